@@ -1,0 +1,44 @@
+// Where each line of the crawl lands: the trapezoid of every line for a rectangle, an
+// angle, a position, a line count and a measured text block. No drawing here.
+#pragma once
+
+#include "gfx/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace crawl {
+
+// The depth compression's factor, the smallest warped height that is filled, the
+// tolerance of the zero-slope test, and the warp's flatness.
+inline constexpr long double kDepthFactor = 0.66L;
+inline constexpr long double kMinFilledHeightPx = 1.6L;
+inline constexpr long double kZeroSlope = 1e-16L;
+inline constexpr float kFlatnessPx = 0.5f;
+
+struct LineGeometry {
+    gfx::RectF source;  // the line's box in the unwarped layout
+    gfx::Quad corners;  // where that box lands
+    float height = 0;   // lower corners' y less upper corners' y
+    bool filled = false;
+};
+
+struct CrawlGeometry {
+    float lineHeight = 0;  // h
+    float centreX = 0;     // CX
+    float slope = 0;       // k
+    float vanishing = 0;   // V
+    std::vector<LineGeometry> lines;
+    bool result = false;  // at least one line is filled
+};
+
+// The geometry of one frame. Every formula is evaluated in extended precision from the
+// single-precision values it names, and each stored value is rounded to single
+// precision. A zero slope (or no lines) gives no lines and a false result.
+CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float positionPct, int lineCount,
+                          gfx::SizeF block);
+
+// Position after one tick: 0.3 more, the sum rounded to single precision.
+float advancePosition(float positionPct);
+
+} // namespace crawl

@@ -1,0 +1,55 @@
+// The line renderer: each line's outlines warped onto its trapezoid and filled.
+#include "crawl/CrawlGeometry.h"
+#include "crawl/obTrelvin.h"
+#include "gfx/Perspective.h"
+#include "kit/Cp1251.h"
+#include "kit/TextLines.h"
+
+namespace crawl {
+
+gfx::SizeF TOBTrelvin::measuredBlock(const gfx::Font& font, const std::string& text)
+{
+    // The measurement depends on the text and the font alone, so an unchanged pair
+    // reuses the last one.
+    if (m_scratch.measuredFont != &font || m_scratch.measuredText != text) {
+        m_scratch.measuredBlock = font.measureBlock(kit::decodeCp1251(text));
+        m_scratch.measuredText = text;
+        m_scratch.measuredFont = &font;
+    }
+    return m_scratch.measuredBlock;
+}
+
+bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text, float angle,
+                           float position)
+{
+    const std::vector<std::string_view> lines = kit::splitLines(text);
+    if (lines.empty())
+        return false;
+    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(canvas.font);
+    const CrawlGeometry geometry =
+        layoutCrawl(rect, angle, position, int(lines.size()), measuredBlock(*font, text));
+    const uint32_t rgb = fillRgbOfFontColor(Font.color);
+    const gfx::PixelSpan target = canvas.bitmap().pixels();
+    gfx::Rasterizer& rasterizer = m_scratch.rasterizer;
+    for (size_t i = 0; i < geometry.lines.size(); ++i) {
+        const LineGeometry& line = geometry.lines[i];
+        // A line too thin to fill is not drawn, so its outlines are not needed either.
+        if (!line.filled || target.isEmpty())
+            continue;
+        const auto map = gfx::ProjectiveMap::fromRectToQuad(line.source, line.corners);
+        if (!map)
+            continue;
+        rasterizer.reset(target.width, target.height);
+        const std::u16string decoded = kit::decodeCp1251(lines[i]);
+        for (const gfx::PlacedGlyph& glyph : font->layoutLine(decoded, {geometry.centreX, line.source.y})) {
+            m_scratch.glyph = font->flattenedGlyph(glyph.index, kFlatnessPx);
+            for (gfx::PointF& p : m_scratch.glyph.points)
+                p = map->map({p.x + glyph.origin.x, p.y + glyph.origin.y});
+            rasterizer.addPolyline(m_scratch.glyph);
+        }
+        rasterizer.fillEvenOdd(target, rgb);
+    }
+    return geometry.result;
+}
+
+} // namespace crawl

@@ -1,0 +1,146 @@
+// Crawl element: initialisation, inputs, the tick, the background and the handlers.
+#include "crawl/obTrelvin.h"
+
+#include "crawl/CrawlGeometry.h"
+#include "kit/PaintBox.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace crawl {
+
+TOBTrelvin::TOBTrelvin(QWidget* parent) : kit::TOBWindowed(parent) {}
+
+TOBTrelvin::~TOBTrelvin()
+{
+    if (Timer)
+        Timer->stop();
+}
+
+uint32_t fillRgbOfFontColor(uint32_t color)
+{
+    return (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+}
+
+gfx::FontSpec fontSpecOf(const kit::TFontRec& rec)
+{
+    gfx::FontSpec spec;
+    spec.family = rec.face;
+    spec.heightPx = kit::fontHeightPx(rec.sizePt, kit::screenDpiY());
+    spec.bold = rec.style & kit::kFontBold;
+    spec.italic = rec.style & kit::kFontItalic;
+    spec.charset = rec.charset;
+    spec.color = rec.color;
+    return spec;
+}
+
+void TOBTrelvin::Init()
+{
+    auto* box = new kit::PaintBox(parentControl());
+    setControl(box);
+    initBase();
+    // Qt paints every widget through its backing store and copies it to the window in
+    // one piece; with the paint box opaque there is no erase to flicker.
+    BackBuffer = std::make_unique<gfx::Bitmap>(box->width(), box->height());
+    if (Picture) {
+        PictureBitmap = std::make_unique<gfx::Bitmap>(1, 1);
+        PictureBitmap->adopt(*Picture);
+    }
+    DrawBackground();
+    box->setPaintHandler([this](QPainter& painter) { paint(painter); });
+    box->setResizeHandler([this] { resized(); });
+    Timer = std::make_unique<QTimer>();
+    Timer->setInterval(kTickMs);
+    Timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(Timer.get(), &QTimer::timeout, [this] { Tick(); });
+}
+
+void TOBTrelvin::doText(const kit::TData& value)
+{
+    Text = kit::DataToText(value);
+    DrawBackground();
+    Position = 0;
+}
+
+void TOBTrelvin::doAngle(const kit::TData& value)
+{
+    Angle = kit::DataToInt(value);
+}
+
+void TOBTrelvin::doEnabled(const kit::TData& value)
+{
+    if (Timer) {
+        if (!kit::DataToBool(value))
+            Timer->stop();
+        else if (!Timer->isActive())  // a running timer keeps its period
+            Timer->start();
+    }
+    invalidate();
+}
+
+gfx::RectI TOBTrelvin::clientRect() const
+{
+    const QWidget* box = control();
+    return box != nullptr ? gfx::RectI{0, 0, box->width(), box->height()} : gfx::RectI{};
+}
+
+void TOBTrelvin::Tick()
+{
+    Position = advancePosition(Position);
+    DrawBackground();
+    if (!BackBuffer || !DrawLines(BackBuffer->canvas(), clientRect(), Text, float(Angle), Position)) {
+        Position = 0;
+        onEnd.fire(kit::TData{});
+    }
+    invalidate();
+}
+
+void TOBTrelvin::DrawBackground()
+{
+    if (!BackBuffer)
+        return;
+    gfx::Bitmap& buffer = *BackBuffer;
+    if (!Picture) {
+        buffer.fillRect({0, 0, buffer.width(), buffer.height()}, kit::resolveColor(Color));
+    } else if (PictureBitmap && Tile) {
+        const QWidget* box = control();
+        const int pictureWidth = PictureBitmap->width(), pictureHeight = PictureBitmap->height();
+        // One column and one row more than whole pictures fit; a picture of no size
+        // has nothing to tile.
+        if (box != nullptr && pictureWidth > 0 && pictureHeight > 0) {
+            const int columns = box->width() / pictureWidth + 1;
+            const int rows = box->height() / pictureHeight + 1;
+            for (int i = 0; i < columns; ++i) {
+                for (int j = 0; j < rows; ++j)
+                    buffer.draw(*PictureBitmap, i * pictureWidth, j * pictureHeight);
+            }
+        }
+    } else if (PictureBitmap) {
+        buffer.stretchDraw(*PictureBitmap, {0, 0, buffer.width(), buffer.height()});
+    }
+    buffer.canvas().font = fontSpecOf(Font);
+}
+
+void TOBTrelvin::paint(QPainter& painter)
+{
+    if (BackBuffer && BackBuffer->hasImage())
+        painter.drawImage(0, 0, BackBuffer->image());
+}
+
+void TOBTrelvin::resized()
+{
+    const QWidget* box = control();
+    if (!BackBuffer || box == nullptr)
+        return;
+    BackBuffer->setSize(box->width(), box->height());
+    DrawBackground();
+}
+
+void TOBTrelvin::invalidate()
+{
+    QWidget* box = control();
+    if (box != nullptr && !QCoreApplication::closingDown())
+        box->update();
+}
+
+} // namespace crawl

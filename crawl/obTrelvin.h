@@ -1,0 +1,84 @@
+// The crawl element: a text rising in perspective over a picture, one frame per timer tick.
+#pragma once
+
+#include "gfx/Bitmap.h"
+#include "gfx/Rasterizer.h"
+#include "kit/TLink.h"
+#include "kit/obWindowed.h"
+
+#include <QImage>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QPainter;
+
+namespace crawl {
+
+// A picture handed to the element; null for none.
+using PictureHandle = std::shared_ptr<const QImage>;
+
+inline constexpr int kTickMs = 30;
+
+class TOBTrelvin : public kit::TOBWindowed {
+public:
+    explicit TOBTrelvin(QWidget* parent);
+    ~TOBTrelvin() override;
+
+    std::unique_ptr<gfx::Bitmap> BackBuffer;     // the frame being composed
+    std::unique_ptr<gfx::Bitmap> PictureBitmap;  // the picture, when there is one
+    std::unique_ptr<QTimer> Timer;               // drives the crawl
+    float Position = 0;                          // percent of the crawl area's height
+    std::string Text;                            // code page 1251, lines split by CR LF
+    PictureHandle Picture;                       // none selects a plain fill with Color
+    bool Tile = false;                           // tile the picture instead of stretching it
+    int32_t Angle = 0;                           // perspective angle in degrees
+    kit::TEvent onEnd;                           // a pass has ended
+
+    void Init();
+
+    void doText(const kit::TData& value);
+    void doAngle(const kit::TData& value);
+    void doEnabled(const kit::TData& value);
+
+    // Redraws the whole background into BackBuffer and gives its canvas the control's
+    // font; draws no text and invalidates nothing.
+    void DrawBackground();
+
+    // Draws the crawl's lines into `canvas` and tells whether it filled at least one.
+    bool DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text, float angle,
+                   float position);
+
+    // One step of the animation, as the timer runs it.
+    void Tick();
+
+    gfx::RectI clientRect() const;
+
+private:
+    void paint(QPainter& painter);
+    void resized();
+    void invalidate();
+    gfx::SizeF measuredBlock(const gfx::Font& font, const std::string& text);
+
+    // Working storage of DrawLines, kept so that a frame allocates nothing: the
+    // measurement of the last text, the glyphs of a line and the rasteriser's grid.
+    struct Scratch {
+        std::string measuredText;
+        const gfx::Font* measuredFont = nullptr;
+        gfx::SizeF measuredBlock;
+        gfx::Polyline glyph;
+        gfx::Rasterizer rasterizer;
+    };
+    Scratch m_scratch;
+};
+
+// The fill colour for a font colour 0x00BBGGRR: its low three bytes as 0x00RRGGBB. A
+// top byte that would name a system colour is ignored, not looked up.
+uint32_t fillRgbOfFontColor(uint32_t color);
+
+// The canvas font that the control's font record gives.
+gfx::FontSpec fontSpecOf(const kit::TFontRec& rec);
+
+} // namespace crawl

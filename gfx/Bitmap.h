@@ -1,0 +1,72 @@
+// 32-bpp bitmaps with a canvas: fill, draw at natural size, stretch into a rectangle.
+#pragma once
+
+#include "gfx/Font.h"
+#include "gfx/Geometry.h"
+#include "gfx/PixelSpan.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace gfx {
+
+class Bitmap;
+
+// The drawing surface of a bitmap: where its pixels are drawn, and the font that text
+// drawn on it uses.
+class Canvas {
+public:
+    explicit Canvas(Bitmap& bitmap) : m_bitmap(bitmap) {}
+    Bitmap& bitmap() const { return m_bitmap; }
+
+    FontSpec font;
+
+private:
+    Bitmap& m_bitmap;
+};
+
+class Bitmap {
+public:
+    Bitmap(int width = 0, int height = 0);
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    // A bitmap of zero width or height has no image, and every drawing on it or of
+    // it does nothing.
+    bool hasImage() const { return !m_image.isNull(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    void setWidth(int width) { setSize(width, m_height); }
+    void setHeight(int height) { setSize(m_width, height); }
+    // Keeps the pixels that fit; new pixels are black.
+    void setSize(int width, int height);
+
+    // Discards the own image and takes over `image` (a picture handed in), at its size.
+    void adopt(const QImage& image);
+
+    const QImage& image() const { return m_image; }
+    PixelSpan pixels();
+    Canvas& canvas() { return m_canvas; }
+
+    // Fills `rect` (right and bottom excluded) with a 0x00BBGGRR colour.
+    void fillRect(const RectI& rect, uint32_t bgr);
+    // Copies all of `source` at its natural size with its top-left corner at (x, y).
+    void draw(const Bitmap& source, int x, int y);
+    // Scales all of `source` into `rect`, proportions not kept. Shrinking averages the
+    // pixels each target pixel covers and enlarging interpolates, so bright points of a
+    // dark picture survive a shrink. The scaled picture is kept for the next call of
+    // the same size.
+    void stretchDraw(const Bitmap& source, const RectI& rect);
+
+private:
+    const QImage& scaledTo(int width, int height) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    QImage m_image;
+    Canvas m_canvas{*this};
+    mutable QImage m_scaled;
+};
+
+} // namespace gfx

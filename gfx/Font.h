@@ -1,0 +1,77 @@
+// Fonts of the 2-D layer: glyph outlines of a string, laid out on one line, and the
+// measurement of a multi-line block.
+#pragma once
+
+#include "gfx/Geometry.h"
+#include "gfx/Path.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace gfx {
+
+// What a canvas holds as its font: a copy of every attribute of a control's font.
+struct FontSpec {
+    std::string family;
+    int heightPx = -11;  // negative: the character (em) height
+    bool bold = false;
+    bool italic = false;
+    uint8_t charset = 1;
+    uint32_t color = 0;  // 0x00BBGGRR; not part of the face
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+struct PlacedGlyph {
+    uint32_t index;
+    PointF origin;  // on the baseline
+};
+
+class Font {
+public:
+    // The face for `spec`: the installed family of that name, or else the bundled heavy
+    // face, so that every machine draws the same. Fonts are shared and kept: the
+    // flattened glyphs they cache serve every later frame.
+    static std::shared_ptr<const Font> resolve(const FontSpec& spec);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    float emSizePx() const { return m_emSizePx; }
+    float ascentPx() const { return m_ascentPx; }
+    float lineSpacingPx() const { return m_lineSpacingPx; }
+
+    // Glyphs of one line, unwrapped, centred on `origin.x`, their top at `origin.y`.
+    std::vector<PlacedGlyph> layoutLine(std::u16string_view line, PointF origin) const;
+
+    // The outlines of one line laid out as above.
+    Path lineOutline(std::u16string_view line, PointF origin) const;
+
+    // One glyph's outline flattened within `tolerance`, at origin (0, 0) on its
+    // baseline; cached per glyph and tolerance.
+    const Polyline& flattenedGlyph(uint32_t index, float tolerance) const;
+
+    // Width of the widest line and height of all lines of `text`; CR LF, CR and LF each
+    // break a line and a final break adds none.
+    SizeF measureBlock(std::u16string_view text) const;
+
+private:
+    struct Impl;
+    explicit Font(std::unique_ptr<Impl> impl);
+    float lineAdvance(std::u16string_view line) const;
+
+    std::unique_ptr<Impl> m_impl;
+    float m_emSizePx = 0;
+    float m_ascentPx = 0;
+    float m_lineSpacingPx = 0;
+    mutable std::unordered_map<uint64_t, Polyline> m_flattened;
+};
+
+// The bundled face's file contents, compiled into the program.
+std::string_view bundledFaceData();
+
+} // namespace gfx

@@ -1,0 +1,30 @@
+// The projective map that takes a rectangle's four corners onto four points.
+#pragma once
+
+#include "gfx/Geometry.h"
+#include "gfx/Path.h"
+
+#include <optional>
+
+namespace gfx {
+
+class ProjectiveMap {
+public:
+    // None when the rectangle is empty or the four points admit no projective map
+    // (three of them on one line).
+    static std::optional<ProjectiveMap> fromRectToQuad(const RectF& source, const Quad& target);
+
+    PointF map(PointF p) const;
+
+    // Maps every point in place.
+    void mapAll(Polyline& polyline) const;
+
+private:
+    // X = (a·u + b·v + c) / w and Y = (d·u + e·v + f) / w with w = g·u + h·v + 1, where
+    // (u, v) is the point's place in the source rectangle scaled to the unit square
+    // (Heckbert, "Fundamentals of Texture Mapping and Image Warping", 1989, 2.2.3).
+    double m_a = 1, m_b = 0, m_c = 0, m_d = 0, m_e = 1, m_f = 0, m_g = 0, m_h = 0;
+    double m_sourceX = 0, m_sourceY = 0, m_invWidth = 1, m_invHeight = 1;
+};
+
+} // namespace gfx

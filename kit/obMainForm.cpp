@@ -1,0 +1,51 @@
+// Main form: the top-level window's settings, its start routine and its release.
+#include "kit/obMainForm.h"
+
+#include "kit/AlignLayout.h"
+#include "kit/TLink.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace kit {
+
+TOBMainForm::TOBMainForm() : m_window(new QWidget(nullptr, Qt::Window))
+{
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    alignLayoutOf(*m_window);
+}
+
+TOBMainForm::~TOBMainForm()
+{
+    releaseWindow();
+}
+
+void TOBMainForm::Init()
+{
+    if (m_window == nullptr)
+        return;
+    m_window->setWindowTitle(Caption);
+    if (!Icon.isNull())
+        m_window->setWindowIcon(Icon);
+    QPalette palette = m_window->palette();
+    palette.setColor(QPalette::Window, toQColor(resolveColor(Color)));
+    m_window->setPalette(palette);
+    m_window->setAutoFillBackground(true);
+    m_window->setFont(makeQFont(Font));
+    m_window->move(Left, Top);
+    m_window->resize(std::max(1, Width), std::max(1, Height));
+}
+
+void TOBMainForm::Start()
+{
+    DeliveryGate::open();
+    if (m_window != nullptr)
+        m_window->show();
+}
+
+void TOBMainForm::releaseWindow()
+{
+    delete m_window.data();
+}
+
+} // namespace kit

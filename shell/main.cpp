@@ -1,0 +1,79 @@
+// Program entry: start graphics, check the first argument, run the demo form.
+#include "kit/Cp1251.h"
+#include "kit/Resources.h"
+#include "resources/ProgramResources.h"
+#include "shell/CommandLine.h"
+#include "shell/obMainForm_6E2E0E0.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr char kInfoSwitch[] = "/ih";
+constexpr char kInfoCaption[] = "Orbek Info";
+// "Сделано в Orbek." in code page 1251, as the box has always carried it.
+constexpr char kInfoTextCp1251[] = "\xD1\xE4\xE5\xEB\xE0\xED\xEE \xE2 Orbek.";
+
+bool hasDisplay(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr ||
+        std::getenv("WAYLAND_DISPLAY") != nullptr)
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "-platform")
+            return true;
+    }
+    return false;
+}
+
+// The program reports nothing of its own; Qt's warnings stay off the terminal too.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "trelvin: %s\n", qPrintable(message));
+}
+
+void showInfoBox()
+{
+    const std::u16string text = kit::decodeCp1251(kInfoTextCp1251);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kInfoCaption),
+                    QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The arguments as given, before Qt takes out the options it knows.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    if (!hasDisplay(argc, argv)) {
+        std::fprintf(stderr, "trelvin: no display to open a window on (DISPLAY is not set)\n");
+        return 1;
+    }
+    qInstallMessageHandler(quietMessages);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("trelvin"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(shell::kFormCaption));
+    QApplication::setDesktopFileName(QStringLiteral("trelvin"));
+    kit::installResources(programResources());
+    QApplication::setWindowIcon(kit::loadIconResource("ORBI"));
+
+    if (shell::firstArgument(shell::joinArguments(arguments)) == kInfoSwitch) {
+        showInfoBox();
+        return 0;
+    }
+    auto form = std::unique_ptr<shell::TClassMainForm_6E2E0E0>(new shell::TClassMainForm_6E2E0E0);
+    form->MainForm->Start();
+    QApplication::exec();
+    // The loop has ended: the windows go first, then every element, in reverse order.
+    form->MainForm->releaseWindow();
+    form.reset();
+    return 0;
+}
