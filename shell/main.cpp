@@ -6,6 +6,7 @@
 #include "shell/obMainForm_6E2E0E0.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -18,6 +19,8 @@ constexpr char kInfoSwitch[] = "/ih";
 constexpr char kInfoCaption[] = "Orbek Info";
 // "Сделано в Orbek." in code page 1251, as the box has always carried it.
 constexpr char kInfoTextCp1251[] = "\xD1\xE4\xE5\xEB\xE0\xED\xEE \xE2 Orbek.";
+
+constexpr int kCaptionButtonsPx = 80;
 
 bool hasDisplay(int argc, char** argv)
 {
@@ -44,6 +47,12 @@ void showInfoBox()
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kInfoCaption),
                     QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())),
                     QMessageBox::Ok);
+    box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setIcon(QIcon());
+    // Wide enough that the window manager shows the whole caption beside its buttons.
+    const int captionWidthPx = box.fontMetrics().horizontalAdvance(box.windowTitle());
+    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(captionWidthPx + kCaptionButtonsPx));
     box.exec();
 }
 
@@ -60,7 +69,6 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietMessages);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trelvin"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(shell::kFormCaption));
     QApplication::setDesktopFileName(QStringLiteral("trelvin"));
     kit::installResources(programResources());
     QApplication::setWindowIcon(kit::loadIconResource("ORBI"));
@@ -69,6 +77,9 @@ int main(int argc, char** argv)
         showInfoBox();
         return 0;
     }
+    // The taskbar entry carries the form's caption; set only now, since Qt appends a
+    // display name to every other window's title, the information box's included.
+    QApplication::setApplicationDisplayName(QString::fromLatin1(shell::kFormCaption));
     auto form = std::unique_ptr<shell::TClassMainForm_6E2E0E0>(new shell::TClassMainForm_6E2E0E0);
     form->MainForm->Start();
     QApplication::exec();

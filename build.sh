@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and then opens the demo ("demo") or runs every test
+# headless ("test"). Works as root or as a user with sudo on Debian 12.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-demo}
+build_dir=${TRELVIN_BUILD_DIR:-build}
+build_packages=(build-essential cmake qt6-base-dev libgl-dev)
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils imagemagick)
+
+say() { printf 'build.sh: %s\n' "$*" >&2; }
+
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { say "needs root or sudo to install: ${missing[*]}"; exit 1; }
+    sudo=(sudo)
+  fi
+  say "installing ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake --build "$build_dir" -j "$(nproc)"
+}
+
+# Starts a private X server with a window manager for the real-window tests.
+start_x() {
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+  done
+  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  local i
+  for i in $(seq 1 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  sleep 1
+}
+
+stop_x() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+
+case "$mode" in
+  demo)
+    install_missing "${build_packages[@]}"
+    build -DTRELVIN_BUILD_TESTS=OFF -DTRELVIN_BUILD_BENCH=OFF
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      say "no display: the demo needs a desktop session (DISPLAY is not set); './build.sh test' runs headless"
+      exit 1
+    fi
+    exec "$build_dir/trelvin"
+    ;;
+  test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    build -DTRELVIN_BUILD_TESTS=ON -DTRELVIN_BUILD_BENCH=ON
+    trap stop_x EXIT
+    start_x
+    ctest --test-dir "$build_dir" --output-on-failure -j 2
+    ;;
+  *)
+    say "usage: ./build.sh demo | ./build.sh test"
+    exit 2
+    ;;
+esac

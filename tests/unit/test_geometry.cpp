@@ -1,0 +1,177 @@
+// The crawl's per-line trapezoids, checked number by number against worked figures.
+#include "crawl/CrawlGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using crawl::layoutCrawl;
+
+namespace {
+
+constexpr gfx::RectI kRect{0, 0, 384, 241};
+constexpr gfx::SizeF kBlock{300, 84};
+
+struct Corners {
+    float ulx, uly, urx, ury, llx, lly, lrx, lry, height;
+};
+
+void expectCorners(const crawl::LineGeometry& line, const Corners& want)
+{
+    constexpr float kTolerance = 0.0015f;  // three decimals
+    EXPECT_NEAR(line.corners.upperLeft.x, want.ulx, kTolerance);
+    EXPECT_NEAR(line.corners.upperLeft.y, want.uly, kTolerance);
+    EXPECT_NEAR(line.corners.upperRight.x, want.urx, kTolerance);
+    EXPECT_NEAR(line.corners.upperRight.y, want.ury, kTolerance);
+    EXPECT_NEAR(line.corners.lowerLeft.x, want.llx, kTolerance);
+    EXPECT_NEAR(line.corners.lowerLeft.y, want.lly, kTolerance);
+    EXPECT_NEAR(line.corners.lowerRight.x, want.lrx, kTolerance);
+    EXPECT_NEAR(line.corners.lowerRight.y, want.lry, kTolerance);
+    EXPECT_NEAR(line.height, want.height, kTolerance);
+}
+
+} // namespace
+
+TEST(CrawlGeometry, WorkedExampleAtPosition50)
+{
+    const auto g = layoutCrawl(kRect, 35, 50, 3, kBlock);
+    EXPECT_FLOAT_EQ(g.lineHeight, 28);
+    EXPECT_FLOAT_EQ(g.centreX, 192);
+    EXPECT_NEAR(g.slope, 1.376358f, 1e-5f);
+    EXPECT_NEAR(g.vanishing, 264.261f, 1e-3f);
+    ASSERT_EQ(g.lines.size(), 3u);
+    const float sourceYs[] = {120.5f, 148.5f, 176.5f};
+    const Corners corners[] = {
+        {66.044f, 150.099f, 317.956f, 150.099f, 54.740f, 165.659f, 329.260f, 165.659f, 15.559f},
+        {54.740f, 165.659f, 329.260f, 165.659f, 41.179f, 184.322f, 342.821f, 184.322f, 18.664f},
+        {41.179f, 184.322f, 342.821f, 184.322f, 25.091f, 206.466f, 358.909f, 206.466f, 22.144f},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& line = g.lines[i];
+        EXPECT_FLOAT_EQ(line.source.x, 42);
+        EXPECT_FLOAT_EQ(line.source.y, sourceYs[i]);
+        EXPECT_FLOAT_EQ(line.source.width, 300);
+        EXPECT_FLOAT_EQ(line.source.height, 28);
+        expectCorners(line, corners[i]);
+        EXPECT_TRUE(line.filled);
+    }
+    EXPECT_TRUE(g.result);
+}
+
+TEST(CrawlGeometry, ConsecutiveLinesShareAnEdge)
+{
+    const auto g = layoutCrawl(kRect, 35, 50, 3, kBlock);
+    for (size_t i = 0; i + 1 < g.lines.size(); ++i) {
+        EXPECT_EQ(g.lines[i].corners.lowerLeft, g.lines[i + 1].corners.upperLeft);
+        EXPECT_EQ(g.lines[i].corners.lowerRight, g.lines[i + 1].corners.upperRight);
+    }
+}
+
+TEST(CrawlGeometry, PositionZeroStartsOnTheBottomEdge)
+{
+    const auto g = layoutCrawl(kRect, 35, 0, 3, kBlock);
+    ASSERT_EQ(g.lines.size(), 3u);
+    EXPECT_FLOAT_EQ(g.lines[0].corners.upperLeft.x, 0);
+    EXPECT_FLOAT_EQ(g.lines[0].corners.upperLeft.y, 241);
+    EXPECT_FLOAT_EQ(g.lines[0].corners.upperRight.x, 384);
+    EXPECT_NEAR(g.lines[0].corners.lowerLeft.y, 271.979f, 1.5e-3f);
+    for (const auto& line : g.lines)
+        EXPECT_TRUE(line.filled);
+    EXPECT_TRUE(g.result);
+}
+
+TEST(CrawlGeometry, ResultAroundTheEndOfAPass)
+{
+    struct Row {
+        const char* shows;
+        float angle, position;
+        bool result;
+    };
+    const Row rows[] = {
+        {"35 degrees: last filled position", 35, 222, true},
+        {"35 degrees: first empty position", 35, 223, false},
+        {"22 degrees: lines above the top edge still filled", 22, 480, true},
+        {"22 degrees: first empty position", 22, 481, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        EXPECT_EQ(layoutCrawl(kRect, row.angle, row.position, 3, kBlock).result, row.result);
+    }
+    const auto at222 = layoutCrawl(kRect, 35, 222, 3, kBlock);
+    EXPECT_NEAR(at222.lines[2].height, 1.613f, 1e-3f);
+    const auto at223 = layoutCrawl(kRect, 35, 223, 3, kBlock);
+    const float heights[] = {1.206f, 1.383f, 1.594f};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(at223.lines[i].height, heights[i], 1e-3f);
+    EXPECT_LT(layoutCrawl(kRect, 22, 480, 3, kBlock).lines[0].corners.upperLeft.y, 0);
+}
+
+TEST(CrawlGeometry, FlatWhenTheAngleIsNotPositive)
+{
+    for (const float angle : {0.0f, -10.0f, -35.0f}) {
+        SCOPED_TRACE(angle);
+        const auto g = layoutCrawl(kRect, angle, 50, 3, kBlock);
+        ASSERT_EQ(g.lines.size(), 3u);
+        expectCorners(g.lines[0], {0, 120.5f, 384, 120.5f, 0, 148.5f, 384, 148.5f, 28});
+        EXPECT_TRUE(g.result);
+    }
+}
+
+TEST(CrawlGeometry, NothingToDraw)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* shows;
+        gfx::RectI rect;
+        float angle, position;
+        int lines;
+    };
+    const Row rows[] = {
+        {"angle 90 has zero slope", kRect, 90, 50, 3},
+        {"a rectangle of height 0", {0, 0, 384, 0}, 35, 50, 3},
+        {"no lines", kRect, 35, 50, 0},
+        {"angle not a number", kRect, nan, 50, 3},
+        {"angle infinite", kRect, inf, 50, 3},
+        {"position not a number", kRect, 35, nan, 3},
+        {"position infinite", kRect, 35, inf, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        const auto g = layoutCrawl(row.rect, row.angle, row.position, row.lines, kBlock);
+        EXPECT_FALSE(g.result);
+        for (const auto& line : g.lines)
+            EXPECT_FALSE(line.filled);
+    }
+}
+
+TEST(CrawlGeometry, TheThresholdComparesInExtendedPrecision)
+{
+    // 1.6 rounded to single precision lies just above the extended 1.6, so a line of
+    // exactly that warped height is filled.
+    EXPECT_GT(static_cast<long double>(1.6f), crawl::kMinFilledHeightPx);
+}
+
+TEST(CrawlPosition, DriftsAsSinglePrecisionSums)
+{
+    float position = 0;
+    int firstAbove100 = 0;
+    float valueAbove100 = 0;
+    for (int tick = 1; tick <= 400; ++tick) {
+        position = crawl::advancePosition(position);
+        if (tick == 10) {
+            EXPECT_FLOAT_EQ(position, 2.9999998f);
+        }
+        if (tick == 100) {
+            EXPECT_FLOAT_EQ(position, 29.999971f);
+        }
+        if (firstAbove100 == 0 && position > 100) {
+            firstAbove100 = tick;
+            valueAbove100 = position;
+        }
+    }
+    EXPECT_EQ(firstAbove100, 334);
+    EXPECT_FLOAT_EQ(valueAbove100, 100.20026f);
+}

@@ -1,0 +1,200 @@
+// The 2-D layer's properties: flattening stays within tolerance, the warp takes corners to
+// corners, filled coverage equals area under the even-odd rule, bitmaps clip and resample.
+#include "gfx/Bitmap.h"
+#include "gfx/Path.h"
+#include "gfx/Perspective.h"
+#include "gfx/Rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using gfx::PointF;
+
+namespace {
+
+double distanceToSegment(PointF p, PointF a, PointF b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+gfx::Polyline polygon(std::initializer_list<std::initializer_list<PointF>> contours)
+{
+    gfx::Polyline out;
+    for (const auto& contour : contours) {
+        out.points.insert(out.points.end(), contour.begin(), contour.end());
+        out.contourEnds.push_back(uint32_t(out.points.size()));
+    }
+    return out;
+}
+
+// Sum of coverage over a black surface filled with white, in pixels.
+double coveredArea(const gfx::Polyline& shape, int width, int height)
+{
+    std::vector<uint32_t> pixels(size_t(width) * height, 0xFF000000u);
+    gfx::Rasterizer rasterizer;
+    rasterizer.reset(width, height);
+    rasterizer.addPolyline(shape);
+    rasterizer.fillEvenOdd({pixels.data(), width, height, width}, 0xFFFFFF);
+    double sum = 0;
+    for (const uint32_t p : pixels)
+        sum += double(p & 0xFF) / 255.0;
+    return sum;
+}
+
+} // namespace
+
+TEST(Flatten, ChordsStayWithinTheTolerance)
+{
+    const PointF curves[][4] = {
+        {{0, 0}, {10, 40}, {30, -20}, {40, 10}},
+        {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+        {{5, 5}, {5.2f, 5.1f}, {5.3f, 5.3f}, {5.5f, 5.2f}},
+    };
+    for (const float tolerance : {0.5f, 0.1f}) {
+        for (const auto& c : curves) {
+            gfx::Path path;
+            path.moveTo(c[0]);
+            path.cubicTo(c[1], c[2], c[3]);
+            gfx::Polyline line;
+            gfx::flattenInto(path, {0, 0}, tolerance, line);
+            ASSERT_GE(line.points.size(), 2u);
+            EXPECT_EQ(line.points.front(), c[0]);
+            EXPECT_EQ(line.points.back(), c[3]);
+            for (int i = 0; i <= 1000; ++i) {
+                const double t = i / 1000.0, s = 1 - t;
+                const PointF p{float(s * s * s * c[0].x + 3 * s * s * t * c[1].x + 3 * s * t * t * c[2].x +
+                                     t * t * t * c[3].x),
+                               float(s * s * s * c[0].y + 3 * s * s * t * c[1].y + 3 * s * t * t * c[2].y +
+                                     t * t * t * c[3].y)};
+                double best = 1e9;
+                for (size_t k = 0; k + 1 < line.points.size(); ++k)
+                    best = std::min(best, distanceToSegment(p, line.points[k], line.points[k + 1]));
+                ASSERT_LE(best, tolerance + 1e-4) << "t = " << t;
+            }
+        }
+    }
+}
+
+TEST(ProjectiveMap, TakesCornersToCornersAndKeepsLinesStraight)
+{
+    const gfx::RectF source{42, 120.5f, 300, 28};
+    const gfx::Quad target{{66.044f, 150.099f}, {317.956f, 150.099f}, {54.740f, 165.659f}, {329.260f, 165.659f}};
+    const auto map = gfx::ProjectiveMap::fromRectToQuad(source, target);
+    ASSERT_TRUE(map);
+    const PointF corners[4][2] = {{{42, 120.5f}, target.upperLeft},
+                                  {{342, 120.5f}, target.upperRight},
+                                  {{42, 148.5f}, target.lowerLeft},
+                                  {{342, 148.5f}, target.lowerRight}};
+    for (const auto& [from, to] : corners) {
+        const PointF p = map->map(from);
+        EXPECT_NEAR(p.x, to.x, 1e-3);
+        EXPECT_NEAR(p.y, to.y, 1e-3);
+    }
+    // The middle of the top edge stays on the top edge; points below the rectangle follow
+    // the same map and land below the trapezoid.
+    EXPECT_NEAR(map->map({192, 120.5f}).y, 150.099f, 1e-3);
+    EXPECT_GT(map->map({192, 160}).y, 165.659f);
+}
+
+TEST(ProjectiveMap, DegenerateInputHasNoMap)
+{
+    const gfx::Quad square{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    EXPECT_FALSE(gfx::ProjectiveMap::fromRectToQuad({0, 0, 0, 1}, square));
+    EXPECT_FALSE(gfx::ProjectiveMap::fromRectToQuad({0, 0, 1, 0}, square));
+    EXPECT_FALSE(gfx::ProjectiveMap::fromRectToQuad({0, 0, 1, 1}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(gfx::ProjectiveMap::fromRectToQuad({0, 0, 1, 1}, {{nan, 0}, {1, 0}, {0, 1}, {1, 1}}));
+}
+
+TEST(Rasterizer, CoverageEqualsArea)
+{
+    struct Row {
+        const char* shows;
+        gfx::Polyline shape;
+        double area;
+    };
+    const Row rows[] = {
+        {"pixel-aligned square", polygon({{{2, 2}, {12, 2}, {12, 12}, {2, 12}}}), 100},
+        {"square off the grid", polygon({{{2.3f, 2.7f}, {12.3f, 2.7f}, {12.3f, 12.7f}, {2.3f, 12.7f}}}), 100},
+        {"triangle", polygon({{{1, 1}, {31, 1}, {1, 21}}}), 300},
+        {"square with a hole (even-odd)",
+         polygon({{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}}), 300},
+        {"hole wound the same way still a hole",
+         polygon({{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{5, 5}, {5, 15}, {15, 15}, {15, 5}}}), 300},
+        {"half outside to the left", polygon({{{-10, 0}, {10, 0}, {10, 10}, {-10, 10}}}), 100},
+        {"outside to the right and below", polygon({{{30, 30}, {50, 30}, {50, 50}, {30, 50}}}), 100},
+        {"entirely above", polygon({{{0, -20}, {10, -20}, {10, -5}, {0, -5}}}), 0},
+        {"a contour with a non-finite point is left out",
+         polygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                  {{0, 0}, {std::numeric_limits<float>::infinity(), 5}, {0, 10}}}),
+         100},
+        {"far-off coordinates", polygon({{{-1e7f, -1e7f}, {1e7f, -1e7f}, {1e7f, 1e7f}, {-1e7f, 1e7f}}}), 40 * 40},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        EXPECT_NEAR(coveredArea(row.shape, 40, 40), row.area, 0.5 + row.area * 0.005);
+    }
+}
+
+TEST(Rasterizer, KeepsAPixelCentreOutsideUntouched)
+{
+    std::vector<uint32_t> pixels(16 * 16, 0xFF102030u);
+    gfx::Rasterizer rasterizer;
+    rasterizer.reset(16, 16);
+    rasterizer.addPolyline(polygon({{{4, 4}, {8, 4}, {8, 8}, {4, 8}}}));
+    rasterizer.fillEvenOdd({pixels.data(), 16, 16, 16}, 0xFFFF00);
+    EXPECT_EQ(pixels[5 * 16 + 5], 0xFFFFFF00u);
+    EXPECT_EQ(pixels[5 * 16 + 8], 0xFF102030u);
+    EXPECT_EQ(pixels[3 * 16 + 5], 0xFF102030u);
+}
+
+TEST(Bitmap, ZeroSizeHasNoImageAndDrawsNothing)
+{
+    gfx::Bitmap empty(0, 500);
+    EXPECT_FALSE(empty.hasImage());
+    EXPECT_TRUE(empty.pixels().isEmpty());
+    empty.fillRect({0, 0, 10, 10}, 0xFF);
+    gfx::Bitmap picture(4, 4);
+    picture.fillRect({0, 0, 4, 4}, 0x0000FF);
+    empty.draw(picture, 0, 0);
+    empty.stretchDraw(picture, {0, 0, 10, 10});
+    gfx::Bitmap target(8, 8);
+    target.draw(empty, 0, 0);
+    target.stretchDraw(empty, {0, 0, 8, 8});
+    EXPECT_EQ(target.image().pixel(0, 0), 0xFF000000u);
+}
+
+TEST(Bitmap, DrawClipsAtTheEdges)
+{
+    gfx::Bitmap picture(4, 4);
+    picture.fillRect({0, 0, 4, 4}, 0x0000FF);  // red in 0x00BBGGRR
+    gfx::Bitmap target(6, 6);
+    target.draw(picture, 4, -2);
+    EXPECT_EQ(target.image().pixel(4, 0), 0xFFFF0000u);
+    EXPECT_EQ(target.image().pixel(5, 1), 0xFFFF0000u);
+    EXPECT_EQ(target.image().pixel(3, 0), 0xFF000000u);
+    EXPECT_EQ(target.image().pixel(4, 2), 0xFF000000u);
+}
+
+TEST(Bitmap, ShrinkingKeepsBrightPointsOfADarkPicture)
+{
+    QImage stars(90, 90, QImage::Format_RGB32);
+    stars.fill(0xFF000000u);
+    stars.setPixel(40, 40, 0xFFFFFFFFu);
+    gfx::Bitmap picture;
+    picture.adopt(stars);
+    gfx::Bitmap target(30, 30);
+    target.stretchDraw(picture, {0, 0, 30, 30});
+    int brightest = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x)
+            brightest = std::max(brightest, qRed(target.image().pixel(x, y)));
+    }
+    EXPECT_GE(brightest, 20) << "a shrink by 3 averages the star over 9 pixels";
+}

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The real program in a real X window: the demo window opens and closes with exit code 0,
+# and "/ih" (in any of its spellings) shows only the information box.
+# Needs DISPLAY with a window manager; exits 77 (skipped) without one.
+set -u
+program=${1:?usage: window_test.sh PATH_TO_TRELVIN}
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
+for tool in xdotool wmctrl; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
+done
+
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Waits for a visible window whose title is exactly $1; prints its id.
+wait_window() {
+  timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Waits for process $1 to end; sets $status to its exit code (124 after a timeout).
+wait_exit() {
+  local pid=$1 i
+  for i in $(seq 1 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"; status=$?; return
+    fi
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; status=124
+}
+
+expect_demo_window() {  # arguments for the program
+  local label="window with: $*"
+  "$program" "$@" 2>"$work/stderr" &
+  local pid=$!
+  local id; id=$(wait_window "Trelvin v1.0 Demo")
+  if [ -z "$id" ]; then fail "$label: no window"; kill "$pid"; wait "$pid"; return; fi
+  sleep 0.5
+  id=$(wait_window "Trelvin v1.0 Demo")
+  [ -z "$(xdotool search --name '^Orbek Info$' 2>/dev/null)" ] || fail "$label: information box shown"
+  wmctrl -i -c "$id"
+  wait_exit "$pid"
+  [ "$status" = 0 ] || fail "$label: exit code $status"
+  [ ! -s "$work/stderr" ] || fail "$label: printed $(head -c 200 "$work/stderr")"
+  echo "ok: $label"
+}
+
+expect_info_box() {
+  local label="box with: $*"
+  "$program" "$@" 2>"$work/stderr" &
+  local pid=$!
+  local id; id=$(wait_window "Orbek Info")
+  if [ -z "$id" ]; then fail "$label: no box"; kill "$pid"; wait "$pid"; return; fi
+  [ -z "$(xdotool search --onlyvisible --name '^Trelvin v1.0 Demo$' 2>/dev/null)" ] || fail "$label: demo window shown"
+  # The box may still be settling its native window: press Enter in whichever
+  # "Orbek Info" window has the focus, until the program ends.
+  local try
+  for try in 1 2 3 4 5; do
+    sleep 0.4
+    id=$(xdotool search --onlyvisible --name '^Orbek Info$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] || break
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
+    xdotool key Return >/dev/null 2>&1
+    kill -0 "$pid" 2>/dev/null || break
+  done
+  wait_exit "$pid"
+  [ "$status" = 0 ] || fail "$label: exit code $status"
+  [ ! -s "$work/stderr" ] || fail "$label: printed $(head -c 200 "$work/stderr")"
+  echo "ok: $label"
+}
+
+expect_demo_window
+expect_demo_window /IH
+expect_demo_window -ih
+expect_demo_window x /ih
+expect_info_box /ih
+expect_info_box '"/ih"'
+expect_info_box '' /ih
+expect_info_box '""' /ih
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures failed"
+  exit 1
+fi
+echo "all window checks passed"
