@@ -2,6 +2,7 @@
 #include "kit/obMainForm.h"
 
 #include "kit/AlignLayout.h"
+#include "kit/X11Window.h"
 #include "kit/TLink.h"
 
 #include <QApplication>
@@ -32,8 +33,16 @@ void TOBMainForm::Init()
     m_window->setPalette(palette);
     m_window->setAutoFillBackground(true);
     m_window->setFont(makeQFont(Font));
-    m_window->move(Left, Top);
-    m_window->resize(std::max(1, Width), std::max(1, Height));
+    // Width and Height are the outer size: the client gets what the frame leaves, and
+    // stands inside the frame. Without a window manager there is no frame.
+    if (const auto frame = requestFrameExtents(*m_window)) {
+        m_window->setGeometry(Left + frame->left(), Top + frame->top(),
+                              std::max(1, Width - frame->left() - frame->right()),
+                              std::max(1, Height - frame->top() - frame->bottom()));
+    } else {
+        m_window->move(Left, Top);
+        m_window->resize(std::max(1, Width), std::max(1, Height));
+    }
 }
 
 void TOBMainForm::Start()

@@ -1,4 +1,5 @@
-// Building the demo form: the window, then the crawl over its client area.
+// Building the demo form: the window, the crawl over its client area, the control strip,
+// and the links between them.
 #include "shell/obMainForm_6E2E0E0.h"
 
 #include "kit/Resources.h"
@@ -12,7 +13,10 @@ namespace {
 constexpr int kFormWidthPx = 400;
 constexpr int kFormHeightPx = 300;
 constexpr uint8_t kCyrillicCharset = 204;
+constexpr uint8_t kDefaultCharset = 1;
 constexpr uint32_t kYellowBgr = 0x0000FFFFu;
+constexpr int kStartAngleDeg = 35;
+const kit::TFontRec kControlFont{"MS Sans Serif", 8, 0, 0, kDefaultCharset};
 
 void setUpMainForm(kit::TOBMainForm& form)
 {
@@ -40,7 +44,17 @@ void setUpCrawl(crawl::TOBTrelvin& crawl)
         crawl.Picture = std::make_shared<const QImage>(std::move(picture));
     crawl.Tile = false;
     crawl.Text = kit::LoadTextResource("Str1");
-    crawl.Angle = 35;
+    crawl.Angle = kStartAngleDeg;
+}
+
+void place(kit::TOBWindowed& element, int left, int top, int width, int height)
+{
+    element.Left = left;
+    element.Top = top;
+    element.Width = width;
+    element.Height = height;
+    element.Font = kControlFont;
+    element.Color = kit::kColorButtonFace;
 }
 
 } // namespace
@@ -52,10 +66,59 @@ TClassMainForm_6E2E0E0::TClassMainForm_6E2E0E0()
     MainForm = std::make_unique<kit::TOBMainForm>();
     setUpMainForm(*MainForm);
     MainForm->Init();
+    QWidget* form = MainForm->window();
 
-    Crawl = std::make_unique<crawl::TOBTrelvin>(MainForm->window());
+    Crawl = std::make_unique<crawl::TOBTrelvin>(form);
     setUpCrawl(*Crawl);
     Crawl->Init();
+
+    StatusBar = std::make_unique<kit::TOBStatusBar>();
+    StatusBar->setPanelCount(3);
+    StatusBar->Height = 24;
+    StatusBar->SizeGrip = true;
+    StatusBar->Spacing = 2;
+
+    TrackBar = std::make_unique<kit::TOBTrackBar>(form);
+    place(*TrackBar, 215, 80, 100, 30);
+    TrackBar->Min = 22;
+    TrackBar->Max = 70;
+    TrackBar->Position = kStartAngleDeg;
+    TrackBar->Init();
+
+    CheckBox = std::make_unique<kit::TOBCheckBox>(form);
+    place(*CheckBox, 255, 105, 75, 20);
+    CheckBox->Checked = false;
+    CheckBox->Caption = QString::fromLatin1(kCheckBoxCaption);
+    CheckBox->Init();
+
+    Button = std::make_unique<kit::TOBButton>(form);
+    place(*Button, 350, 55, 55, 20);
+    Button->Caption = QString::fromLatin1(kButtonCaption);
+    Button->Default = false;
+    Button->Init();
+
+    StrList = std::make_unique<kit::TOBStrList>();
+    StrList->setText(kit::LoadTextResource("Str2"));
+
+    DoData = std::make_unique<kit::TOBDoData>();
+
+    storeLinks();
+    // Tab and Shift+Tab move the focus through the controls that take it, in the order
+    // they were made; the arrow and page keys stay with the control that has the focus.
+}
+
+void TClassMainForm_6E2E0E0::storeLinks()
+{
+    using crawl::TOBTrelvin;
+    using kit::TOBWindowed;
+    StatusBar->panel(0).set(kit::readerOf<&TOBWindowed::getControl>(*CheckBox, 1));
+    StatusBar->panel(1).set(kit::readerOf<&TOBWindowed::getControl>(*TrackBar, 1));
+    StatusBar->panel(2).set(kit::readerOf<&TOBWindowed::getControl>(*Button, 0));
+    TrackBar->onChange.set(kit::linkTo<&TOBTrelvin::doAngle>(*Crawl, 1));
+    CheckBox->onCheck.set(kit::linkTo<&TOBTrelvin::doEnabled>(*Crawl, 0));
+    Button->onClick.set(kit::linkTo<&kit::TOBDoData::doRelay>(*DoData, 0));
+    DoData->onRelay.set(kit::linkTo<&TOBTrelvin::doText>(*Crawl, 2));
+    DoData->Source.set(kit::readerOf<&kit::TOBStrList::getText>(*StrList, 0));
 }
 
 TClassMainForm_6E2E0E0::~TClassMainForm_6E2E0E0()

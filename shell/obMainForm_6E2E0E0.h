@@ -2,7 +2,13 @@
 #pragma once
 
 #include "crawl/obTrelvin.h"
+#include "kit/obButton.h"
+#include "kit/obCheckBox.h"
+#include "kit/obDoData.h"
 #include "kit/obMainForm.h"
+#include "kit/obStatusBar.h"
+#include "kit/obStrList.h"
+#include "kit/obTrackBar.h"
 
 #include <memory>
 
@@ -15,11 +21,18 @@ public:
     TClassMainForm_6E2E0E0(const TClassMainForm_6E2E0E0&) = delete;
     TClassMainForm_6E2E0E0& operator=(const TClassMainForm_6E2E0E0&) = delete;
 
-    // In the order of creation; members are destroyed in reverse order. The control
-    // strip (status bar, track bar, check box, button, string list, data relay) follows
-    // the crawl here.
+    // In the order of creation; members are destroyed in the reverse order.
     std::unique_ptr<kit::TOBMainForm> MainForm;
     std::unique_ptr<crawl::TOBTrelvin> Crawl;
+    std::unique_ptr<kit::TOBStatusBar> StatusBar;
+    std::unique_ptr<kit::TOBTrackBar> TrackBar;
+    std::unique_ptr<kit::TOBCheckBox> CheckBox;
+    std::unique_ptr<kit::TOBButton> Button;
+    std::unique_ptr<kit::TOBStrList> StrList;
+    std::unique_ptr<kit::TOBDoData> DoData;
+
+private:
+    void storeLinks();
 };
 
 // The running form class, for the program's entry.
@@ -27,5 +40,7 @@ extern TClassMainForm_6E2E0E0* ClassMainForm_6E2E0E0;
 
 // Texts shown by the program.
 inline constexpr char kFormCaption[] = "Trelvin v1.0 Demo";
+inline constexpr char kCheckBoxCaption[] = "Start/Stop";
+inline constexpr char kButtonCaption[] = "doText";
 
 } // namespace shell
