@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The complete demo in a real X window, driven from outside as a user would: outer
+# geometry, caption, icons, the three controls, Tab order, hard use, and closing.
+# Needs DISPLAY with a window manager; exits 77 (skipped) without one.
+set -u
+program=${1:?usage: strip_test.sh PATH_TO_TRELVIN}
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
+for tool in xdotool wmctrl xprop xwininfo import convert; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
+done
+
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() { if eval "$2"; then echo "ok: $1"; else fail "$1 ($2)"; fi; }
+
+bar_height=24
+crawl_w=0 crawl_h=0
+
+start() {
+  "$program" 2>"$work/stderr" &
+  pid=$!
+  win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+  sleep 1  # past the 20 ms assembly
+  win=$(xdotool search --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+}
+
+# Client geometry: sets cx cy cw ch; frame extents: fl fr ft fb.
+geometry() {
+  eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "cx="$4} /Absolute upper-left Y/{print "cy="$4}
+                                      /Width:/{print "cw="$2} /Height:/{print "ch="$2}')"
+  read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+}
+
+# Crawl area (above the bar) of the window, as a PNG.
+shoot() {
+  import -window root -crop "${cw}x$((ch - bar_height))+${cx}+${cy}" +repage "$work/$1.png" 2>/dev/null
+}
+
+same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = "0" ]; }
+
+# Share of yellow text pixels in a crawl shot, its bottom strip left out.
+yellow_top() {
+  convert "$work/$1.png" -crop "100%x85%+0+0" +repage -fuzz 25% -fill white -opaque yellow \
+    -fill black +opaque white -format '%[fx:mean]' info:
+}
+
+# Click a point of the client area.
+click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+
+# Keys go to the focused window, as typed.
+keys() { xdotool windowactivate --sync "$win" >/dev/null 2>&1; xdotool key "$@"; }
+
+bar_y() { echo $((ch - bar_height / 2)); }
+
+wait_exit() {
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; status=$?; pid=; return; }
+    sleep 0.1
+  done
+  kill -9 "$pid"; wait "$pid" 2>/dev/null; status=124; pid=
+}
+
+close_and_check() {
+  wmctrl -i -c "$win"
+  wait_exit
+  check "$1: exit code 0 (got $status)" '[ "$status" = 0 ]'
+  check "$1: nothing on the terminal" '[ ! -s "$work/stderr" ]'
+}
+
+# --- the window as shown -------------------------------------------------------------
+start
+[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
+geometry
+check "outer corner at the screen's top-left" '[ $((cx - fl)) = 0 ] && [ $((cy - ft)) = 0 ]'
+check "outer width 400" '[ $((cw + fl + fr)) = 400 ]'
+check "outer height 300 plus the bar" '[ $((ch + ft + fb)) = $((300 + bar_height)) ]'
+check "caption" 'xprop -id "$win" _NET_WM_NAME | grep -q "= \"Trelvin v1.0 Demo\"$"'
+icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+check "icons 16, 32 and 48 on the window" '[[ $icons == *"(16 x 16)"* && $icons == *"(32 x 32)"* && $icons == *"(48 x 48)"* ]]'
+
+# --- Start/Stop ----------------------------------------------------------------------
+shoot still1; sleep 0.3; shoot still2
+check "stopped at start: the crawl does not move" 'same still1 still2'
+click_at 10 "$(bar_y)"          # the check box at x = 2 .. 77
+sleep 1.2; shoot run1; sleep 0.3; shoot run2
+check "Start/Stop starts the crawl" '! same run1 run2'
+click_at 10 "$(bar_y)"
+sleep 0.2; shoot stop1; sleep 0.4; shoot stop2
+check "a second click freezes it" 'same stop1 stop2'
+
+# --- doText restarts from the bottom ---------------------------------------------------
+click_at 10 "$(bar_y)"          # running again
+sleep 3; shoot before_text
+click_at 200 "$(bar_y)"         # the button at x = 181 .. 236
+sleep 0.15; shoot after_text
+before=$(yellow_top before_text); after=$(yellow_top after_text)
+check "text on screen before doText ($before)" 'awk "BEGIN{exit !($before > 0.002)}"'
+check "doText restarts from the bottom ($after)" 'awk "BEGIN{exit !($after < 0.0005)}"'
+
+# --- Tab order: check box -> button -> track bar, and back ------------------------------
+click_at 10 "$(bar_y)"          # focus on the check box; stopped
+sleep 0.2; shoot tab0
+keys Tab space                  # the button: the second text from the bottom, still stopped
+sleep 0.3; shoot tab1
+check "Tab, then space on the button, starts nothing" 'same tab0 tab1'
+keys shift+Tab space            # the check box again: runs
+sleep 0.3; shoot tab2; sleep 0.3; shoot tab3
+check "the button had the focus: the text starts from the bottom" 'awk "BEGIN{exit !($(yellow_top tab2) < 0.0005)}"'
+check "Shift+Tab leads back to the check box: the crawl runs" '! same tab2 tab3'
+keys Right Right Down Up Page_Down Page_Up
+keys space                      # arrow keys left the focus on the check box: stops
+sleep 0.2; shoot tab4; sleep 0.4; shoot tab5
+check "arrow and page keys keep the focus on the check box" 'same tab4 tab5'
+
+# --- hard use ---------------------------------------------------------------------------
+click_at 10 "$(bar_y)"          # running
+xdotool mousemove --window "$win" 10 "$(bar_y)" click --repeat 24 --delay 15 1  # even: still running
+xdotool mousemove --window "$win" 129 "$(bar_y)" mousedown 1 mousemove --window "$win" 300 "$(bar_y)" \
+  mousemove --window "$win" 0 "$(bar_y)" mousemove --window "$win" 129 "$(bar_y)" mouseup 1
+for size in "3 3" "1900 1000" "120 40" "640 480"; do
+  xdotool windowsize "$win" $size; sleep 0.3
+done
+wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz; sleep 0.5
+wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz; sleep 0.3
+xdotool windowminimize "$win"; sleep 0.5
+wmctrl -i -a "$win"; sleep 0.5
+check "alive after hard use" 'kill -0 "$pid" 2>/dev/null'
+geometry
+shoot last1; sleep 0.3; shoot last2
+check "still crawling at the last size" '! same last1 last2'
+close_and_check "closing after hard use"
+
+# --- closing right away, before the assembly ---------------------------------------------
+"$program" 2>"$work/stderr" &
+pid=$!
+win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+close_and_check "closing as soon as the window shows"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures failed"
+  exit 1
+fi
+echo "all strip checks passed"
