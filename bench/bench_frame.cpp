@@ -8,6 +8,7 @@
 #include "resources/ProgramResources.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -75,9 +76,11 @@ void BM_QPainterFrame(benchmark::State& state)
     const int width = int(state.range(0)), height = int(state.range(1));
     const std::string text = kit::LoadTextResource("Str1");
     const auto lines = kit::splitLines(text);
-    QFont font(QStringLiteral("Arial Black"));
+    // The same face as the crawl's, so that only the way of drawing differs.
+    const std::string_view face = gfx::bundledFaceData();
+    const int faceId = QFontDatabase::addApplicationFontFromData(QByteArray(face.data(), qsizetype(face.size())));
+    QFont font(QFontDatabase::applicationFontFamilies(faceId).value(0));
     font.setPixelSize(27);
-    font.setBold(true);
     const auto measured = gfx::Font::resolve({"Arial Black", -27, true, false, 204, 0});
     const gfx::SizeF block = measured->measureBlock(kit::decodeCp1251(text));
     const auto geometry = crawl::layoutCrawl({0, 0, width, height}, kDemoAngleDeg, kMidPassPct,
@@ -99,7 +102,8 @@ void BM_QPainterFrame(benchmark::State& state)
             if (!line.filled)
                 continue;
             const auto& c = line.corners;
-            const QPolygonF from(QRectF(line.source.x, line.source.y, line.source.width, line.source.height));
+            const QRectF box(line.source.x, line.source.y, line.source.width, line.source.height);
+            const QPolygonF from({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()});
             const QPolygonF to({QPointF(c.upperLeft.x, c.upperLeft.y), QPointF(c.upperRight.x, c.upperRight.y),
                                 QPointF(c.lowerRight.x, c.lowerRight.y), QPointF(c.lowerLeft.x, c.lowerLeft.y)});
             QTransform warp;

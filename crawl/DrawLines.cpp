@@ -5,7 +5,36 @@
 #include "kit/Cp1251.h"
 #include "kit/TextLines.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace crawl {
+
+namespace {
+
+// Whether anything of a line can land on the surface. Glyph ink stays within one line
+// height of the line's box, so the box grown by that much is mapped; a projective map
+// keeps a convex region inside the hull of its mapped corners while the region stays
+// in front of the horizon, which the finite corners confirm.
+bool mayReachSurface(const gfx::ProjectiveMap& map, const gfx::RectF& box, int width, int height)
+{
+    const float margin = box.height;
+    const gfx::PointF corners[] = {{box.x - margin, box.y - margin},
+                                   {box.x + box.width + margin, box.y - margin},
+                                   {box.x - margin, box.y + box.height + margin},
+                                   {box.x + box.width + margin, box.y + box.height + margin}};
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const gfx::PointF corner : corners) {
+        if (!map.isInFront(corner))
+            return true;
+        const gfx::PointF p = map.map(corner);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return right > 0 && bottom > 0 && left < float(width) && top < float(height);
+}
+
+} // namespace
 
 gfx::SizeF TOBTrelvin::measuredBlock(const gfx::Font& font, const std::string& text)
 {
@@ -37,7 +66,7 @@ bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const st
         if (!line.filled || target.isEmpty())
             continue;
         const auto map = gfx::ProjectiveMap::fromRectToQuad(line.source, line.corners);
-        if (!map)
+        if (!map || !mayReachSurface(*map, line.source, target.width, target.height))
             continue;
         rasterizer.reset(target.width, target.height);
         const std::u16string decoded = kit::decodeCp1251(lines[i]);

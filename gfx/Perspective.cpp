@@ -68,6 +68,17 @@ PointF ProjectiveMap::map(PointF p) const
     return {float(clampFar((m_a * u + m_b * v + m_c) / w)), float(clampFar((m_d * u + m_e * v + m_f) / w))};
 }
 
+bool ProjectiveMap::isInFront(PointF p) const
+{
+    const double u = (double(p.x) - m_sourceX) * m_invWidth;
+    const double v = (double(p.y) - m_sourceY) * m_invHeight;
+    const double w = m_g * u + m_h * v + 1;
+    if (!(w >= kMinDenominator))
+        return false;
+    const double x = (m_a * u + m_b * v + m_c) / w, y = (m_d * u + m_e * v + m_f) / w;
+    return std::fabs(x) < kFarCoordinatePx && std::fabs(y) < kFarCoordinatePx;
+}
+
 void ProjectiveMap::mapAll(Polyline& polyline) const
 {
     for (PointF& p : polyline.points)

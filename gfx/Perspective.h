@@ -16,6 +16,10 @@ public:
 
     PointF map(PointF p) const;
 
+    // Whether `p` lies on the near side of the horizon, where the map is faithful
+    // (positive and not tiny denominator, finite result).
+    bool isInFront(PointF p) const;
+
     // Maps every point in place.
     void mapAll(Polyline& polyline) const;
 

@@ -14,7 +14,9 @@ namespace {
 inline float evenOddCoverage(float winding)
 {
     float w = std::fabs(winding);
-    w -= 2.0f * std::floor(w * 0.5f);
+    if (w <= 1.0f)  // a single contour: the common case
+        return w;
+    w -= 2.0f * float(int(w * 0.5f));
     return w > 1.0f ? 2.0f - w : w;
 }
 
@@ -42,17 +44,20 @@ void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t
     const float xLow = std::min(x0, x1), xHigh = std::max(x0, x1);
     float x = x0;
     const int firstRow = int(y0);
-    const int endRow = std::min(rows, int(std::ceil(y1)));
+    const int y1Floor = int(y1);
+    const int endRow = std::min(rows, float(y1Floor) < y1 ? y1Floor + 1 : y1Floor);
     for (int y = firstRow; y < endRow; ++y) {
         float* row = cells + size_t(y) * stride;
         const float dy = std::min(float(y + 1), y1) - std::max(float(y), y0);
         const float xNext = std::clamp(x + dxdy * dy, xLow, xHigh);
         const float d = dy * direction;
+        // Coordinates are never negative here, so truncation is the floor.
         const float xa = std::min(x, xNext), xb = std::max(x, xNext);
-        const float xaFloor = std::floor(xa);
-        const int xai = int(xaFloor);
-        const float xbCeil = std::ceil(xb);
-        const int xbi = int(xbCeil);
+        const int xai = int(xa);
+        const float xaFloor = float(xai);
+        const int xbFloor = int(xb);
+        const int xbi = float(xbFloor) < xb ? xbFloor + 1 : xbFloor;
+        const float xbCeil = float(xbi);
         if (xbi <= xai + 1) {
             const float middle = 0.5f * (x + xNext) - xaFloor;
             row[xai] += d - d * middle;
@@ -115,6 +120,12 @@ void Rasterizer::addPolyline(const Polyline& polyline)
 // the surface covers nothing visible and is pinned to x = width.
 void Rasterizer::addSegment(double x0, double y0, double x1, double y1)
 {
+    const double width = double(m_width), height = double(m_height);
+    if (x0 >= 0 && x1 >= 0 && x0 <= width && x1 <= width && y0 >= 0 && y1 >= 0 && y0 <= height &&
+        y1 <= height) {
+        pushEdge(float(x0), float(y0), float(x1), float(y1));
+        return;
+    }
     const double bound[2] = {0.0, double(m_width)};
     double cuts[4] = {0.0, 0.0, 0.0, 1.0};
     int count = 1;
@@ -187,23 +198,28 @@ void Rasterizer::fillEvenOdd(const PixelSpan& target, uint32_t rgb)
         return;
     // Two spare columns take the deltas of edges on the shape's right border.
     const size_t stride = size_t(endX - originX) + 2;
-    m_cells.assign(stride * size_t(rows), 0.0f);
+    // The grid is all zeros between shapes: every cell read below is cleared again.
+    if (m_cells.size() < stride * size_t(rows))
+        m_cells.resize(stride * size_t(rows), 0.0f);
     for (const Edge& e : m_edges) {
         accumulateEdge(e.x0 - float(originX), e.y0 - float(originY), e.x1 - float(originX),
                        e.y1 - float(originY), m_cells.data(), stride, rows);
     }
     for (int y = 0; y < rows; ++y) {
-        const float* cells = m_cells.data() + size_t(y) * stride;
+        float* cells = m_cells.data() + size_t(y) * stride;
         uint32_t* out = target.row(originY + y) + originX;
         float winding = 0;
         for (int x = 0; x < columns; ++x) {
             winding += cells[x];
-            const float coverage = evenOddCoverage(winding);
-            const auto alpha256 = uint32_t(coverage * 256.0f + 0.5f);
+            cells[x] = 0;
+            if (winding == 0)
+                continue;
+            const auto alpha256 = uint32_t(evenOddCoverage(winding) * 256.0f + 0.5f);
             if (alpha256 == 0)
                 continue;
             out[x] = alpha256 >= 256 ? (0xFF000000u | rgb) : blend(out[x], rgb, alpha256);
         }
+        std::fill(cells + columns, cells + stride, 0.0f);
     }
 }
 
