@@ -6,8 +6,8 @@ cd "$(dirname "$0")"
 
 mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
-build_packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev)
-test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils)
+build_packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev libgif-dev)
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils ffmpeg)
 
 say() { printf 'build.sh: %s\n' "$*" >&2; }
 

@@ -34,8 +34,18 @@ std::shared_ptr<const QImage> demoPicture()
     return picture;
 }
 
+// The first text a hundred times over: 2,100 lines, most of them far from the picture.
+std::string longText()
+{
+    const std::string once = kit::LoadTextResource("Str1");
+    std::string text = once;
+    for (int i = 1; i < 100; ++i)
+        text += "\r\n" + once;
+    return text;
+}
+
 // One tick of the crawl element: the background and the lines, at a position in mid-pass.
-void BM_Frame(benchmark::State& state)
+void frameOf(benchmark::State& state, const std::string& text)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
     QWidget form;
@@ -45,7 +55,7 @@ void BM_Frame(benchmark::State& state)
     crawl.Height = height;
     crawl.Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
     crawl.Picture = demoPicture();
-    crawl.Text = kit::LoadTextResource("Str1");
+    crawl.Text = text;
     crawl.Angle = kDemoAngleDeg;
     crawl.Init();
     for (auto _ : state) {
@@ -54,7 +64,17 @@ void BM_Frame(benchmark::State& state)
         benchmark::DoNotOptimize(crawl.BackBuffer->image().constBits());
     }
 }
+void BM_Frame(benchmark::State& state)
+{
+    frameOf(state, kit::LoadTextResource("Str1"));
+}
 BENCHMARK(BM_Frame)->Apply(frameSizes);
+
+void BM_FrameLongText(benchmark::State& state)
+{
+    frameOf(state, longText());
+}
+BENCHMARK(BM_FrameLongText)->Apply(frameSizes);
 
 // Copying one frame of the same size: no frame can be composed faster than this.
 void BM_FrameCopy(benchmark::State& state)

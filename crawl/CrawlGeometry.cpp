@@ -11,7 +11,6 @@ namespace {
 using Real = long double;
 
 constexpr Real kPi = std::numbers::pi_v<long double>;
-constexpr Real kStepPct = 0.3L;
 
 float stored(Real value)
 {
@@ -20,13 +19,13 @@ float stored(Real value)
 
 } // namespace
 
-float advancePosition(float positionPct)
+float advancePosition(float positionPct, long double stepPct)
 {
-    return stored(Real(positionPct) + kStepPct);
+    return stored(Real(positionPct) + stepPct);
 }
 
 CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float positionPct, int lineCount,
-                          gfx::SizeF block)
+                          gfx::SizeF block, LineExtent extent)
 {
     CrawlGeometry g;
     if (lineCount <= 0)
@@ -54,7 +53,12 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
     g.vanishing = V;
 
     const Real bottom = Real(rect.bottom);
-    g.lines.reserve(size_t(lineCount));
+    // Line tops move down from one line to the next when the lines have height and the
+    // compression 0.66·u·atan2(V, u) rises with u (V above 0), so a stop is safe only then.
+    const bool topsDescend = h > 0 && std::isfinite(h) && (A <= 0 || (V > 0 && std::isfinite(V)));
+    const bool mayStop = extent == LineExtent::UntilSettled && topsDescend;
+    if (!mayStop)
+        g.lines.reserve(size_t(lineCount));
     for (int i = 0; i < lineCount; ++i) {
         float u1 = stored(bottom - Real(y));
         float u2 = stored(Real(u1) - Real(h));
@@ -68,6 +72,8 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
         }
         const float y1 = stored(bottom - Real(u1));
         const float y2 = stored(bottom - Real(u2));
+        if (mayStop && g.result && Real(y1) >= bottom)
+            break;
         LineGeometry line;
         line.source = {sourceX, y, bw, h};
         line.corners = {{stored(Real(CX) - Real(w1)), y1},

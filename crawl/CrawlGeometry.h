@@ -32,13 +32,21 @@ struct CrawlGeometry {
     bool result = false;  // at least one line is filled
 };
 
+// Which lines a layout lists: all of them, or only as far as they can still matter for
+// a frame: it stops once the result is true and a line begins below the bottom edge,
+// since every later line lies further below and cannot change the result.
+enum class LineExtent { All, UntilSettled };
+
 // The geometry of one frame. Every formula is evaluated in extended precision from the
 // single-precision values it names, and each stored value is rounded to single
 // precision. A zero slope (or no lines) gives no lines and a false result.
 CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float positionPct, int lineCount,
-                          gfx::SizeF block);
+                          gfx::SizeF block, LineExtent extent = LineExtent::All);
 
-// Position after one tick: 0.3 more, the sum rounded to single precision.
-float advancePosition(float positionPct);
+// How far the crawl rises per tick, in percent of the crawl area's height.
+inline constexpr long double kDefaultStepPct = 0.3L;
+
+// Position after one tick: `stepPct` more, the sum rounded to single precision.
+float advancePosition(float positionPct, long double stepPct = kDefaultStepPct);
 
 } // namespace crawl

@@ -38,14 +38,25 @@ bool mayReachSurface(const gfx::ProjectiveMap& map, const gfx::RectF& box, int w
 
 gfx::SizeF TOBTrelvin::measuredBlock(const gfx::Font& font, const std::string& text)
 {
-    // The measurement depends on the text and the font alone, so an unchanged pair
-    // reuses the last one.
-    if (m_scratch.measuredFont != &font || m_scratch.measuredText != text) {
-        m_scratch.measuredBlock = font.measureBlock(kit::decodeCp1251(text));
+    // The measurement depends on the text, its encoding and the font alone, so an
+    // unchanged triple reuses the last one.
+    if (m_scratch.measuredFont != &font || m_scratch.measuredEncoding != Encoding || m_scratch.measuredText != text) {
+        m_scratch.measuredBlock = font.measureBlock(kit::decodeText(text, Encoding));
         m_scratch.measuredText = text;
         m_scratch.measuredFont = &font;
+        m_scratch.measuredEncoding = Encoding;
     }
     return m_scratch.measuredBlock;
+}
+
+CrawlGeometry TOBTrelvin::LinesGeometry(const gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text,
+                                        float angle, float position, LineExtent extent)
+{
+    const size_t lineCount = kit::splitLines(text).size();
+    if (lineCount == 0)
+        return {};
+    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(canvas.font);
+    return layoutCrawl(rect, angle, position, int(lineCount), measuredBlock(*font, text), extent);
 }
 
 bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text, float angle,
@@ -56,7 +67,7 @@ bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const st
         return false;
     const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(canvas.font);
     const CrawlGeometry geometry =
-        layoutCrawl(rect, angle, position, int(lines.size()), measuredBlock(*font, text));
+        layoutCrawl(rect, angle, position, int(lines.size()), measuredBlock(*font, text), LineExtent::UntilSettled);
     const uint32_t rgb = fillRgbOfFontColor(Font.color);
     const gfx::PixelSpan target = canvas.bitmap().pixels();
     gfx::Rasterizer& rasterizer = m_scratch.rasterizer;
@@ -69,7 +80,7 @@ bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const st
         if (!map || !mayReachSurface(*map, line.source, target.width, target.height))
             continue;
         rasterizer.reset(target.width, target.height);
-        const std::u16string decoded = kit::decodeCp1251(lines[i]);
+        const std::u16string decoded = kit::decodeText(lines[i], Encoding);
         for (const gfx::PlacedGlyph& glyph : font->layoutLine(decoded, {geometry.centreX, line.source.y})) {
             m_scratch.glyph = font->flattenedGlyph(glyph.index, kFlatnessPx);
             for (gfx::PointF& p : m_scratch.glyph.points)

@@ -86,7 +86,7 @@ gfx::RectI TOBTrelvin::clientRect() const
 
 void TOBTrelvin::Tick()
 {
-    Position = advancePosition(Position);
+    Position = advancePosition(Position, StepPct);
     DrawBackground();
     if (!BackBuffer || !DrawLines(BackBuffer->canvas(), clientRect(), Text, float(Angle), Position)) {
         Position = 0;

@@ -3,6 +3,8 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Rasterizer.h"
+#include "crawl/CrawlGeometry.h"
+#include "kit/Cp1251.h"
 #include "kit/TLink.h"
 #include "kit/obWindowed.h"
 
@@ -37,6 +39,11 @@ public:
     int32_t Angle = 0;                           // perspective angle in degrees
     kit::TEvent onEnd;                           // a pass has ended
 
+    // Beyond the demo: the renderer reads texts in other encodings and runs other
+    // speeds. The demo keeps code page 1251 and 0.3 percent per tick.
+    kit::TextEncoding Encoding = kit::TextEncoding::Cp1251;
+    long double StepPct = kDefaultStepPct;
+
     void Init();
 
     void doText(const kit::TData& value);
@@ -50,6 +57,11 @@ public:
     // Draws the crawl's lines into `canvas` and tells whether it filled at least one.
     bool DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text, float angle,
                    float position);
+
+    // Where DrawLines puts each line of `text` on `canvas`, and its result, without
+    // drawing anything.
+    CrawlGeometry LinesGeometry(const gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text,
+                                float angle, float position, LineExtent extent = LineExtent::All);
 
     // One step of the animation, as the timer runs it.
     void Tick();
@@ -67,6 +79,7 @@ private:
     struct Scratch {
         std::string measuredText;
         const gfx::Font* measuredFont = nullptr;
+        kit::TextEncoding measuredEncoding = kit::TextEncoding::Cp1251;
         gfx::SizeF measuredBlock;
         gfx::Polyline glyph;
         gfx::Rasterizer rasterizer;

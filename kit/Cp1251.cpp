@@ -1,6 +1,8 @@
 // Decoding of code page 1251 (Cyrillic) text to UTF-16.
 #include "kit/Cp1251.h"
 
+#include <QString>
+
 namespace kit {
 
 namespace {
@@ -43,6 +45,15 @@ std::u16string decodeCp1251(std::string_view bytes)
         out.push_back(cp1251ToUnicode(static_cast<unsigned char>(c)));
     }
     return out;
+}
+
+std::u16string decodeText(std::string_view bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Cp1251)
+        return decodeCp1251(bytes);
+    bytes = bytes.substr(0, bytes.find('\0'));
+    const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
 }
 
 } // namespace kit

@@ -1,0 +1,46 @@
+// Where rendered frames go: one PNG, a PNG sequence, an animated GIF or a video.
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace render {
+
+inline constexpr int kFrameMs = 30;
+
+// A sink writes to a temporary place and moves the result to its final name only in
+// finish(); a sink destroyed before that leaves nothing behind.
+class FrameSink {
+public:
+    virtual ~FrameSink() = default;
+    // False with error() set when the output cannot be written.
+    virtual bool open(int width, int height) = 0;
+    virtual bool write(const QImage& frame) = 0;
+    virtual bool finish() = 0;
+    // One frame is enough for this sink (a single picture).
+    virtual bool wantsOneFrame() const { return false; }
+    const std::string& error() const { return m_error; }
+
+protected:
+    bool fail(std::string message)
+    {
+        m_error = std::move(message);
+        return false;
+    }
+
+private:
+    std::string m_error;
+};
+
+// The sink that the output name asks for, or an error line.
+std::unique_ptr<FrameSink> makeSink(const std::string& out, std::string& error);
+
+std::unique_ptr<FrameSink> makePngSink(const std::string& path);
+std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory);
+std::unique_ptr<FrameSink> makeGifSink(const std::string& path);
+std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container);
+
+} // namespace render

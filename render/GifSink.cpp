@@ -1,0 +1,120 @@
+// Animated GIF output through giflib: a palette per frame, 30 ms a frame, looping forever.
+#include "render/FrameSink.h"
+#include "render/Quantizer.h"
+
+#include <QSaveFile>
+
+#include <gif_lib.h>
+
+#include <vector>
+
+namespace render {
+
+namespace {
+
+constexpr int kDelayCentiseconds = kFrameMs / 10;
+
+int writeToSaveFile(GifFileType* gif, const GifByteType* bytes, int length)
+{
+    auto* file = static_cast<QSaveFile*>(gif->UserData);
+    return int(file->write(reinterpret_cast<const char*>(bytes), length));
+}
+
+class GifSink : public FrameSink {
+public:
+    explicit GifSink(std::string path) : m_path(std::move(path)) {}
+    ~GifSink() override
+    {
+        if (m_gif != nullptr) {
+            int error = 0;
+            EGifCloseFile(m_gif, &error);
+        }
+    }
+
+    bool open(int width, int height) override
+    {
+        m_width = width;
+        m_height = height;
+        m_file.setFileName(QString::fromStdString(m_path));
+        if (!m_file.open(QIODevice::WriteOnly))
+            return fail("cannot write " + m_path + ": " + m_file.errorString().toStdString());
+        int error = 0;
+        m_gif = EGifOpen(&m_file, writeToSaveFile, &error);
+        if (m_gif == nullptr)
+            return gifFailed(error);
+        EGifSetGifVersion(m_gif, true);
+        if (EGifPutScreenDesc(m_gif, width, height, 8, 0, nullptr) == GIF_ERROR)
+            return gifFailed(m_gif->Error);
+        // The application extension that makes viewers loop the animation forever.
+        const GifByteType loop[] = {1, 0, 0};
+        if (EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+            EGifPutExtensionBlock(m_gif, 11, "NETSCAPE2.0") == GIF_ERROR ||
+            EGifPutExtensionBlock(m_gif, 3, loop) == GIF_ERROR || EGifPutExtensionTrailer(m_gif) == GIF_ERROR)
+            return gifFailed(m_gif->Error);
+        m_indices.resize(size_t(width));
+        return true;
+    }
+
+    bool write(const QImage& frame) override
+    {
+        const Palette palette = medianCutPalette(frame);
+        PaletteMapper mapper(palette);
+        GraphicsControlBlock control{DISPOSE_DO_NOT, false, kDelayCentiseconds, NO_TRANSPARENT_COLOR};
+        GifByteType extension[4];
+        EGifGCBToExtension(&control, extension);
+        std::vector<GifColorType> colors(256, GifColorType{0, 0, 0});
+        for (size_t i = 0; i < palette.colors.size(); ++i) {
+            const uint32_t c = palette.colors[i];
+            colors[i] = {GifByteType(c >> 16), GifByteType(c >> 8), GifByteType(c)};
+        }
+        ColorMapObject* map = GifMakeMapObject(256, colors.data());
+        const bool ok = map != nullptr && EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_ERROR &&
+                        EGifPutImageDesc(m_gif, 0, 0, m_width, m_height, false, map) != GIF_ERROR;
+        GifFreeMapObject(map);
+        if (!ok)
+            return gifFailed(m_gif->Error);
+        for (int y = 0; y < m_height; ++y) {
+            const auto* line = reinterpret_cast<const uint32_t*>(frame.constScanLine(y));
+            for (int x = 0; x < m_width; ++x)
+                m_indices[size_t(x)] = mapper.indexOf(line[x] & 0xFFFFFFu);
+            if (EGifPutLine(m_gif, m_indices.data(), m_width) == GIF_ERROR)
+                return gifFailed(m_gif->Error);
+        }
+        return true;
+    }
+
+    bool finish() override
+    {
+        int error = 0;
+        const int closed = EGifCloseFile(m_gif, &error);
+        m_gif = nullptr;
+        if (closed == GIF_ERROR)
+            return gifFailed(error);
+        if (!m_file.commit())
+            return fail("cannot write " + m_path + ": " + m_file.errorString().toStdString());
+        return true;
+    }
+
+private:
+    bool gifFailed(int error)
+    {
+        const char* reason = GifErrorString(error);
+        return fail("cannot write " + m_path + ": " + (reason != nullptr ? reason : "GIF error"));
+    }
+
+    std::string m_path;
+    QSaveFile m_file;
+    GifFileType* m_gif = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<GifPixelType> m_indices;
+};
+
+} // namespace
+
+std::unique_ptr<FrameSink> makeGifSink(const std::string& path)
+{
+    return std::make_unique<GifSink>(path);
+}
+
+} // namespace render

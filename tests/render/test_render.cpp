@@ -1,0 +1,145 @@
+// The renderer: its options, its JSON, and its frames against the crawl element's own.
+#include "crawl/obTrelvin.h"
+#include "kit/Resources.h"
+#include "render/GeometryJson.h"
+#include "render/RenderOptions.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using render::parseOptions;
+using render::RenderOptions;
+
+namespace {
+
+std::vector<std::string> words(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::string word;
+    for (const char c : line) {
+        if (c == ' ') {
+            if (!word.empty())
+                out.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty())
+        out.push_back(word);
+    return out;
+}
+
+} // namespace
+
+TEST(RenderOptions, DefaultsAreTheDemos)
+{
+    const auto parsed = parseOptions({"--out", "a.png"});
+    ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed));
+    const RenderOptions& o = std::get<RenderOptions>(parsed);
+    EXPECT_EQ(o.width, 384);
+    EXPECT_EQ(o.height, 261);
+    EXPECT_EQ(o.angleDeg, 35);
+    EXPECT_EQ(o.sizePt, 20);
+    EXPECT_EQ(o.colorRgb, 0xFFFF00u);
+    EXPECT_EQ(o.speedPct, 0.3L) << "exactly the demo's step, not a float near it";
+    EXPECT_FALSE(o.position);
+    EXPECT_FALSE(o.tile);
+}
+
+TEST(RenderOptions, AcceptedForms)
+{
+    const auto parsed = parseOptions(words("--size=1920x1080 --angle -5 --tile --color #00ff80 --speed 1.5 "
+                                           "--position 12.5 --encoding cp1251 --picture none --out d/"));
+    ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << std::get<std::string>(parsed);
+    const RenderOptions& o = std::get<RenderOptions>(parsed);
+    EXPECT_EQ(o.width, 1920);
+    EXPECT_EQ(o.height, 1080);
+    EXPECT_EQ(o.angleDeg, -5);
+    EXPECT_TRUE(o.tile);
+    EXPECT_EQ(o.colorRgb, 0x00FF80u);
+    EXPECT_EQ(o.speedPct, 1.5L);
+    EXPECT_EQ(o.position, 12.5f);
+    EXPECT_EQ(o.encoding, kit::TextEncoding::Cp1251);
+    EXPECT_TRUE(o.noPicture);
+}
+
+TEST(RenderOptions, BadInputIsNamed)
+{
+    struct Row {
+        const char* line;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"--out a.png --frobnicate", "unknown option --frobnicate"},
+        {"--out a.png --size 0x10", "--size must be 1 to 16384"},
+        {"--out a.png --size 16385x10", "--size must be 1 to 16384"},
+        {"--out a.png --size 10", "--size expects WIDTHxHEIGHT"},
+        {"--out a.png --angle 3.5", "--angle expects a number"},
+        {"--out a.png --position nan", "--position must be a finite number"},
+        {"--out a.png --speed 0", "--speed must be a positive number"},
+        {"--out a.png --color red", "--color expects RRGGBB"},
+        {"--out a.png --encoding latin1", "--encoding expects utf-8 or cp1251"},
+        {"--out a.png --size-pt", "--size-pt needs a value"},
+        {"--angle 30", "nothing to do"},
+        {"--geometry", "--geometry needs --position"},
+        {"--out a.png --lines 3", "--block and --lines go with --geometry"},
+        {"--out a.png --tile=1", "--tile takes no value"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const auto parsed = parseOptions(words(row.line));
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+        EXPECT_NE(std::get<std::string>(parsed).find(row.says), std::string::npos) << std::get<std::string>(parsed);
+    }
+}
+
+TEST(RenderOptions, HelpNamesEveryOption)
+{
+    for (const char* option : {"--size", "--angle", "--text", "--encoding", "--picture", "--tile", "--font",
+                               "--size-pt", "--color", "--speed", "--position", "--out", "--geometry", "--block",
+                               "--lines", "--max-frames", "--help"})
+        EXPECT_NE(render::helpText().find(option), std::string::npos) << option;
+}
+
+TEST(GeometryJson, ShapeAndDigits)
+{
+    const auto geometry = crawl::layoutCrawl({0, 0, 384, 241}, 35, 50, 2, {300, 56});
+    const std::string json = render::geometryJson(geometry);
+    EXPECT_EQ(json.rfind("{\"result\": true, \"lines\": [", 0), 0u);
+    EXPECT_NE(json.find("{\"corners\": [[66.0443268, 150.099335], [317.955688, 150.099335], "
+                        "[54.739624, 165.658676], [329.260376, 165.658676]], \"height\": 15.5593414, "
+                        "\"filled\": true}"),
+              std::string::npos)
+        << json;
+    EXPECT_EQ(render::geometryJson({}), "{\"result\": false, \"lines\": []}\n");
+}
+
+// The renderer draws with the crawl element's own code: the same frame, pixel for pixel.
+TEST(RenderProgram, FrameEqualsTheCrawlElements)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("frame.png");
+    QProcess program;
+    program.start(QStringLiteral(TRELVIN_RENDER_PATH), {"--position", "60", "--out", out});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const QImage rendered(out);
+
+    QWidget form;
+    crawl::TOBTrelvin crawl(&form);
+    crawl.Width = 384;
+    crawl.Height = 261;
+    crawl.Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
+    crawl.Picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
+    crawl.Text = kit::LoadTextResource("Str1");
+    crawl.Angle = 35;
+    crawl.Init();
+    crawl.DrawBackground();
+    crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, 35, 60);
+    EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), crawl.BackBuffer->image());
+}
