@@ -28,8 +28,20 @@ install_missing() {
 }
 
 build() {
-  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$build_dir" -j "$(nproc)"
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+# Every test again in a build with AddressSanitizer, UndefinedBehaviorSanitizer and
+# leak checking; any report fails the test that caused it.
+sanitized_tests() {
+  build "$build_dir-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELVIN_SANITIZE=ON -DTRELVIN_BUILD_BENCH=OFF
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$build_dir-asan" --output-on-failure -j 2
 }
 
 # Starts a private X server with a window manager for the real-window tests.
@@ -59,7 +71,7 @@ stop_x() {
 case "$mode" in
   demo)
     install_missing "${build_packages[@]}"
-    build -DTRELVIN_BUILD_TESTS=OFF -DTRELVIN_BUILD_BENCH=OFF
+    build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=OFF -DTRELVIN_BUILD_BENCH=OFF
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       say "no display: the demo needs a desktop session (DISPLAY is not set); './build.sh test' runs headless"
       exit 1
@@ -68,10 +80,11 @@ case "$mode" in
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    build -DTRELVIN_BUILD_TESTS=ON -DTRELVIN_BUILD_BENCH=ON
+    build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=ON -DTRELVIN_BUILD_BENCH=ON
     trap stop_x EXIT
     start_x
     ctest --test-dir "$build_dir" --output-on-failure -j 2
+    sanitized_tests
     ;;
   *)
     say "usage: ./build.sh demo | ./build.sh test"
