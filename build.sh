@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
 build_packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev libgif-dev)
+fuzz_packages=(clang libclang-rt-14-dev)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils ffmpeg)
 
 say() { printf 'build.sh: %s\n' "$*" >&2; }
@@ -68,6 +69,25 @@ stop_x() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
+# Each libFuzzer target for a short, fixed time from its committed seed corpus; new
+# inputs go to a scratch folder, a crash fails the run and leaves its input in the log.
+fuzz_targets() {
+  CC=clang CXX=clang++ build "$build_dir-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELVIN_FUZZ=ON \
+    -DTRELVIN_BUILD_TESTS=OFF -DTRELVIN_BUILD_BENCH=OFF
+  local target scratch
+  scratch=$(mktemp -d)
+  for target in data commandline lines resources drawlines; do
+    mkdir -p "$scratch/$target"
+    QT_QPA_PLATFORM=offscreen \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
+      "$build_dir-fuzz/fuzz/fuzz-$target" -max_total_time="${TRELVIN_FUZZ_SECONDS:-20}" -max_len=4096 \
+      -print_final_stats=1 -artifact_prefix="$scratch/" "$scratch/$target" "fuzz/corpus/$target" \
+      >"$scratch/$target.log" 2>&1 || { tail -40 "$scratch/$target.log"; say "fuzz-$target found a fault"; return 1; }
+    say "fuzz-$target: $(grep -m1 -o 'number_of_executed_units: [0-9]*' "$scratch/$target.log") runs, no fault"
+  done
+  rm -rf "$scratch"
+}
+
 case "$mode" in
   demo)
     install_missing "${build_packages[@]}"
@@ -79,12 +99,13 @@ case "$mode" in
     exec "$build_dir/trelvin"
     ;;
   test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
     build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=ON -DTRELVIN_BUILD_BENCH=ON
     trap stop_x EXIT
     start_x
     ctest --test-dir "$build_dir" --output-on-failure -j 2
     sanitized_tests
+    fuzz_targets
     ;;
   *)
     say "usage: ./build.sh demo | ./build.sh test"

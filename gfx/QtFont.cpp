@@ -2,6 +2,7 @@
 #include "gfx/Font.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainterPath>
@@ -22,6 +23,30 @@ struct Font::Impl {
 };
 
 namespace {
+
+using FontKey = std::tuple<std::string, int, bool, bool>;
+
+struct FontCache {
+    std::mutex mutex;
+    std::map<FontKey, std::shared_ptr<const Font>> fonts;
+};
+
+// Never destroyed: at the process's exit Qt's thread storage is gone before static
+// objects are, and a font engine freed then crashes inside Qt.
+FontCache& fontCache()
+{
+    static auto* cache = new FontCache;
+    return *cache;
+}
+
+// Qt's font engines must go before the application does: the application's end
+// empties the cache.
+void releaseCachedFonts()
+{
+    FontCache& cache = fontCache();
+    const std::lock_guard lock(cache.mutex);
+    cache.fonts.clear();
+}
 
 constexpr QRawFont::LayoutFlags kLayoutFlags = QRawFont::KernedAdvances | QRawFont::UseDesignMetrics;
 constexpr float kMaxEmSizePx = 4096;
@@ -104,12 +129,13 @@ Font::~Font() = default;
 
 std::shared_ptr<const Font> Font::resolve(const FontSpec& spec)
 {
-    static std::mutex mutex;
-    static std::map<std::tuple<std::string, int, bool, bool>, std::shared_ptr<const Font>> cache;
-    const std::lock_guard lock(mutex);
-    const auto key = std::make_tuple(spec.family, spec.heightPx, spec.bold, spec.italic);
-    if (auto found = cache.find(key); found != cache.end())
+    FontCache& cache = fontCache();
+    const std::lock_guard lock(cache.mutex);
+    const FontKey key = std::make_tuple(spec.family, spec.heightPx, spec.bold, spec.italic);
+    if (auto found = cache.fonts.find(key); found != cache.fonts.end())
         return found->second;
+    if (cache.fonts.empty())
+        qAddPostRoutine(releaseCachedFonts);
     // A negative height is the em height itself; a positive one is a cell height,
     // of which the em takes its usual share.
     const float emSizePx = std::clamp(std::fabs(float(spec.heightPx)), 1.0f, kMaxEmSizePx);
@@ -121,7 +147,7 @@ std::shared_ptr<const Font> Font::resolve(const FontSpec& spec)
             impl->raw.setPixelSize(std::clamp(double(emSizePx) * emSizePx / cell, 1.0, double(kMaxEmSizePx)));
     }
     std::shared_ptr<const Font> font(new Font(std::move(impl)));
-    cache.emplace(key, font);
+    cache.fonts.emplace(key, font);
     return font;
 }
 
