@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A resize storm on the real window while the crawl runs: 1,000 resizes in a row, down to
+# one pixel and up to 4096 x 4096, with minimise and restore among them. The program must
+# live through it silently and end up drawing its frames at the last size.
+# Needs DISPLAY with a window manager; exits 77 (skipped) without one.
+set -u
+program=${1:?usage: storm_test.sh PATH_TO_TRELVIN}
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
+for tool in xdotool wmctrl xwininfo import convert; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() { if eval "$2"; then echo "ok: $1"; else fail "$1"; fi; }
+
+"$program" 2>"$work/stderr" &
+pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove --window "$win" 10 $((HEIGHT - 12)) click 1   # Start/Stop: running
+
+sizes=(1 1 4096 4096 2 700 700 2 37 19 1200 800 3 3 640 480 1 300 2000 64)
+for i in $(seq 0 999); do
+  w=${sizes[$(( (2 * i) % ${#sizes[@]} ))]}
+  h=${sizes[$(( (2 * i + 1) % ${#sizes[@]} ))]}
+  w=$(( w + i % 7 )); h=$(( h + i % 5 ))
+  xdotool windowsize "$win" "$w" "$h" 2>/dev/null
+  if [ $((i % 100)) = 50 ]; then
+    xdotool windowminimize "$win" 2>/dev/null; sleep 0.05
+    wmctrl -i -a "$win" 2>/dev/null
+  fi
+done
+xdotool windowsize --sync "$win" 520 360 2>/dev/null || xdotool windowsize "$win" 520 360
+sleep 1.5
+check "alive after 1,000 resizes" 'kill -0 "$pid" 2>/dev/null'
+eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "cx="$4} /Absolute upper-left Y/{print "cy="$4}
+                                   /Width:/{print "cw="$2} /Height:/{print "ch="$2}')"
+check "the window has the last size (${cw}x${ch})" '[ "$cw" = 520 ] && [ "$ch" = 360 ]'
+crawl_h=$((ch - 24))
+shot() { import -window root -crop "${cw}x${crawl_h}+${cx}+${cy}" +repage "$work/$1.png" 2>/dev/null; }
+shot a; sleep 0.4; shot b
+check "still crawling" '[ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" != 0 ]'
+# The picture fills the crawl area to its last corner: no light form colour shows there.
+for corner in "0,0" "$((cw - 1)),0" "0,$((crawl_h - 1))" "$((cw - 1)),$((crawl_h - 1))"; do
+  level=$(convert "$work/b.png" -format "%[fx:int(255*p{$corner}.intensity)]" info:)
+  check "the frame reaches corner $corner (brightness $level)" '[ "$level" -lt 120 ]'
+done
+wmctrl -i -c "$win"
+for i in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+wait "$pid"; status=$?; pid=
+check "exit code 0 (got $status)" '[ "$status" = 0 ]'
+check "nothing on the terminal" '[ ! -s "$work/stderr" ]'
+[ "$failures" = 0 ] && echo "resize storm survived"
+exit "$failures"
