@@ -55,6 +55,21 @@ kill -INT "$pid"; wait "$pid"; status=$?
 check "interrupted: exit 130" '[ $status = 130 ]'
 check "interrupted: nothing left behind" '[ -z "$(ls -A "$work" | grep -E "long|trelvin")" ]'
 
+# Hostile texts end in a frame, in bounded time: 1 MiB on one line, 100,000 empty lines,
+# only CR, only LF, and every byte value.
+head -c 1048576 /dev/zero | tr '\0' 'W' >"$work/wide.txt"
+for i in $(seq 1 100000); do printf '\r\n'; done >"$work/empty.txt"
+head -c 4096 /dev/zero | tr '\0' '\r' >"$work/cr.txt"
+head -c 4096 /dev/zero | tr '\0' '\n' >"$work/lf.txt"
+for b in $(seq 0 255); do printf "\\$(printf %03o "$b")"; done >"$work/bytes.txt"
+for text in wide empty cr lf bytes; do
+  for encoding in utf-8 cp1251; do
+    timeout 120 "$render" --size 96x64 --text "$work/$text.txt" --encoding "$encoding" --position 30 \
+      --out "$work/$text.png" 2>"$work/err"; status=$?
+    check "hostile text $text ($encoding): a frame, exit 0" '[ $status = 0 ] && [ -s "$work/$text.png" ]'
+  done
+done
+
 # The geometry as JSON, for the worked example.
 json=$("$render" --geometry --size 384x241 --position 50 --block 300x84 --lines 3)
 check "geometry: the first line of the worked example" \
