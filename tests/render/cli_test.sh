@@ -4,9 +4,7 @@ set -u
 render=${1:?usage: cli_test.sh PATH_TO_TRELVIN_RENDER}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() { if eval "$2"; then echo "ok: $1"; else fail "$1 ($2)"; fi; }
+source "$(dirname "$0")/../check.sh"
 small=(--size 96x64 --speed 5)
 
 # One frame.
@@ -78,5 +76,4 @@ check "geometry: the result" 'grep -q "^{\"result\": true, \"lines\": \[" <<<"$j
 "$render" --help >"$work/help"; status=$?
 check "help: exit 0" '[ $status = 0 ] && grep -q -- "--speed PERCENT" "$work/help"'
 
-[ "$failures" = 0 ] && echo "all renderer checks passed"
-exit "$failures"
+finish "all renderer checks passed"

@@ -11,9 +11,7 @@ for tool in xdotool wmctrl xwininfo import convert; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() { if eval "$2"; then echo "ok: $1"; else fail "$1"; fi; }
+source "$(dirname "$0")/../check.sh"
 
 "$program" 2>"$work/stderr" &
 pid=$!
@@ -54,5 +52,4 @@ for i in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid"; status=$?; pid=
 check "exit code 0 (got $status)" '[ "$status" = 0 ]'
 check "nothing on the terminal" '[ ! -s "$work/stderr" ]'
-[ "$failures" = 0 ] && echo "resize storm survived"
-exit "$failures"
+finish "resize storm survived"

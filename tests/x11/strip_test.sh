@@ -9,11 +9,9 @@ for tool in xdotool wmctrl xprop xwininfo import convert; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
 done
 
-failures=0
+source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() { if eval "$2"; then echo "ok: $1"; else fail "$1 ($2)"; fi; }
 
 bar_height=24
 crawl_w=0 crawl_h=0
@@ -139,8 +137,4 @@ pid=$!
 win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
 close_and_check "closing as soon as the window shows"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all strip checks passed"
+finish "all strip checks passed"

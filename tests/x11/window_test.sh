@@ -9,11 +9,9 @@ for tool in xdotool wmctrl; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
 done
 
-failures=0
+source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Waits for a visible window whose title is exactly $1; prints its id.
 wait_window() {
@@ -81,8 +79,4 @@ expect_info_box '"/ih"'
 expect_info_box '' /ih
 expect_info_box '""' /ih
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all window checks passed"
+finish "all window checks passed"
