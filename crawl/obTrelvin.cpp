@@ -24,14 +24,14 @@ uint32_t fillRgbOfFontColor(uint32_t color)
 
 gfx::FontSpec fontSpecOf(const kit::TFontRec& rec)
 {
-    gfx::FontSpec spec;
-    spec.family = rec.face;
-    spec.heightPx = kit::fontHeightPx(rec.sizePt, kit::screenDpiY());
-    spec.bold = rec.style & kit::kFontBold;
-    spec.italic = rec.style & kit::kFontItalic;
-    spec.charset = rec.charset;
-    spec.color = rec.color;
-    return spec;
+    gfx::FontSpec wanted;
+    wanted.family = rec.face;
+    wanted.heightPx = kit::fontHeightPx(rec.sizePt, kit::screenDpiY());
+    wanted.bold = rec.style & kit::kFontBold;
+    wanted.italic = rec.style & kit::kFontItalic;
+    wanted.charset = rec.charset;
+    wanted.color = rec.color;
+    return wanted;
 }
 
 void TOBTrelvin::Init()

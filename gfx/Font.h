@@ -32,10 +32,10 @@ struct PlacedGlyph {
 
 class Font {
 public:
-    // The face for `spec`: the installed family of that name, or else the bundled heavy
+    // The face for `wanted`: the installed family of that name, or else the bundled heavy
     // face, so that every machine draws the same. Fonts are shared and kept: the
     // flattened glyphs they cache serve every later frame.
-    static std::shared_ptr<const Font> resolve(const FontSpec& spec);
+    static std::shared_ptr<const Font> resolve(const FontSpec& wanted);
 
     ~Font();
     Font(const Font&) = delete;

@@ -56,9 +56,9 @@ QString toQString(std::u16string_view text)
     return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
-QRawFont rawFontFor(const FontSpec& spec, float emSizePx)
+QRawFont rawFontFor(const FontSpec& wanted, float emSizePx)
 {
-    const QString family = QString::fromStdString(spec.family);
+    const QString family = QString::fromStdString(wanted.family);
     if (!family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
         QFont font(family);
         font.setPixelSize(std::max(1, int(emSizePx)));
@@ -127,21 +127,21 @@ Font::Font(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
 
 Font::~Font() = default;
 
-std::shared_ptr<const Font> Font::resolve(const FontSpec& spec)
+std::shared_ptr<const Font> Font::resolve(const FontSpec& wanted)
 {
     FontCache& cache = fontCache();
     const std::lock_guard lock(cache.mutex);
-    const FontKey key = std::make_tuple(spec.family, spec.heightPx, spec.bold, spec.italic);
+    const FontKey key = std::make_tuple(wanted.family, wanted.heightPx, wanted.bold, wanted.italic);
     if (auto found = cache.fonts.find(key); found != cache.fonts.end())
         return found->second;
     if (cache.fonts.empty())
         qAddPostRoutine(releaseCachedFonts);
     // A negative height is the em height itself; a positive one is a cell height,
     // of which the em takes its usual share.
-    const float emSizePx = std::clamp(std::fabs(float(spec.heightPx)), 1.0f, kMaxEmSizePx);
+    const float emSizePx = std::clamp(std::fabs(float(wanted.heightPx)), 1.0f, kMaxEmSizePx);
     auto impl = std::make_unique<Impl>();
-    impl->raw = rawFontFor(spec, emSizePx);
-    if (spec.heightPx > 0 && impl->raw.isValid()) {
+    impl->raw = rawFontFor(wanted, emSizePx);
+    if (wanted.heightPx > 0 && impl->raw.isValid()) {
         const double cell = impl->raw.ascent() + impl->raw.descent();
         if (cell > 0)
             impl->raw.setPixelSize(std::clamp(double(emSizePx) * emSizePx / cell, 1.0, double(kMaxEmSizePx)));
