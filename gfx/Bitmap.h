@@ -37,8 +37,6 @@ public:
     bool hasImage() const { return !m_image.isNull(); }
     int width() const { return m_width; }
     int height() const { return m_height; }
-    void setWidth(int width) { setSize(width, m_height); }
-    void setHeight(int height) { setSize(m_width, height); }
     // Keeps the pixels that fit; new pixels are black.
     void setSize(int width, int height);
 

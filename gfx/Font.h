@@ -43,7 +43,6 @@ public:
 
     float emSizePx() const { return m_emSizePx; }
     float ascentPx() const { return m_ascentPx; }
-    float lineSpacingPx() const { return m_lineSpacingPx; }
 
     // Glyphs of one line, unwrapped, centred on `origin.x`, their top at `origin.y`.
     std::vector<PlacedGlyph> layoutLine(std::u16string_view line, PointF origin) const;

@@ -79,10 +79,4 @@ bool ProjectiveMap::isInFront(PointF p) const
     return std::fabs(x) < kFarCoordinatePx && std::fabs(y) < kFarCoordinatePx;
 }
 
-void ProjectiveMap::mapAll(Polyline& polyline) const
-{
-    for (PointF& p : polyline.points)
-        p = map(p);
-}
-
 } // namespace gfx

@@ -20,9 +20,6 @@ public:
     // (positive and not tiny denominator, finite result).
     bool isInFront(PointF p) const;
 
-    // Maps every point in place.
-    void mapAll(Polyline& polyline) const;
-
 private:
     // X = (a·u + b·v + c) / w and Y = (d·u + e·v + f) / w with w = g·u + h·v + 1, where
     // (u, v) is the point's place in the source rectangle scaled to the unit square

@@ -25,19 +25,6 @@ void AlignLayout::addAligned(QWidget* child, Align align)
     invalidate();
 }
 
-void AlignLayout::setAlign(QWidget* child, Align align)
-{
-    for (Entry& entry : m_entries) {
-        if (entry.item->widget() == child) {
-            entry.align = align;
-            invalidate();
-            return;
-        }
-    }
-    if (align != Align::None)
-        addAligned(child, align);
-}
-
 void AlignLayout::addItem(QLayoutItem* item)
 {
     m_entries.push_back({item, Align::None});

@@ -19,7 +19,6 @@ public:
 
     // A child with Align::None keeps the bounds it was given and is not listed here.
     void addAligned(QWidget* child, Align align);
-    void setAlign(QWidget* child, Align align);
 
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;

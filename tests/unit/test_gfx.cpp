@@ -1,6 +1,7 @@
 // The 2-D layer's properties: flattening stays within tolerance, the warp takes corners to
 // corners, filled coverage equals area under the even-odd rule, bitmaps clip and resample.
 #include "gfx/Bitmap.h"
+#include "gfx/Font.h"
 #include "gfx/Path.h"
 #include "gfx/Perspective.h"
 #include "gfx/Rasterizer.h"
@@ -197,4 +198,36 @@ TEST(Bitmap, ShrinkingKeepsBrightPointsOfADarkPicture)
             brightest = std::max(brightest, qRed(target.image().pixel(x, y)));
     }
     EXPECT_GE(brightest, 20) << "a shrink by 3 averages the star over 9 pixels";
+}
+
+// DrawLines places each glyph's cached flattened outline instead of flattening the
+// line's whole outline every frame; both must give the same points.
+TEST(Font, CachedGlyphsMatchTheLineOutline)
+{
+    const auto font = gfx::Font::resolve({"no such family", -27, true, false, 204, 0});
+    const std::u16string line = u"Маяк Орбек, 42!";
+    const gfx::PointF origin{192, 120.5f};
+    gfx::Polyline whole;
+    gfx::flattenInto(font->lineOutline(line, origin), {0, 0}, 0.5f, whole);
+    gfx::Polyline pieces;
+    for (const gfx::PlacedGlyph& glyph : font->layoutLine(line, origin)) {
+        const gfx::Polyline& cached = font->flattenedGlyph(glyph.index, 0.5f);
+        const auto base = uint32_t(pieces.points.size());
+        for (const gfx::PointF p : cached.points)
+            pieces.points.push_back({p.x + glyph.origin.x, p.y + glyph.origin.y});
+        for (const uint32_t end : cached.contourEnds)
+            pieces.contourEnds.push_back(base + end);
+    }
+    ASSERT_EQ(whole.contourEnds, pieces.contourEnds);
+    ASSERT_EQ(whole.points.size(), pieces.points.size());
+    for (size_t i = 0; i < whole.points.size(); ++i) {
+        EXPECT_NEAR(whole.points[i].x, pieces.points[i].x, 1e-3f);
+        EXPECT_NEAR(whole.points[i].y, pieces.points[i].y, 1e-3f);
+    }
+    // Centred on the origin's x, the top at its y.
+    const auto [left, right] = std::minmax_element(whole.points.begin(), whole.points.end(),
+                                                   [](gfx::PointF a, gfx::PointF b) { return a.x < b.x; });
+    EXPECT_NEAR((left->x + right->x) / 2, origin.x, 3.0f);
+    for (const gfx::PointF p : whole.points)
+        EXPECT_GE(p.y, origin.y - 1.0f);
 }
