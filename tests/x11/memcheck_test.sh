@@ -9,6 +9,7 @@ suppressions=${2:?usage: memcheck_test.sh PATH_TO_TRELVIN SUPPRESSIONS}
 for tool in valgrind xdotool wmctrl; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
 done
+source "$(dirname "$0")/../check.sh"
 log=$(mktemp)
 trap 'rm -f "$log"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
@@ -16,7 +17,7 @@ valgrind --tool=memcheck --error-exitcode=99 --num-callers=30 --leak-check=full 
   --show-leak-kinds=definite --errors-for-leak-kinds=definite --child-silent-after-fork=yes \
   --suppressions="$suppressions" --log-file="$log" "$program" &
 pid=$!
-win=$(timeout 120 xdotool search --sync --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+win=$(find_window 'Trelvin v1.0 Demo' 120)
 [ -n "$win" ] || { echo "FAIL: no window under valgrind"; exit 1; }
 sleep 3
 eval "$(xdotool getwindowgeometry --shell "$win")"

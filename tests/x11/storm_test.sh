@@ -15,7 +15,7 @@ source "$(dirname "$0")/../check.sh"
 
 "$program" 2>"$work/stderr" &
 pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+win=$(find_window 'Trelvin v1.0 Demo' 20)
 [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$win")"

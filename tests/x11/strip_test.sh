@@ -19,9 +19,9 @@ crawl_w=0 crawl_h=0
 start() {
   "$program" 2>"$work/stderr" &
   pid=$!
-  win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+  win=$(find_window 'Trelvin v1.0 Demo' 15)
   sleep 1  # past the 20 ms assembly
-  win=$(xdotool search --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+  win=$(find_window 'Trelvin v1.0 Demo' 5)
 }
 
 # Client geometry: sets cx cy cw ch; frame extents: fl fr ft fb.
@@ -134,7 +134,7 @@ close_and_check "closing after hard use"
 # --- closing right away, before the assembly ---------------------------------------------
 "$program" 2>"$work/stderr" &
 pid=$!
-win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Trelvin v1.0 Demo$' | head -n 1)
+win=$(find_window 'Trelvin v1.0 Demo' 15)
 close_and_check "closing as soon as the window shows"
 
 finish "all strip checks passed"

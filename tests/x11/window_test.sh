@@ -13,10 +13,7 @@ source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Waits for a visible window whose title is exactly $1; prints its id.
-wait_window() {
-  timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
+wait_window() { find_window "$1" 15; }
 
 # Waits for process $1 to end; sets $status to its exit code (124 after a timeout).
 wait_exit() {
@@ -58,11 +55,11 @@ expect_info_box() {
   local try
   for try in 1 2 3 4 5; do
     sleep 0.4
-    id=$(xdotool search --onlyvisible --name '^Orbek Info$' 2>/dev/null | head -n 1)
+    kill -0 "$pid" 2>/dev/null || break
+    id=$(find_window 'Orbek Info' 2)
     [ -n "$id" ] || break
     xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
     xdotool key Return >/dev/null 2>&1
-    kill -0 "$pid" 2>/dev/null || break
   done
   wait_exit "$pid"
   [ "$status" = 0 ] || fail "$label: exit code $status"
