@@ -25,7 +25,8 @@ constexpr int kDemoAngleDeg = 35;
 
 void frameSizes(benchmark::internal::Benchmark* b)
 {
-    b->Args({384, 261})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+    // Wall time: a frame may be shared with a helper thread.
+    b->Args({384, 261})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 std::shared_ptr<const QImage> demoPicture()

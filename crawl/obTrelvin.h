@@ -2,7 +2,9 @@
 #pragma once
 
 #include "gfx/Bitmap.h"
+#include "gfx/Perspective.h"
 #include "gfx/Rasterizer.h"
+#include "gfx/WorkerPair.h"
 #include "crawl/CrawlGeometry.h"
 #include "kit/Cp1251.h"
 #include "kit/TLink.h"
@@ -14,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -74,15 +78,30 @@ private:
     void invalidate();
     gfx::SizeF measuredBlock(const gfx::Font& font, const std::string& text);
 
+    // One line on its way to the canvas: its warp, its glyph outlines with their
+    // origins, and the edges they become.
+    struct LineWork {
+        gfx::ProjectiveMap map;
+        std::vector<std::pair<const gfx::Polyline*, gfx::PointF>> glyphs;
+        gfx::EdgeList edges;
+    };
+    void buildEdges(LineWork& work, gfx::Polyline& mapped, int width, int height);
+    void cutIntoBands(size_t lineCount, int height);
+
     // Working storage of DrawLines, kept so that a frame allocates nothing: the
-    // measurement of the last text, the glyphs of a line and the rasteriser's grid.
+    // measurement of the last text, the lines being drawn, and for each of the two
+    // parts of the work a buffer of warped points and a rasteriser.
     struct Scratch {
         std::string measuredText;
         const gfx::Font* measuredFont = nullptr;
         kit::TextEncoding measuredEncoding = kit::TextEncoding::Cp1251;
         gfx::SizeF measuredBlock;
-        gfx::Polyline glyph;
-        gfx::Rasterizer rasterizer;
+        std::vector<LineWork> lines;
+        gfx::Polyline mapped[2];
+        gfx::Rasterizer rasterizers[2];
+        std::vector<double> rowCost;
+        std::vector<int> bandEnds;  // one past the last row of each band
+        gfx::WorkerPair workers;
     };
     Scratch m_scratch;
 };

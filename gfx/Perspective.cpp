@@ -5,21 +5,6 @@
 
 namespace gfx {
 
-namespace {
-
-// Beyond the horizon the map's denominator changes sign; points there are pinned
-// just short of it so that they land far away on the same side instead of flipping.
-constexpr double kMinDenominator = 1e-7;
-// Far-off points are clamped to stay finite; anything this far lies outside every surface.
-constexpr double kFarCoordinatePx = 1e7;
-
-double clampFar(double v)
-{
-    return v > kFarCoordinatePx ? kFarCoordinatePx : (v < -kFarCoordinatePx ? -kFarCoordinatePx : v);
-}
-
-} // namespace
-
 std::optional<ProjectiveMap> ProjectiveMap::fromRectToQuad(const RectF& source, const Quad& target)
 {
     if (!(source.width != 0 && source.height != 0) || !std::isfinite(source.width) ||
@@ -56,16 +41,6 @@ std::optional<ProjectiveMap> ProjectiveMap::fromRectToQuad(const RectF& source, 
     if (determinant == 0 || !std::isfinite(determinant))
         return std::nullopt;
     return m;
-}
-
-PointF ProjectiveMap::map(PointF p) const
-{
-    const double u = (double(p.x) - m_sourceX) * m_invWidth;
-    const double v = (double(p.y) - m_sourceY) * m_invHeight;
-    double w = m_g * u + m_h * v + 1;
-    if (w < kMinDenominator)
-        w = kMinDenominator;
-    return {float(clampFar((m_a * u + m_b * v + m_c) / w)), float(clampFar((m_d * u + m_e * v + m_f) / w))};
 }
 
 bool ProjectiveMap::isInFront(PointF p) const

@@ -14,13 +14,31 @@ public:
     // (three of them on one line).
     static std::optional<ProjectiveMap> fromRectToQuad(const RectF& source, const Quad& target);
 
-    PointF map(PointF p) const;
+    PointF map(PointF p) const
+    {
+        const double u = (double(p.x) - m_sourceX) * m_invWidth;
+        const double v = (double(p.y) - m_sourceY) * m_invHeight;
+        const double w = m_g * u + m_h * v + 1;
+        const double scale = 1.0 / (w < kMinDenominator ? kMinDenominator : w);
+        return {float(clampFar((m_a * u + m_b * v + m_c) * scale)), float(clampFar((m_d * u + m_e * v + m_f) * scale))};
+    }
 
     // Whether `p` lies on the near side of the horizon, where the map is faithful
     // (positive and not tiny denominator, finite result).
     bool isInFront(PointF p) const;
 
 private:
+    // Beyond the horizon the map's denominator changes sign; points there are pinned
+    // just short of it so that they land far away on the same side instead of flipping.
+    static constexpr double kMinDenominator = 1e-7;
+    // Far-off points are clamped to stay finite; anything this far lies outside every surface.
+    static constexpr double kFarCoordinatePx = 1e7;
+
+    static double clampFar(double v)
+    {
+        return v > kFarCoordinatePx ? kFarCoordinatePx : (v < -kFarCoordinatePx ? -kFarCoordinatePx : v);
+    }
+
     // X = (a·u + b·v + c) / w and Y = (d·u + e·v + f) / w with w = g·u + h·v + 1, where
     // (u, v) is the point's place in the source rectangle scaled to the unit square
     // (Heckbert, "Fundamentals of Texture Mapping and Image Warping", 1989, 2.2.3).

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
 
 namespace {
@@ -28,9 +32,12 @@ inline uint32_t blend(uint32_t dst, uint32_t rgb, uint32_t alpha256)
     return 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
 }
 
-// Adds one edge's signed area and cover to the cells it crosses. The edge lies within
-// [0, columns] × [0, rows] of the grid.
-void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t stride, int rows)
+// Adds one edge's signed area and cover to the grid rows it crosses within
+// [firstGridRow, firstGridRow + rows) of the surface. The edge's x lies within
+// [0, columns] of the grid, its y in surface rows. Each row's share is worked out from
+// the edge's ends alone, so a row gets the same deltas whichever band it is filled in.
+void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t stride, int firstGridRow,
+                    int rows)
 {
     if (y0 == y1)
         return;
@@ -40,24 +47,27 @@ void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t
         std::swap(y0, y1);
         direction = -1;
     }
+    const int y1Floor = int(y1);
+    const int firstRow = std::max(int(y0), firstGridRow);
+    const int endRow = std::min(firstGridRow + rows, float(y1Floor) < y1 ? y1Floor + 1 : y1Floor);
+    if (firstRow >= endRow)
+        return;
     const float dxdy = (x1 - x0) / (y1 - y0);
     const float xLow = std::min(x0, x1), xHigh = std::max(x0, x1);
-    float x = x0;
-    const int firstRow = int(y0);
-    const int y1Floor = int(y1);
-    const int endRow = std::min(rows, float(y1Floor) < y1 ? y1Floor + 1 : y1Floor);
-    for (int y = firstRow; y < endRow; ++y) {
-        float* row = cells + size_t(y) * stride;
-        const float dy = std::min(float(y + 1), y1) - std::max(float(y), y0);
-        const float xNext = std::clamp(x + dxdy * dy, xLow, xHigh);
-        const float d = dy * direction;
+    auto xAt = [&](float y) { return std::clamp(x0 + dxdy * (y - y0), xLow, xHigh); };
+    float yTop = std::max(float(firstRow), y0);
+    float x = xAt(yTop);
+    float* row = cells + size_t(firstRow - firstGridRow) * stride;
+    for (int y = firstRow; y < endRow; ++y, row += stride) {
+        const float yBottom = std::min(float(y + 1), y1);
+        const float xNext = xAt(yBottom);
+        const float d = (yBottom - yTop) * direction;
         // Coordinates are never negative here, so truncation is the floor.
         const float xa = std::min(x, xNext), xb = std::max(x, xNext);
         const int xai = int(xa);
         const float xaFloor = float(xai);
         const int xbFloor = int(xb);
         const int xbi = float(xbFloor) < xb ? xbFloor + 1 : xbFloor;
-        const float xbCeil = float(xbi);
         if (xbi <= xai + 1) {
             const float middle = 0.5f * (x + xNext) - xaFloor;
             row[xai] += d - d * middle;
@@ -66,7 +76,7 @@ void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t
             const float s = 1.0f / (xb - xa);
             const float xaFrac = xa - xaFloor;
             const float a0 = 0.5f * s * (1 - xaFrac) * (1 - xaFrac);
-            const float xbFrac = xb - xbCeil + 1;
+            const float xbFrac = xb - float(xbi) + 1;
             const float aEnd = 0.5f * s * xbFrac * xbFrac;
             row[xai] += d * a0;
             if (xbi == xai + 2) {
@@ -82,12 +92,90 @@ void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t
             row[xbi] += d * aEnd;
         }
         x = xNext;
+        yTop = yBottom;
+    }
+}
+
+// Sums one row of cells into even-odd coverage and blends `rgb` into `out` with it,
+// clearing the cells on the way.
+void coverRow(float* cells, uint32_t* out, int columns, uint32_t rgb)
+{
+    int x = 0;
+    float winding = 0;
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128i full = _mm_set1_epi32(256);
+    const __m128i solid = _mm_set1_epi32(int(0xFF000000u | rgb));
+    const __m128i source = _mm_unpacklo_epi8(solid, _mm_setzero_si128());  // one pixel's channels, twice
+    __m128 carry = zero;
+    uint32_t carriedAlpha = 0;  // of the winding in `carry`
+    for (; x + 4 <= columns; x += 4) {
+        __m128 w = _mm_loadu_ps(cells + x);
+        if (_mm_movemask_ps(_mm_cmpneq_ps(w, zero)) == 0) {
+            // No edge in these four pixels: they all have the winding carried in, which
+            // is most often none at all or a whole inside.
+            if (carriedAlpha == 0)
+                continue;
+            if (carriedAlpha == 256) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), solid);
+                continue;
+            }
+        }
+        _mm_storeu_ps(cells + x, zero);
+        // Running sum across the four cells, then the winding carried in from the left.
+        w = _mm_add_ps(w, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(w), 4)));
+        w = _mm_add_ps(w, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(w), 8)));
+        w = _mm_add_ps(w, carry);
+        carry = _mm_shuffle_ps(w, w, _MM_SHUFFLE(3, 3, 3, 3));
+        // Even-odd fold of |winding| with period 2 (kept small enough to convert).
+        __m128 a = _mm_min_ps(_mm_and_ps(w, absMask), _mm_set1_ps(1e6f));
+        const __m128 pairs = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_mul_ps(a, _mm_set1_ps(0.5f))));
+        a = _mm_sub_ps(a, _mm_add_ps(pairs, pairs));
+        a = _mm_min_ps(a, _mm_sub_ps(_mm_set1_ps(2.0f), a));
+        const __m128i alpha =
+            _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(a, _mm_set1_ps(256.0f)), _mm_set1_ps(0.5f)));
+        carriedAlpha = uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(alpha, _MM_SHUFFLE(3, 3, 3, 3))));
+        const int none = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())));
+        if (none == 0xF)
+            continue;
+        uint32_t* o = out + x;
+        if (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, full))) == 0xF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), solid);
+            continue;
+        }
+        // dst + (src − dst)·alpha/256 per channel, as (src·alpha + dst·(256 − alpha)) >> 8.
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o));
+        const __m128i alpha16 = _mm_packs_epi32(alpha, alpha);
+        const __m128i alphaPairs = _mm_unpacklo_epi16(alpha16, alpha16);
+        const __m128i alphaLow = _mm_unpacklo_epi32(alphaPairs, alphaPairs);
+        const __m128i alphaHigh = _mm_unpackhi_epi32(alphaPairs, alphaPairs);
+        const __m128i dstLow = _mm_unpacklo_epi8(dst, _mm_setzero_si128());
+        const __m128i dstHigh = _mm_unpackhi_epi8(dst, _mm_setzero_si128());
+        const __m128i low = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(source, alphaLow), _mm_mullo_epi16(dstLow, _mm_sub_epi16(_mm_set1_epi16(256), alphaLow))), 8);
+        const __m128i high = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(source, alphaHigh), _mm_mullo_epi16(dstHigh, _mm_sub_epi16(_mm_set1_epi16(256), alphaHigh))), 8);
+        const __m128i blended = _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(int(0xFF000000u)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), blended);
+    }
+    winding = _mm_cvtss_f32(carry);
+#endif
+    for (; x < columns; ++x) {
+        winding += cells[x];
+        cells[x] = 0;
+        if (winding == 0)
+            continue;
+        const auto alpha256 = uint32_t(evenOddCoverage(winding) * 256.0f + 0.5f);
+        if (alpha256 == 0)
+            continue;
+        out[x] = alpha256 >= 256 ? (0xFF000000u | rgb) : blend(out[x], rgb, alpha256);
     }
 }
 
 } // namespace
 
-void Rasterizer::reset(int width, int height)
+void EdgeList::reset(int width, int height)
 {
     m_width = std::max(0, width);
     m_height = std::max(0, height);
@@ -96,15 +184,41 @@ void Rasterizer::reset(int width, int height)
     m_maxX = m_maxY = 0;
 }
 
-void Rasterizer::addPolyline(const Polyline& polyline)
+void EdgeList::addPolyline(const Polyline& polyline)
 {
+    const PointF* points = polyline.points.data();
     uint32_t start = 0;
     for (const uint32_t end : polyline.contourEnds) {
-        const PointF* points = polyline.points.data();
-        const bool finite = std::all_of(points + start, points + end, [](PointF p) {
-            return std::isfinite(p.x) && std::isfinite(p.y);
-        });
-        if (finite && end - start >= 2) {
+        // One pass for the contour's bounds; the comparisons fail for a NaN, and an
+        // infinity lies outside every bound.
+        float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+        bool finite = true;
+        for (uint32_t i = start; i < end; ++i) {
+            const PointF p = points[i];
+            finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        if (!finite || end - start < 2) {
+            start = end;
+            continue;
+        }
+        if (minX >= 0 && minY >= 0 && maxX <= float(m_width) && maxY <= float(m_height)) {
+            // Wholly on the surface, as most contours are: nothing to clip.
+            if (m_edges.empty()) {
+                m_minX = minX, m_maxX = maxX, m_minY = minY, m_maxY = maxY;
+            } else {
+                m_minX = std::min(m_minX, minX), m_maxX = std::max(m_maxX, maxX);
+                m_minY = std::min(m_minY, minY), m_maxY = std::max(m_maxY, maxY);
+            }
+            PointF a = points[end - 1];
+            for (uint32_t i = start; i < end; ++i) {
+                const PointF b = points[i];
+                if (a.y != b.y)
+                    m_edges.push_back({a.x, a.y, b.x, b.y});
+                a = b;
+            }
+        } else {
             for (uint32_t i = start; i < end; ++i) {
                 const PointF a = points[i];
                 const PointF b = points[i + 1 < end ? i + 1 : start];
@@ -118,7 +232,7 @@ void Rasterizer::addPolyline(const Polyline& polyline)
 // Cuts the segment at x = 0 and x = width. What lies left of the surface still winds
 // the pixels right of it, so it is kept as a vertical run at x = 0; what lies right of
 // the surface covers nothing visible and is pinned to x = width.
-void Rasterizer::addSegment(double x0, double y0, double x1, double y1)
+void EdgeList::addSegment(double x0, double y0, double x1, double y1)
 {
     const double width = double(m_width), height = double(m_height);
     if (x0 >= 0 && x1 >= 0 && x0 <= width && x1 <= width && y0 >= 0 && y1 >= 0 && y0 <= height &&
@@ -148,7 +262,7 @@ void Rasterizer::addSegment(double x0, double y0, double x1, double y1)
 }
 
 // Keeps the part of the segment within 0 ≤ y ≤ height; rows outside gather nothing.
-void Rasterizer::addClippedInY(double x0, double y0, double x1, double y1)
+void EdgeList::addClippedInY(double x0, double y0, double x1, double y1)
 {
     const double top = 0.0, bottom = double(m_height);
     if (y0 == y1 || (y0 <= top && y1 <= top) || (y0 >= bottom && y1 >= bottom))
@@ -169,7 +283,7 @@ void Rasterizer::addClippedInY(double x0, double y0, double x1, double y1)
     pushEdge(float(std::clamp(ax, 0.0, xMax)), float(ay), float(std::clamp(bx, 0.0, xMax)), float(by));
 }
 
-void Rasterizer::pushEdge(float x0, float y0, float x1, float y1)
+void EdgeList::pushEdge(float x0, float y0, float x1, float y1)
 {
     if (y0 == y1)
         return;
@@ -184,16 +298,36 @@ void Rasterizer::pushEdge(float x0, float y0, float x1, float y1)
     m_edges.push_back({x0, y0, x1, y1});
 }
 
-void Rasterizer::fillEvenOdd(const PixelSpan& target, uint32_t rgb)
+int EdgeList::left() const
 {
-    if (m_edges.empty() || target.isEmpty())
+    return m_edges.empty() ? 0 : std::max(0, int(std::floor(m_minX)));
+}
+
+int EdgeList::top() const
+{
+    return m_edges.empty() ? 0 : std::max(0, int(std::floor(m_minY)));
+}
+
+int EdgeList::right() const
+{
+    return m_edges.empty() ? 0 : std::min(m_width, int(std::ceil(m_maxX)));
+}
+
+int EdgeList::bottom() const
+{
+    return m_edges.empty() ? 0 : std::min(m_height, int(std::ceil(m_maxY)));
+}
+
+void Rasterizer::fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd)
+{
+    if (shape.isEmpty() || target.isEmpty())
         return;
-    const int originX = std::max(0, int(std::floor(m_minX)));
-    const int originY = std::max(0, int(std::floor(m_minY)));
-    const int endX = std::min(m_width, int(std::ceil(m_maxX)));
-    const int endY = std::min({m_height, target.height, int(std::ceil(m_maxY))});
+    const int originX = shape.left();
+    const int endX = shape.right();
+    const int firstRow = std::max(shape.top(), rowBegin);
+    const int endRow = std::min({shape.bottom(), target.height, rowEnd});
     const int columns = std::min(endX, target.width) - originX;
-    const int rows = endY - originY;
+    const int rows = endRow - firstRow;
     if (columns <= 0 || rows <= 0)
         return;
     // Two spare columns take the deltas of edges on the shape's right border.
@@ -201,24 +335,17 @@ void Rasterizer::fillEvenOdd(const PixelSpan& target, uint32_t rgb)
     // The grid is all zeros between shapes: every cell read below is cleared again.
     if (m_cells.size() < stride * size_t(rows))
         m_cells.resize(stride * size_t(rows), 0.0f);
-    for (const Edge& e : m_edges) {
-        accumulateEdge(e.x0 - float(originX), e.y0 - float(originY), e.x1 - float(originX),
-                       e.y1 - float(originY), m_cells.data(), stride, rows);
+    const float shiftX = float(originX);
+    const float bandTop = float(firstRow), bandBottom = float(endRow);
+    for (const EdgeList::Edge& e : shape.edges()) {
+        // Edges wholly above or below the band (in a band of a taller shape) add nothing.
+        if ((e.y0 <= bandTop && e.y1 <= bandTop) || (e.y0 >= bandBottom && e.y1 >= bandBottom))
+            continue;
+        accumulateEdge(e.x0 - shiftX, e.y0, e.x1 - shiftX, e.y1, m_cells.data(), stride, firstRow, rows);
     }
     for (int y = 0; y < rows; ++y) {
         float* cells = m_cells.data() + size_t(y) * stride;
-        uint32_t* out = target.row(originY + y) + originX;
-        float winding = 0;
-        for (int x = 0; x < columns; ++x) {
-            winding += cells[x];
-            cells[x] = 0;
-            if (winding == 0)
-                continue;
-            const auto alpha256 = uint32_t(evenOddCoverage(winding) * 256.0f + 0.5f);
-            if (alpha256 == 0)
-                continue;
-            out[x] = alpha256 >= 256 ? (0xFF000000u | rgb) : blend(out[x], rgb, alpha256);
-        }
+        coverRow(cells, target.row(firstRow + y) + originX, columns, rgb);
         std::fill(cells + columns, cells + stride, 0.0f);
     }
 }

@@ -10,30 +10,33 @@
 
 namespace gfx {
 
-// Edges first become signed area and cover deltas in a cell grid over the shape's
-// bounds (one step), then every row is summed into coverage and blended (another).
-// The grid and the edge list are kept between shapes, so a steady stream of shapes
-// allocates nothing.
-class Rasterizer {
+// The edges of one shape, clipped to a surface of `width` × `height` pixels. Kept
+// between shapes, so a steady stream of shapes allocates nothing.
+class EdgeList {
 public:
-    // Starts a new shape, clipped to a surface of `width` × `height` pixels.
+    struct Edge {
+        float x0, y0, x1, y1;
+    };
+
+    // Starts a new shape on a surface of `width` × `height` pixels.
     void reset(int width, int height);
 
     // Adds every contour of `polyline` (each closed implicitly). A contour with a point
     // that is not finite is left out whole, so the rest of the shape stays closed.
     void addPolyline(const Polyline& polyline);
 
-    // Blends `rgb` (0x00RRGGBB) into `target` with the shape's even-odd coverage.
-    // `target` has the size given to reset.
-    void fillEvenOdd(const PixelSpan& target, uint32_t rgb);
-
     bool isEmpty() const { return m_edges.empty(); }
+    const std::vector<Edge>& edges() const { return m_edges; }
+    int surfaceWidth() const { return m_width; }
+    int surfaceHeight() const { return m_height; }
+
+    // The pixels the edges touch, within the surface: [left, right) × [top, bottom).
+    int left() const;
+    int top() const;
+    int right() const;
+    int bottom() const;
 
 private:
-    struct Edge {
-        float x0, y0, x1, y1;
-    };
-
     void addSegment(double x0, double y0, double x1, double y1);
     void addClippedInY(double x0, double y0, double x1, double y1);
     void pushEdge(float x0, float y0, float x1, float y1);
@@ -42,6 +45,28 @@ private:
     int m_height = 0;
     std::vector<Edge> m_edges;
     float m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
+};
+
+// Edges become signed area and cover deltas in a cell grid over the shape's bounds,
+// then every row is summed into coverage and blended. Each row's pixels depend on that
+// row alone, so a shape may be filled in bands of rows (on different threads, each with
+// a rasteriser of its own) with the same result as in one go.
+class Rasterizer {
+public:
+    // Starts a new shape, clipped to a surface of `width` × `height` pixels.
+    void reset(int width, int height) { m_shape.reset(width, height); }
+    void addPolyline(const Polyline& polyline) { m_shape.addPolyline(polyline); }
+    bool isEmpty() const { return m_shape.isEmpty(); }
+
+    // Blends `rgb` (0x00RRGGBB) into `target` with the shape's even-odd coverage.
+    // `target` has the size given to reset.
+    void fillEvenOdd(const PixelSpan& target, uint32_t rgb) { fillEvenOdd(m_shape, target, rgb, 0, target.height); }
+
+    // The same for `shape`, on rows [rowBegin, rowEnd) of `target` only.
+    void fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd);
+
+private:
+    EdgeList m_shape;
     std::vector<float> m_cells;
 };
 

@@ -155,6 +155,32 @@ TEST(Rasterizer, KeepsAPixelCentreOutsideUntouched)
     EXPECT_EQ(pixels[3 * 16 + 5], 0xFF102030u);
 }
 
+TEST(Rasterizer, BandsOfRowsFillExactlyAsOneGo)
+{
+    // A star (self-crossing, so the even-odd rule matters) partly off the surface, and a
+    // slanted sliver; filled whole and then in bands cut at every kind of place.
+    gfx::EdgeList shape;
+    shape.reset(48, 40);
+    shape.addPolyline(polygon({{{24, -6}, {33.5f, 37.2f}, {1.3f, 10.1f}, {50, 11.7f}, {12.2f, 38.9f}},
+                               {{3, 30}, {45.5f, 2.25f}, {46, 3}, {3.5f, 30.9f}}}));
+    auto fill = [&](const std::vector<int>& cuts) {
+        std::vector<uint32_t> pixels(48 * 40, 0xFF204060u);
+        gfx::Rasterizer rasterizer;
+        int begin = 0;
+        for (const int end : cuts) {
+            rasterizer.fillEvenOdd(shape, {pixels.data(), 48, 40, 48}, 0xFFEE00, begin, end);
+            begin = end;
+        }
+        return pixels;
+    };
+    const std::vector<uint32_t> whole = fill({40});
+    EXPECT_NE(std::count(whole.begin(), whole.end(), 0xFF204060u), 48 * 40);
+    for (const std::vector<int>& cuts : {std::vector<int>{1, 40}, {20, 40}, {7, 8, 9, 31, 40}, {39, 40}}) {
+        SCOPED_TRACE(::testing::PrintToString(cuts));
+        EXPECT_EQ(fill(cuts), whole);
+    }
+}
+
 TEST(Bitmap, ZeroSizeHasNoImageAndDrawsNothing)
 {
     gfx::Bitmap empty(0, 500);

@@ -1,0 +1,61 @@
+// Work split in two: one part on the calling thread, the other on a helper thread.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace gfx {
+
+// A helper thread that waits for parts of work. The helper starts on the first call
+// to `run` and stops when the pair is destroyed. On a machine with a single hardware
+// thread there is no helper and both parts run on the caller, one after the other.
+class WorkerPair {
+public:
+    WorkerPair() = default;
+    WorkerPair(const WorkerPair&) = delete;
+    WorkerPair& operator=(const WorkerPair&) = delete;
+    ~WorkerPair();
+
+    // Calls part(0) here and part(1) on the helper; returns when both have returned.
+    // The parts must not throw.
+    template <typename Part>
+    void run(Part& part)
+    {
+        runErased([](void* context, int index) { (*static_cast<Part*>(context))(index); }, &part);
+    }
+
+    // One round of a wait in a spin loop: a pause for the first rounds, then a yield
+    // of the core, should the other side have been put to sleep.
+    static void relax(unsigned& rounds)
+    {
+        constexpr unsigned kPausedRounds = 256;
+#if defined(__SSE2__)
+        if (++rounds < kPausedRounds) {
+            _mm_pause();
+            return;
+        }
+#endif
+        std::this_thread::yield();
+    }
+
+private:
+    using Function = void (*)(void*, int);
+    void runErased(Function function, void* context);
+    void helperLoop();
+
+    std::thread m_helper;
+    bool m_noHelper = false;
+    Function m_function = nullptr;
+    void* m_context = nullptr;
+    bool m_stopping = false;
+    // Raised by the caller to hand out a part; echoed by the helper when the part is done.
+    std::atomic<uint32_t> m_started{0};
+    std::atomic<uint32_t> m_finished{0};
+};
+
+} // namespace gfx
