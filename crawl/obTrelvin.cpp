@@ -116,7 +116,7 @@ void TOBTrelvin::DrawBackground()
             }
         }
     } else if (PictureBitmap) {
-        buffer.stretchDraw(*PictureBitmap, {0, 0, buffer.width(), buffer.height()});
+        buffer.stretchDraw(*PictureBitmap, {0, 0, buffer.width(), buffer.height()}, &m_scratch.workers);
     }
     buffer.canvas().font = fontSpecOf(Font);
 }

@@ -1,5 +1,6 @@
 // Bitmap storage and the three block operations of a canvas.
 #include "gfx/Bitmap.h"
+#include "gfx/WorkerPair.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,7 +107,7 @@ const QImage& Bitmap::scaledTo(int width, int height) const
     return m_scaled;
 }
 
-void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect)
+void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers)
 {
     if (!hasImage() || !source.hasImage() || rect.width() <= 0 || rect.height() <= 0)
         return;
@@ -116,10 +117,22 @@ void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect)
     const PixelSpan target = pixels();
     const int left = std::max(0, rect.left), top = std::max(0, rect.top);
     const int right = std::min(target.width, rect.right), bottom = std::min(target.height, rect.bottom);
-    for (int row = top; row < bottom; ++row) {
-        const auto* from = reinterpret_cast<const uint32_t*>(scaled.constScanLine(row - rect.top));
-        std::memcpy(target.row(row) + left, from + (left - rect.left), size_t(std::max(0, right - left)) * 4);
+    if (right <= left || bottom <= top)
+        return;
+    auto copyRows = [&](int from, int to) {
+        for (int row = from; row < to; ++row) {
+            const auto* line = reinterpret_cast<const uint32_t*>(scaled.constScanLine(row - rect.top));
+            std::memcpy(target.row(row) + left, line + (left - rect.left), size_t(right - left) * 4);
+        }
+    };
+    constexpr int64_t kWorthAHelperPx = 32768;
+    if (workers == nullptr || int64_t(right - left) * (bottom - top) < kWorthAHelperPx) {
+        copyRows(top, bottom);
+        return;
     }
+    const int middle = top + (bottom - top) / 2;
+    auto half = [&](int part) { part == 0 ? copyRows(top, middle) : copyRows(middle, bottom); };
+    workers->run(half);
 }
 
 } // namespace gfx

@@ -11,6 +11,8 @@
 
 namespace gfx {
 
+class WorkerPair;
+
 class Bitmap;
 
 // The drawing surface of a bitmap: where its pixels are drawn, and the font that text
@@ -55,7 +57,8 @@ public:
     // pixels each target pixel covers and enlarging interpolates, so bright points of a
     // dark picture survive a shrink. The scaled picture is kept for the next call of
     // the same size.
-    void stretchDraw(const Bitmap& source, const RectI& rect);
+    // With `workers`, a large picture's rows are copied half on each thread.
+    void stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers = nullptr);
 
 private:
     const QImage& scaledTo(int width, int height) const;
