@@ -63,7 +63,8 @@ CrawlGeometry TOBTrelvin::LinesGeometry(const gfx::Canvas& canvas, const gfx::Re
 void TOBTrelvin::buildEdges(LineWork& work, gfx::Polyline& mapped, int width, int height)
 {
     work.edges.reset(width, height);
-    for (const auto& [outline, origin] : work.glyphs) {
+    for (const auto& [outline, relative] : *work.glyphs) {
+        const gfx::PointF origin{work.topCentre.x + relative.x, work.topCentre.y + relative.y};
         mapped.points.resize(outline->points.size());
         for (size_t k = 0; k < outline->points.size(); ++k) {
             const gfx::PointF p = outline->points[k];
@@ -72,6 +73,17 @@ void TOBTrelvin::buildEdges(LineWork& work, gfx::Polyline& mapped, int width, in
         mapped.contourEnds.assign(outline->contourEnds.begin(), outline->contourEnds.end());
         work.edges.addPolyline(mapped);
     }
+}
+
+const TOBTrelvin::LineLayout& TOBTrelvin::lineLayout(const gfx::Font& font, size_t index, std::string_view line)
+{
+    std::optional<LineLayout>& layout = m_scratch.layouts[index];
+    if (!layout) {
+        layout.emplace();
+        for (const gfx::PlacedGlyph& glyph : font.layoutLine(kit::decodeText(line, Encoding), {0, 0}))
+            layout->emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx), glyph.origin);
+    }
+    return *layout;
 }
 
 // Cuts the rows into bands of about equal fill work, for the two parts to take in
@@ -123,6 +135,14 @@ bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const st
     const gfx::PixelSpan target = canvas.bitmap().pixels();
     if (target.isEmpty())
         return geometry.result;
+    // The layouts made earlier hold while the font, the text and the encoding do.
+    if (m_scratch.layoutFont.lock() != font || m_scratch.layoutEncoding != Encoding || m_scratch.layoutText != text) {
+        m_scratch.layoutFont = font;
+        m_scratch.layoutEncoding = Encoding;
+        m_scratch.layoutText = text;
+        m_scratch.layouts.clear();
+    }
+    m_scratch.layouts.resize(lines.size());
     // Room for every line up front: the helper reads the list while it is filled in.
     std::vector<LineWork>& work = m_scratch.lines;
     if (work.size() < geometry.lines.size())
@@ -174,10 +194,8 @@ bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const st
                     continue;
                 LineWork& next = work[drawn];
                 next.map = *map;
-                next.glyphs.clear();
-                const std::u16string decoded = kit::decodeText(lines[i], Encoding);
-                for (const gfx::PlacedGlyph& glyph : font->layoutLine(decoded, {geometry.centreX, line.source.y}))
-                    next.glyphs.emplace_back(&font->flattenedGlyph(glyph.index, kFlatnessPx), glyph.origin);
+                next.glyphs = &lineLayout(*font, i, lines[i]);
+                next.topCentre = {geometry.centreX, line.source.y};
                 handedOut.store(++drawn);
             }
             allHandedOut.store(true);

@@ -15,7 +15,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,11 +80,16 @@ private:
     void invalidate();
     gfx::SizeF measuredBlock(const gfx::Font& font, const std::string& text);
 
-    // One line on its way to the canvas: its warp, its glyph outlines with their
-    // origins, and the edges they become.
+    // A line's glyph outlines, each with its origin relative to the line's top centre.
+    using LineLayout = std::vector<std::pair<const gfx::Polyline*, gfx::PointF>>;
+    const LineLayout& lineLayout(const gfx::Font& font, size_t index, std::string_view line);
+
+    // One line on its way to the canvas: its warp, its glyphs and where its top centre
+    // goes, and the edges they become.
     struct LineWork {
         gfx::ProjectiveMap map;
-        std::vector<std::pair<const gfx::Polyline*, gfx::PointF>> glyphs;
+        const LineLayout* glyphs = nullptr;
+        gfx::PointF topCentre;
         gfx::EdgeList edges;
     };
     void buildEdges(LineWork& work, gfx::Polyline& mapped, int width, int height);
@@ -96,6 +103,12 @@ private:
         const gfx::Font* measuredFont = nullptr;
         kit::TextEncoding measuredEncoding = kit::TextEncoding::Cp1251;
         gfx::SizeF measuredBlock;
+        // The glyphs of each line of the text, laid out when the line is first drawn
+        // with the font, the text and the encoding that the layouts were made for.
+        std::weak_ptr<const gfx::Font> layoutFont;
+        std::string layoutText;
+        kit::TextEncoding layoutEncoding = kit::TextEncoding::Cp1251;
+        std::vector<std::optional<LineLayout>> layouts;
         std::vector<LineWork> lines;
         gfx::Polyline mapped[2];
         gfx::Rasterizer rasterizers[2];

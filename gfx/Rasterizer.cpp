@@ -32,6 +32,41 @@ inline uint32_t blend(uint32_t dst, uint32_t rgb, uint32_t alpha256)
     return 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
 }
 
+// Adds to one row of cells the area and cover of an edge piece running from x to
+// xNext within the row, `d` its signed height.
+inline void addRowPiece(float* row, float x, float xNext, float d)
+{
+    // Coordinates are never negative here, so truncation is the floor.
+    const float xa = std::min(x, xNext), xb = std::max(x, xNext);
+    const int xai = int(xa);
+    const float xaFloor = float(xai);
+    const int xbFloor = int(xb);
+    const int xbi = float(xbFloor) < xb ? xbFloor + 1 : xbFloor;
+    if (xbi <= xai + 1) {
+        const float middle = 0.5f * (x + xNext) - xaFloor;
+        row[xai] += d - d * middle;
+        row[xai + 1] += d * middle;
+    } else {
+        const float s = 1.0f / (xb - xa);
+        const float xaFrac = xa - xaFloor;
+        const float a0 = 0.5f * s * (1 - xaFrac) * (1 - xaFrac);
+        const float xbFrac = xb - float(xbi) + 1;
+        const float aEnd = 0.5f * s * xbFrac * xbFrac;
+        row[xai] += d * a0;
+        if (xbi == xai + 2) {
+            row[xai + 1] += d * (1 - a0 - aEnd);
+        } else {
+            const float a1 = s * (1.5f - xaFrac);
+            row[xai + 1] += d * (a1 - a0);
+            for (int xi = xai + 2; xi < xbi - 1; ++xi)
+                row[xi] += d * s;
+            const float a2 = a1 + float(xbi - xai - 3) * s;
+            row[xbi - 1] += d * (1 - a2 - aEnd);
+        }
+        row[xbi] += d * aEnd;
+    }
+}
+
 // Adds one edge's signed area and cover to the grid rows it crosses within
 // [firstGridRow, firstGridRow + rows) of the surface. The edge's x lies within
 // [0, columns] of the grid, its y in surface rows. Each row's share is worked out from
@@ -47,50 +82,28 @@ void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t
         std::swap(y0, y1);
         direction = -1;
     }
+    const int y0Floor = int(y0);
     const int y1Floor = int(y1);
-    const int firstRow = std::max(int(y0), firstGridRow);
-    const int endRow = std::min(firstGridRow + rows, float(y1Floor) < y1 ? y1Floor + 1 : y1Floor);
+    const int edgeEndRow = float(y1Floor) < y1 ? y1Floor + 1 : y1Floor;
+    const int firstRow = std::max(y0Floor, firstGridRow);
+    const int endRow = std::min(firstGridRow + rows, edgeEndRow);
     if (firstRow >= endRow)
         return;
+    float* row = cells + size_t(firstRow - firstGridRow) * stride;
+    if (edgeEndRow == y0Floor + 1) {
+        // Within one row, as most short chords of curves are.
+        addRowPiece(row, x0, x1, (y1 - y0) * direction);
+        return;
+    }
     const float dxdy = (x1 - x0) / (y1 - y0);
     const float xLow = std::min(x0, x1), xHigh = std::max(x0, x1);
     auto xAt = [&](float y) { return std::clamp(x0 + dxdy * (y - y0), xLow, xHigh); };
     float yTop = std::max(float(firstRow), y0);
     float x = xAt(yTop);
-    float* row = cells + size_t(firstRow - firstGridRow) * stride;
     for (int y = firstRow; y < endRow; ++y, row += stride) {
         const float yBottom = std::min(float(y + 1), y1);
         const float xNext = xAt(yBottom);
-        const float d = (yBottom - yTop) * direction;
-        // Coordinates are never negative here, so truncation is the floor.
-        const float xa = std::min(x, xNext), xb = std::max(x, xNext);
-        const int xai = int(xa);
-        const float xaFloor = float(xai);
-        const int xbFloor = int(xb);
-        const int xbi = float(xbFloor) < xb ? xbFloor + 1 : xbFloor;
-        if (xbi <= xai + 1) {
-            const float middle = 0.5f * (x + xNext) - xaFloor;
-            row[xai] += d - d * middle;
-            row[xai + 1] += d * middle;
-        } else {
-            const float s = 1.0f / (xb - xa);
-            const float xaFrac = xa - xaFloor;
-            const float a0 = 0.5f * s * (1 - xaFrac) * (1 - xaFrac);
-            const float xbFrac = xb - float(xbi) + 1;
-            const float aEnd = 0.5f * s * xbFrac * xbFrac;
-            row[xai] += d * a0;
-            if (xbi == xai + 2) {
-                row[xai + 1] += d * (1 - a0 - aEnd);
-            } else {
-                const float a1 = s * (1.5f - xaFrac);
-                row[xai + 1] += d * (a1 - a0);
-                for (int xi = xai + 2; xi < xbi - 1; ++xi)
-                    row[xi] += d * s;
-                const float a2 = a1 + float(xbi - xai - 3) * s;
-                row[xbi - 1] += d * (1 - a2 - aEnd);
-            }
-            row[xbi] += d * aEnd;
-        }
+        addRowPiece(row, x, xNext, (yBottom - yTop) * direction);
         x = xNext;
         yTop = yBottom;
     }
