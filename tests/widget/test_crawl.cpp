@@ -266,6 +266,44 @@ TEST_F(CrawlFixture, FilledPixelsLieInsideTheFilledTrapezoids)
     }
 }
 
+TEST_F(CrawlFixture, AnElementThatDrewOtherTextsDrawsAsAFreshOne)
+{
+    // What an element keeps between frames (measurements, line layouts) must follow the
+    // text and its encoding: after drawing one, the next is drawn as a new element would.
+    const std::string first = kit::LoadTextResource("Str1");
+    const std::string second = kit::LoadTextResource("Str2");
+    const std::string utf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\nWORLD";
+    struct Case {
+        const char* shows;
+        std::string before;
+        kit::TextEncoding beforeEncoding;
+        std::string after;
+        kit::TextEncoding afterEncoding;
+    };
+    const Case cases[] = {
+        {"another text", first, kit::TextEncoding::Cp1251, second, kit::TextEncoding::Cp1251},
+        {"the same bytes read another way", utf8, kit::TextEncoding::Cp1251, utf8, kit::TextEncoding::Utf8},
+        {"a text with fewer lines", second + "\r\n" + first, kit::TextEncoding::Cp1251, "A\r\nB",
+         kit::TextEncoding::Cp1251},
+    };
+    auto frame = [](TOBTrelvin& crawl, const std::string& text) {
+        crawl.DrawBackground();
+        crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), text, 35, 30);
+        return crawl.BackBuffer->image().copy();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        TOBTrelvin& reused = makeCrawl(384, 261, demoPicture(), "");
+        reused.Encoding = c.beforeEncoding;
+        frame(reused, c.before);
+        reused.Encoding = c.afterEncoding;
+        const QImage again = frame(reused, c.after);
+        TOBTrelvin& fresh = makeCrawl(384, 261, demoPicture(), "");
+        fresh.Encoding = c.afterEncoding;
+        EXPECT_TRUE(again == frame(fresh, c.after));
+    }
+}
+
 TEST_F(CrawlFixture, HostileInputNeverFails)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
