@@ -66,10 +66,7 @@ void TOBTrelvin::buildEdges(LineWork& work, gfx::Polyline& mapped, int width, in
     for (const auto& [outline, relative] : *work.glyphs) {
         const gfx::PointF origin{work.topCentre.x + relative.x, work.topCentre.y + relative.y};
         mapped.points.resize(outline->points.size());
-        for (size_t k = 0; k < outline->points.size(); ++k) {
-            const gfx::PointF p = outline->points[k];
-            mapped.points[k] = work.map.map({p.x + origin.x, p.y + origin.y});
-        }
+        work.map.mapPoints(outline->points.data(), outline->points.size(), origin, mapped.points.data());
         mapped.contourEnds.assign(outline->contourEnds.begin(), outline->contourEnds.end());
         work.edges.addPolyline(mapped);
     }

@@ -3,6 +3,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
 
 std::optional<ProjectiveMap> ProjectiveMap::fromRectToQuad(const RectF& source, const Quad& target)
@@ -41,6 +45,40 @@ std::optional<ProjectiveMap> ProjectiveMap::fromRectToQuad(const RectF& source, 
     if (determinant == 0 || !std::isfinite(determinant))
         return std::nullopt;
     return m;
+}
+
+void ProjectiveMap::mapPoints(const PointF* points, size_t count, PointF offset, PointF* out) const
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(PointF) == 2 * sizeof(float));
+    const __m128 shift = _mm_setr_ps(offset.x, offset.y, offset.x, offset.y);
+    const __m128d sourceX = _mm_set1_pd(m_sourceX), sourceY = _mm_set1_pd(m_sourceY);
+    const __m128d invWidth = _mm_set1_pd(m_invWidth), invHeight = _mm_set1_pd(m_invHeight);
+    const __m128d a = _mm_set1_pd(m_a), b = _mm_set1_pd(m_b), c = _mm_set1_pd(m_c);
+    const __m128d d = _mm_set1_pd(m_d), e = _mm_set1_pd(m_e), f = _mm_set1_pd(m_f);
+    const __m128d g = _mm_set1_pd(m_g), h = _mm_set1_pd(m_h), one = _mm_set1_pd(1.0);
+    const __m128d nearest = _mm_set1_pd(kMinDenominator);
+    const __m128d far = _mm_set1_pd(kFarCoordinatePx), farNegative = _mm_set1_pd(-kFarCoordinatePx);
+    for (; i + 2 <= count; i += 2) {
+        const __m128 pair = _mm_add_ps(_mm_loadu_ps(&points[i].x), shift);  // x0 y0 x1 y1
+        const __m128d x = _mm_cvtps_pd(_mm_shuffle_ps(pair, pair, _MM_SHUFFLE(3, 1, 2, 0)));
+        const __m128d y = _mm_cvtps_pd(_mm_shuffle_ps(pair, pair, _MM_SHUFFLE(2, 0, 3, 1)));
+        const __m128d u = _mm_mul_pd(_mm_sub_pd(x, sourceX), invWidth);
+        const __m128d v = _mm_mul_pd(_mm_sub_pd(y, sourceY), invHeight);
+        __m128d w = _mm_add_pd(_mm_add_pd(_mm_mul_pd(g, u), _mm_mul_pd(h, v)), one);
+        // As in `map`: a NaN passes through both the pinning and the clamping.
+        w = _mm_or_pd(_mm_and_pd(_mm_cmplt_pd(w, nearest), nearest), _mm_andnot_pd(_mm_cmplt_pd(w, nearest), w));
+        const __m128d scale = _mm_div_pd(one, w);
+        __m128d mx = _mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, u), _mm_mul_pd(b, v)), c), scale);
+        __m128d my = _mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(d, u), _mm_mul_pd(e, v)), f), scale);
+        mx = _mm_max_pd(farNegative, _mm_min_pd(far, mx));
+        my = _mm_max_pd(farNegative, _mm_min_pd(far, my));
+        _mm_storeu_ps(&out[i].x, _mm_unpacklo_ps(_mm_cvtpd_ps(mx), _mm_cvtpd_ps(my)));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = map({points[i].x + offset.x, points[i].y + offset.y});
 }
 
 bool ProjectiveMap::isInFront(PointF p) const

@@ -4,6 +4,7 @@
 #include "gfx/Geometry.h"
 #include "gfx/Path.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace gfx {
@@ -22,6 +23,10 @@ public:
         const double scale = 1.0 / (w < kMinDenominator ? kMinDenominator : w);
         return {float(clampFar((m_a * u + m_b * v + m_c) * scale)), float(clampFar((m_d * u + m_e * v + m_f) * scale))};
     }
+
+    // Maps `count` points, each moved by `offset` first, into `out`: the same as `map`
+    // point by point, two at a time where the processor allows.
+    void mapPoints(const PointF* points, size_t count, PointF offset, PointF* out) const;
 
     // Whether `p` lies on the near side of the horizon, where the map is faithful
     // (positive and not tiny denominator, finite result).

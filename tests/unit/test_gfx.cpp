@@ -103,6 +103,27 @@ TEST(ProjectiveMap, TakesCornersToCornersAndKeepsLinesStraight)
     EXPECT_GT(map->map({192, 160}).y, 165.659f);
 }
 
+TEST(ProjectiveMap, MappingManyPointsEqualsMappingEachOne)
+{
+    // A strong warp, with points in front, behind the horizon, far off and not a number,
+    // in an odd count so that the pairwise path and the single tail both run.
+    const auto map = gfx::ProjectiveMap::fromRectToQuad({0, 0, 100, 20}, {{45, 0}, {55, 0}, {-400, 20}, {500, 20}});
+    ASSERT_TRUE(map);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<PointF> points = {{0, 0},     {50, 10},   {100, 20},  {33.3f, 19.9f}, {50, -40},
+                                        {50, -1e6f}, {nan, 5},  {5, nan},   {1e30f, 3},     {-7.25f, 1e4f},
+                                        {99, 0.5f}};
+    const PointF offset{2.5f, -1.25f};
+    std::vector<PointF> out(points.size());
+    map->mapPoints(points.data(), points.size(), offset, out.data());
+    for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PointF one = map->map({points[i].x + offset.x, points[i].y + offset.y});
+        EXPECT_TRUE(std::isnan(one.x) ? std::isnan(out[i].x) : one.x == out[i].x) << one.x << " " << out[i].x;
+        EXPECT_TRUE(std::isnan(one.y) ? std::isnan(out[i].y) : one.y == out[i].y) << one.y << " " << out[i].y;
+    }
+}
+
 TEST(ProjectiveMap, DegenerateInputHasNoMap)
 {
     const gfx::Quad square{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
