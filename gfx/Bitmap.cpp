@@ -125,7 +125,8 @@ void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* wo
             std::memcpy(target.row(row) + left, line + (left - rect.left), size_t(right - left) * 4);
         }
     };
-    constexpr int64_t kWorthAHelperPx = 32768;
+    // Below a megapixel the copy takes about as long as waking the helper.
+    constexpr int64_t kWorthAHelperPx = 1 << 20;
     if (workers == nullptr || int64_t(right - left) * (bottom - top) < kWorthAHelperPx) {
         copyRows(top, bottom);
         return;
