@@ -1,4 +1,5 @@
-// Fuzz target: DrawLines on a small buffer with any text (NUL, lone CR and LF included),
+// Fuzz target: DrawLines on a small buffer (or, by a flag, one big enough for two
+// threads) with any text (NUL, lone CR and LF included),
 // any rectangle, any angle (NaN and infinities included) and any position.
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
@@ -13,11 +14,23 @@
 namespace {
 
 constexpr int kSidePx = 48;
+// Large enough for DrawLines to share the frame with its helper thread.
+constexpr int kLargeSidePx = 200;
 
 struct Stage {
     QWidget form;
     crawl::TOBTrelvin crawl{&form};
+    crawl::TOBTrelvin large{&form};
 };
+
+void setUp(crawl::TOBTrelvin& c, int side)
+{
+    c.Width = side;
+    c.Height = side;
+    c.Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
+    c.Picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
+    c.Init();
+}
 
 Stage* g_stage = nullptr;
 
@@ -43,23 +56,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     new QApplication(*argc, *argv);
     kit::installResources(programResources());
     g_stage = new Stage;
-    crawl::TOBTrelvin& c = g_stage->crawl;
-    c.Width = kSidePx;
-    c.Height = kSidePx;
-    c.Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
-    c.Picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
-    c.Init();
+    setUp(g_stage->crawl, kSidePx);
+    setUp(g_stage->large, kLargeSidePx);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    crawl::TOBTrelvin& c = g_stage->crawl;
     const auto rectBytes = take<std::array<int16_t, 4>>(data, size);
     const float angle = take<float>(data, size);
     const float position = take<float>(data, size);
     const uint8_t flags = take<uint8_t>(data, size);
     const std::string text(reinterpret_cast<const char*>(data), size);
+    crawl::TOBTrelvin& c = flags & 2 ? g_stage->large : g_stage->crawl;
     c.Encoding = flags & 1 ? kit::TextEncoding::Utf8 : kit::TextEncoding::Cp1251;
     const gfx::RectI rect{rectBytes[0], rectBytes[1], rectBytes[2], rectBytes[3]};
     c.DrawBackground();
