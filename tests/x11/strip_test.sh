@@ -71,7 +71,13 @@ close_and_check() {
 # --- the window as shown -------------------------------------------------------------
 start
 [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-geometry
+# The window manager may still be applying the size the assembly asked for.
+for try in $(seq 1 50); do
+  geometry
+  [ $((cw + fl + fr)) = 400 ] && [ $((ch + ft + fb)) = $((300 + bar_height)) ] && break
+  sleep 0.1
+done
+echo "client ${cw}x${ch}+${cx}+${cy}, frame extents $fl $fr $ft $fb"
 check "outer corner at the screen's top-left" '[ $((cx - fl)) = 0 ] && [ $((cy - ft)) = 0 ]'
 check "outer width 400" '[ $((cw + fl + fr)) = 400 ]'
 check "outer height 300 plus the bar" '[ $((ch + ft + fb)) = $((300 + bar_height)) ]'
