@@ -60,15 +60,14 @@ CrawlGeometry TOBTrelvin::LinesGeometry(const gfx::Canvas& canvas, const gfx::Re
     return layoutCrawl(rect, angle, position, int(lineCount), measuredBlock(*font, text), extent);
 }
 
-void TOBTrelvin::buildEdges(LineWork& work, gfx::Polyline& mapped, int width, int height)
+void TOBTrelvin::buildEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height)
 {
     work.edges.reset(width, height);
     for (const auto& [outline, relative] : *work.glyphs) {
         const gfx::PointF origin{work.topCentre.x + relative.x, work.topCentre.y + relative.y};
-        mapped.points.resize(outline->points.size());
-        work.map.mapPoints(outline->points.data(), outline->points.size(), origin, mapped.points.data());
-        mapped.contourEnds.assign(outline->contourEnds.begin(), outline->contourEnds.end());
-        work.edges.addPolyline(mapped);
+        mapped.resize(outline->points.size());
+        work.map.mapPoints(outline->points.data(), outline->points.size(), origin, mapped.data());
+        work.edges.addContours(mapped.data(), outline->contourEnds);
     }
 }
 

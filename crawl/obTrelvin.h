@@ -92,7 +92,7 @@ private:
         gfx::PointF topCentre;
         gfx::EdgeList edges;
     };
-    void buildEdges(LineWork& work, gfx::Polyline& mapped, int width, int height);
+    void buildEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
     void cutIntoBands(size_t lineCount, int height);
 
     // Working storage of DrawLines, kept so that a frame allocates nothing: the
@@ -110,7 +110,7 @@ private:
         kit::TextEncoding layoutEncoding = kit::TextEncoding::Cp1251;
         std::vector<std::optional<LineLayout>> layouts;
         std::vector<LineWork> lines;
-        gfx::Polyline mapped[2];
+        std::vector<gfx::PointF> mapped[2];
         gfx::Rasterizer rasterizers[2];
         std::vector<double> rowCost;
         std::vector<int> bandEnds;  // one past the last row of each band

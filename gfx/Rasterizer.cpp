@@ -197,11 +197,10 @@ void EdgeList::reset(int width, int height)
     m_maxX = m_maxY = 0;
 }
 
-void EdgeList::addPolyline(const Polyline& polyline)
+void EdgeList::addContours(const PointF* points, const std::vector<uint32_t>& contourEnds)
 {
-    const PointF* points = polyline.points.data();
     uint32_t start = 0;
-    for (const uint32_t end : polyline.contourEnds) {
+    for (const uint32_t end : contourEnds) {
         // One pass for the contour's bounds; the comparisons fail for a NaN, and an
         // infinity lies outside every bound.
         float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
@@ -218,12 +217,7 @@ void EdgeList::addPolyline(const Polyline& polyline)
         }
         if (minX >= 0 && minY >= 0 && maxX <= float(m_width) && maxY <= float(m_height)) {
             // Wholly on the surface, as most contours are: nothing to clip.
-            if (m_edges.empty()) {
-                m_minX = minX, m_maxX = maxX, m_minY = minY, m_maxY = maxY;
-            } else {
-                m_minX = std::min(m_minX, minX), m_maxX = std::max(m_maxX, maxX);
-                m_minY = std::min(m_minY, minY), m_maxY = std::max(m_maxY, maxY);
-            }
+            growBounds(minX, maxX, minY, maxY);
             PointF a = points[end - 1];
             for (uint32_t i = start; i < end; ++i) {
                 const PointF b = points[i];
@@ -300,15 +294,18 @@ void EdgeList::pushEdge(float x0, float y0, float x1, float y1)
 {
     if (y0 == y1)
         return;
-    if (m_edges.empty()) {
-        m_minX = m_maxX = x0;
-        m_minY = m_maxY = y0;
-    }
-    m_minX = std::min({m_minX, x0, x1});
-    m_maxX = std::max({m_maxX, x0, x1});
-    m_minY = std::min({m_minY, y0, y1});
-    m_maxY = std::max({m_maxY, y0, y1});
+    growBounds(std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1));
     m_edges.push_back({x0, y0, x1, y1});
+}
+
+void EdgeList::growBounds(float minX, float maxX, float minY, float maxY)
+{
+    if (m_edges.empty()) {
+        m_minX = minX, m_maxX = maxX, m_minY = minY, m_maxY = maxY;
+        return;
+    }
+    m_minX = std::min(m_minX, minX), m_maxX = std::max(m_maxX, maxX);
+    m_minY = std::min(m_minY, minY), m_maxY = std::max(m_maxY, maxY);
 }
 
 int EdgeList::left() const

@@ -23,7 +23,11 @@ public:
 
     // Adds every contour of `polyline` (each closed implicitly). A contour with a point
     // that is not finite is left out whole, so the rest of the shape stays closed.
-    void addPolyline(const Polyline& polyline);
+    void addPolyline(const Polyline& polyline) { addContours(polyline.points.data(), polyline.contourEnds); }
+
+    // The same for contours whose points lie elsewhere, `contourEnds[i]` one past the
+    // last point of contour i.
+    void addContours(const PointF* points, const std::vector<uint32_t>& contourEnds);
 
     bool isEmpty() const { return m_edges.empty(); }
     const std::vector<Edge>& edges() const { return m_edges; }
@@ -40,6 +44,8 @@ private:
     void addSegment(double x0, double y0, double x1, double y1);
     void addClippedInY(double x0, double y0, double x1, double y1);
     void pushEdge(float x0, float y0, float x1, float y1);
+    // Takes in a box about edges about to be added; the first edges set the bounds.
+    void growBounds(float minX, float maxX, float minY, float maxY);
 
     int m_width = 0;
     int m_height = 0;
