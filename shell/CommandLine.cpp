@@ -50,7 +50,47 @@ private:
     size_t m_pos = 0;
 };
 
+// What follows a spelling when it is tried: an argument that the spelling must leave intact.
+constexpr char kProbe[] = "x";
+
+std::vector<std::string> readBeforeProbe(const std::string& spelling)
+{
+    return readArguments(spelling + ' ' + kProbe);
+}
+
+// How one argument is written into the line. The rules can quote separators but never
+// escape a quote, so not every argument can be written exactly:
+//  1. as it stands or in quotes, whichever reads back as exactly this argument;
+//  2. else with its own quotes (one more closes an odd one, in quotes if it holds a
+//     blank), as long as it still reads as at most one argument and leaves the next one
+//     intact: "\"/ih x\"" reads as /ih x, just as that line would;
+//  3. else without its quotes, in quotes: one argument, never the ones after it.
+std::string spell(const std::string& argument)
+{
+    for (const std::string& spelling : {argument, '"' + argument + '"'}) {
+        if (readBeforeProbe(spelling) == std::vector<std::string>{argument, kProbe})
+            return spelling;
+    }
+    for (const std::string& spelling : {argument, argument + '"', '"' + argument + "\"\""}) {
+        const auto read = readBeforeProbe(spelling);
+        if (read.size() <= 2 && read.back() == kProbe)
+            return spelling;
+    }
+    std::string unquoted;
+    std::copy_if(argument.begin(), argument.end(), std::back_inserter(unquoted), [](char c) { return c != '"'; });
+    return '"' + unquoted + '"';
+}
+
 } // namespace
+
+std::vector<std::string> readArguments(std::string_view commandLine)
+{
+    std::vector<std::string> arguments;
+    ArgumentReader reader(commandLine);
+    while (auto argument = reader.next())
+        arguments.push_back(std::move(*argument));
+    return arguments;
+}
 
 std::string joinArguments(const std::vector<std::string>& arguments)
 {
@@ -58,11 +98,7 @@ std::string joinArguments(const std::vector<std::string>& arguments)
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (i > 0)
             line += ' ';
-        const std::string& argument = arguments[i];
-        if (std::any_of(argument.begin(), argument.end(), isSeparator))
-            line += '"' + argument + '"';
-        else
-            line += argument;
+        line += spell(arguments[i]);
     }
     return line;
 }

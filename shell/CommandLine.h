@@ -7,9 +7,13 @@
 
 namespace shell {
 
-// The arguments (program path first) joined by single spaces; an argument that holds a
-// separator (codes 1 to 32) is put in double quotes.
+// The arguments (program path first) joined by single spaces, each written so that
+// reading the line back gives it as it was wherever the reading rules can express it,
+// and never runs into the argument after it (see spell() for the cases).
 std::string joinArguments(const std::vector<std::string>& arguments);
+
+// Every argument of a command line, read by the rules of firstArgument().
+std::vector<std::string> readArguments(std::string_view commandLine);
 
 // The first argument after the program path. Codes 1 to 32 separate arguments; an
 // empty pair of double quotes where an argument would begin is skipped; a double quote

@@ -22,6 +22,10 @@ TEST(CommandLine, FirstArgumentOfArguments)
         {"a program path with a blank", {"/opt/my apps/trelvin", "/ih"}, "/ih"},
         {"an argument with a blank keeps it", {"trelvin", "a b"}, "a b"},
         {"inner quotes stay", {"trelvin", "a\"b\"c"}, "a\"b\"c"},
+        {"quotes of its own are not quoted again", {"trelvin", "\"/ih x\""}, "/ih x"},
+        {"a quote in the program path", {"/tmp/q\"dir/trelvin", "/ih"}, "/ih"},
+        {"a quote and a blank in the program path", {"/tmp/q\"my dir/trelvin", "/ih"}, "/ih"},
+        {"a blank inside and quotes at the end", {"trelvin", "a b\"c\""}, "a b\"c\""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
@@ -47,5 +51,37 @@ TEST(CommandLine, ParsingRules)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
         EXPECT_EQ(shell::firstArgument(row.line), row.first);
+    }
+}
+
+// Every argument comes back as given where the rules can write it, and no spelling ever
+// runs into the argument after it.
+TEST(CommandLine, RebuiltLineKeepsEveryArgument)
+{
+    struct Row {
+        const char* shows;
+        std::string argument;
+        std::string readBack;
+    };
+    const Row rows[] = {
+        {"plain", "abc", "abc"},
+        {"blank", "a b", "a b"},
+        {"tab and control code", "a\t\x01b", "a\t\x01b"},
+        {"balanced inner quotes", "a\"b c\"d", "a\"b c\"d"},
+        {"quoted start, open end", "\"a\"b", "\"a\"b"},
+        {"odd quote is closed", "q\"dir", "q\"dir\""},
+        {"enclosing quotes are read as quotes", "\"/ih\"", "/ih"},
+        {"blank and an odd quote", "a b\"c", "a b\"c\""},
+        {"blanks outside two quoted stretches", "\"a\" \"b\"", "a b"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        const auto read = shell::readArguments(shell::joinArguments({"p", row.argument, "next"}));
+        EXPECT_EQ(read, (std::vector<std::string>{"p", row.readBack, "next"}));
+    }
+    for (const std::string vanishing : {"", "\"\"", "\"\"\""}) {
+        SCOPED_TRACE(vanishing);
+        EXPECT_EQ(shell::readArguments(shell::joinArguments({"p", vanishing, "next"})),
+                  (std::vector<std::string>{"p", "next"}));
     }
 }

@@ -75,5 +75,11 @@ expect_info_box /ih
 expect_info_box '"/ih"'
 expect_info_box '' /ih
 expect_info_box '""' /ih
+# An argument with quotes of its own reads as that line would: "/ih x" is /ih x.
+expect_demo_window '"/ih x"'
+# A quote in the program's own path does not swallow the switch.
+mkdir -p "$work/q\"dir"
+cp "$program" "$work/q\"dir/trelvin"
+program="$work/q\"dir/trelvin" expect_info_box /ih
 
 finish "all window checks passed"
