@@ -26,6 +26,8 @@ void TOBMainForm::Init()
     if (m_window == nullptr)
         return;
     m_window->setWindowTitle(Caption);
+    // Taskbars that show a minimised window by its icon name need one of their own.
+    m_window->setWindowIconText(Caption);
     if (!Icon.isNull())
         m_window->setWindowIcon(Icon);
     QPalette palette = m_window->palette();

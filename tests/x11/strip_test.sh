@@ -82,6 +82,7 @@ check "outer corner at the screen's top-left" '[ $((cx - fl)) = 0 ] && [ $((cy -
 check "outer width 400" '[ $((cw + fl + fr)) = 400 ]'
 check "outer height 300 plus the bar" '[ $((ch + ft + fb)) = $((300 + bar_height)) ]'
 check "caption" 'xprop -id "$win" _NET_WM_NAME | grep -q "= \"Trelvin v1.0 Demo\"$"'
+check "icon name" 'xprop -id "$win" _NET_WM_ICON_NAME | grep -q "= \"Trelvin v1.0 Demo\"$"'
 icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 check "icons 16, 32 and 48 on the window" '[[ $icons == *"(16 x 16)"* && $icons == *"(32 x 32)"* && $icons == *"(48 x 48)"* ]]'
 
