@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <cmath>
+
 namespace crawl {
 
 TOBTrelvin::TOBTrelvin(QWidget* parent) : kit::TOBWindowed(parent) {}
@@ -22,11 +24,11 @@ uint32_t fillRgbOfFontColor(uint32_t color)
     return (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
 }
 
-gfx::FontSpec fontSpecOf(const kit::TFontRec& rec)
+gfx::FontSpec fontSpecOf(const kit::TFontRec& rec, double screenScale)
 {
     gfx::FontSpec wanted;
     wanted.family = rec.face;
-    wanted.heightPx = kit::fontHeightPx(rec.sizePt, kit::screenDpiY());
+    wanted.heightPx = kit::fontHeightPx(rec.sizePt, int(std::lround(kit::screenDpiY() * screenScale)));
     wanted.bold = rec.style & kit::kFontBold;
     wanted.italic = rec.style & kit::kFontItalic;
     wanted.charset = rec.charset;
@@ -41,7 +43,10 @@ void TOBTrelvin::Init()
     initBase();
     // Qt paints every widget through its backing store and copies it to the window in
     // one piece; with the paint box opaque there is no erase to flicker.
-    BackBuffer = std::make_unique<gfx::Bitmap>(box->width(), box->height());
+    const gfx::RectI area = clientRect();
+    BackBuffer = std::make_unique<gfx::Bitmap>();
+    BackBuffer->setPixelRatio(screenScale());
+    BackBuffer->setSize(area.width(), area.height());
     if (Picture) {
         PictureBitmap = std::make_unique<gfx::Bitmap>(1, 1);
         PictureBitmap->adopt(*Picture);
@@ -78,10 +83,19 @@ void TOBTrelvin::doEnabled(const kit::TData& value)
     invalidate();
 }
 
+double TOBTrelvin::screenScale() const
+{
+    const QWidget* box = control();
+    return box != nullptr ? box->devicePixelRatioF() : 1.0;
+}
+
 gfx::RectI TOBTrelvin::clientRect() const
 {
     const QWidget* box = control();
-    return box != nullptr ? gfx::RectI{0, 0, box->width(), box->height()} : gfx::RectI{};
+    if (box == nullptr)
+        return {};
+    const double scale = screenScale();
+    return {0, 0, int(std::lround(box->width() * scale)), int(std::lround(box->height() * scale))};
 }
 
 void TOBTrelvin::Tick()
@@ -103,13 +117,13 @@ void TOBTrelvin::DrawBackground()
     if (!Picture) {
         buffer.fillRect({0, 0, buffer.width(), buffer.height()}, kit::resolveColor(Color));
     } else if (PictureBitmap && Tile) {
-        const QWidget* box = control();
+        const gfx::RectI area = clientRect();
         const int pictureWidth = PictureBitmap->width(), pictureHeight = PictureBitmap->height();
         // One column and one row more than whole pictures fit; a picture of no size
         // has nothing to tile.
-        if (box != nullptr && pictureWidth > 0 && pictureHeight > 0) {
-            const int columns = box->width() / pictureWidth + 1;
-            const int rows = box->height() / pictureHeight + 1;
+        if (control() != nullptr && pictureWidth > 0 && pictureHeight > 0) {
+            const int columns = area.width() / pictureWidth + 1;
+            const int rows = area.height() / pictureHeight + 1;
             for (int i = 0; i < columns; ++i) {
                 for (int j = 0; j < rows; ++j)
                     buffer.draw(*PictureBitmap, i * pictureWidth, j * pictureHeight);
@@ -118,21 +132,23 @@ void TOBTrelvin::DrawBackground()
     } else if (PictureBitmap) {
         buffer.stretchDraw(*PictureBitmap, {0, 0, buffer.width(), buffer.height()}, &m_scratch.workers);
     }
-    buffer.canvas().font = fontSpecOf(Font);
+    buffer.canvas().font = fontSpecOf(Font, screenScale());
 }
 
 void TOBTrelvin::paint(QPainter& painter)
 {
+    // The buffer carries its pixel ratio, so it lands on the screen pixel for pixel.
     if (BackBuffer && BackBuffer->hasImage())
-        painter.drawImage(0, 0, BackBuffer->image());
+        painter.drawImage(QPointF(0, 0), BackBuffer->image());
 }
 
 void TOBTrelvin::resized()
 {
-    const QWidget* box = control();
-    if (!BackBuffer || box == nullptr)
+    if (!BackBuffer || control() == nullptr)
         return;
-    BackBuffer->setSize(box->width(), box->height());
+    const gfx::RectI area = clientRect();
+    BackBuffer->setPixelRatio(screenScale());
+    BackBuffer->setSize(area.width(), area.height());
     DrawBackground();
 }
 

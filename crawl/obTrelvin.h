@@ -72,7 +72,11 @@ public:
     // One step of the animation, as the timer runs it.
     void Tick();
 
+    // The control's client area in screen pixels, the unit the crawl is drawn in: on a
+    // scaled desktop the frame is made at the screen's resolution, so it stays sharp.
     gfx::RectI clientRect() const;
+    // Screen pixels per logical pixel of the control (1 on an unscaled desktop).
+    double screenScale() const;
 
 private:
     void paint(QPainter& painter);
@@ -123,7 +127,8 @@ private:
 // top byte that would name a system colour is ignored, not looked up.
 uint32_t fillRgbOfFontColor(uint32_t color);
 
-// The canvas font that the control's font record gives.
-gfx::FontSpec fontSpecOf(const kit::TFontRec& rec);
+// The canvas font that the control's font record gives, for a canvas of `screenScale`
+// screen pixels per logical pixel: the points-to-pixels rule at the screen's real dpi.
+gfx::FontSpec fontSpecOf(const kit::TFontRec& rec, double screenScale = 1);
 
 } // namespace crawl

@@ -41,6 +41,7 @@ void Bitmap::setSize(int width, int height)
         return;
     }
     resized.fill(0xFF000000u);
+    resized.setDevicePixelRatio(m_pixelRatio);
     if (!m_image.isNull()) {
         const int rows = std::min(height, m_image.height());
         const size_t bytes = size_t(std::min(width, m_image.width())) * 4;
@@ -48,6 +49,15 @@ void Bitmap::setSize(int width, int height)
             std::memcpy(resized.scanLine(y), m_image.constScanLine(y), bytes);
     }
     m_image = std::move(resized);
+}
+
+void Bitmap::setPixelRatio(double ratio)
+{
+    if (!(ratio > 0) || ratio == m_pixelRatio)
+        return;
+    m_pixelRatio = ratio;
+    if (!m_image.isNull())
+        m_image.setDevicePixelRatio(ratio);
 }
 
 void Bitmap::adopt(const QImage& image)

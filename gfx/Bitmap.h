@@ -42,6 +42,11 @@ public:
     // Keeps the pixels that fit; new pixels are black.
     void setSize(int width, int height);
 
+    // How many screen pixels a pixel of the image is across where it is shown: a
+    // buffer of a scaled window is made at the screen's resolution and shown at the
+    // window's logical size. 1 unless set; kept across size changes.
+    void setPixelRatio(double ratio);
+
     // Discards the own image and takes over `image` (a picture handed in), at its size.
     void adopt(const QImage& image);
 
@@ -65,6 +70,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
+    double m_pixelRatio = 1;
     QImage m_image;
     Canvas m_canvas{*this};
     mutable QImage m_scaled;

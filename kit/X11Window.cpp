@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -52,6 +53,12 @@ xcb_connection_t* x11Connection()
 
 } // namespace
 
+QSize toScreenPx(const QWidget& window, QSize logical)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    return {int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio))};
+}
+
 std::optional<QMargins> requestFrameExtents(QWidget& window)
 {
     xcb_connection_t* c = x11Connection();
@@ -85,17 +92,40 @@ std::optional<QMargins> requestFrameExtents(QWidget& window)
     return std::nullopt;
 }
 
-void resizeInPlace(QWidget& window, QSize size)
+void placeClient(QWidget& window, const QRect& clientPx)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const auto toLogical = [ratio](int px) { return int(std::lround(px / ratio)); };
+    window.setGeometry(toLogical(clientPx.x()), toLogical(clientPx.y()), std::max(1, toLogical(clientPx.width())),
+                       std::max(1, toLogical(clientPx.height())));
+}
+
+void moveClientPx(QWidget& window, QPoint clientPx)
+{
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr || window.windowHandle() == nullptr)
+        return;
+    const uint32_t values[] = {uint32_t(clientPx.x()), uint32_t(clientPx.y())};
+    xcb_configure_window(c, xcb_window_t(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(c);
+}
+
+void growInPlace(QWidget& window, QSize by)
 {
     xcb_connection_t* c = x11Connection();
     if (c == nullptr || !window.isVisible() || window.windowHandle() == nullptr) {
-        window.resize(size);
+        window.resize(window.size() + by);
         return;
     }
+    // From the window's size in screen pixels as the server has it, so that rounding
+    // logical pixels on a scaled desktop never adds or loses a pixel.
+    const auto id = xcb_window_t(window.winId());
+    XcbReply<xcb_get_geometry_reply_t> now(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    const QSize nowPx = now ? QSize(now->width, now->height) : toScreenPx(window, window.size());
+    const QSize newPx = nowPx + toScreenPx(window, by);
     // Qt learns the new size from the server's answer and lays the window out then.
-    const uint32_t values[] = {uint32_t(std::max(1, size.width())), uint32_t(std::max(1, size.height()))};
-    xcb_configure_window(c, xcb_window_t(window.winId()), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                         values);
+    const uint32_t values[] = {uint32_t(std::max(1, newPx.width())), uint32_t(std::max(1, newPx.height()))};
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
     xcb_flush(c);
 }
 

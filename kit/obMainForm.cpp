@@ -36,11 +36,13 @@ void TOBMainForm::Init()
     m_window->setAutoFillBackground(true);
     m_window->setFont(makeQFont(Font));
     // Width and Height are the outer size: the client gets what the frame leaves, and
-    // stands inside the frame. Without a window manager there is no frame.
+    // stands inside the frame. The frame is measured in screen pixels, so the client's
+    // place is worked out in them. Without a window manager there is no frame.
     if (const auto frame = requestFrameExtents(*m_window)) {
-        m_window->setGeometry(Left + frame->left(), Top + frame->top(),
-                              std::max(1, Width - frame->left() - frame->right()),
-                              std::max(1, Height - frame->top() - frame->bottom()));
+        const QSize cornerPx = toScreenPx(*m_window, {Left, Top});
+        const QRect outerPx(QPoint(cornerPx.width(), cornerPx.height()), toScreenPx(*m_window, {Width, Height}));
+        m_clientPx = outerPx.marginsRemoved(*frame);
+        placeClient(*m_window, *m_clientPx);
     } else {
         m_window->move(Left, Top);
         m_window->resize(std::max(1, Width), std::max(1, Height));
@@ -50,8 +52,11 @@ void TOBMainForm::Init()
 void TOBMainForm::Start()
 {
     DeliveryGate::open();
-    if (m_window != nullptr)
-        m_window->show();
+    if (m_window == nullptr)
+        return;
+    m_window->show();
+    if (m_clientPx)
+        moveClientPx(*m_window, m_clientPx->topLeft());
 }
 
 void TOBMainForm::releaseWindow()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace kit {
 
 class TOBMainForm {
@@ -40,6 +42,8 @@ public:
 
 private:
     QPointer<QWidget> m_window;
+    // Where the client belongs in screen pixels, when a window manager frames it.
+    std::optional<QRect> m_clientPx;
 };
 
 } // namespace kit

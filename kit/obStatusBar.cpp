@@ -65,7 +65,7 @@ void TOBStatusBar::assemble()
         m_bar = makeBar(*form);
         alignLayoutOf(*form).addAligned(m_bar, Align::Bottom);
         m_bar->show();
-        resizeInPlace(*form, {form->width(), form->height() + Height});
+        growInPlace(*form, {0, Height});
         bool complete = true;
         for (TReaderSlot& panel : m_panels) {
             QWidget* control = DataToControl(panel.read());
