@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 using crawl::layoutCrawl;
@@ -149,9 +150,26 @@ TEST(CrawlGeometry, NothingToDraw)
 
 TEST(CrawlGeometry, TheThresholdComparesInExtendedPrecision)
 {
-    // 1.6 rounded to single precision lies just above the extended 1.6, so a line of
-    // exactly that warped height is filled.
-    EXPECT_GT(static_cast<long double>(1.6f), crawl::kMinFilledHeightPx);
+    // A one-line block 1.6 high warps to just above the extended 1.6 (1.6 rounded to
+    // single precision) and is filled; one a step of single precision lower is not.
+    struct Row {
+        const char* shows;
+        float blockHeight;
+        bool filled;
+    };
+    const Row rows[] = {
+        {"1.6 in single precision is filled", 1.6f, true},
+        {"the float below it is not", std::nextafter(1.6f, 0.0f), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        const auto g = crawl::layoutCrawl({0, 0, 50, 1}, 0, 100, 1, {10, row.blockHeight});
+        ASSERT_EQ(g.lines.size(), 1u);
+        EXPECT_EQ(static_cast<long double>(g.lines[0].height) > crawl::kMinFilledHeightPx, row.filled)
+            << "height " << std::setprecision(9) << g.lines[0].height;
+        EXPECT_EQ(g.lines[0].filled, row.filled);
+        EXPECT_EQ(g.result, row.filled);
+    }
 }
 
 TEST(CrawlPosition, DriftsAsSinglePrecisionSums)

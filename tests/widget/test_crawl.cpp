@@ -130,9 +130,9 @@ TEST_F(CrawlFixture, InputsWhileStoppedAndRunning)
         crawl.Tick();
         crawl.Tick();
 
+        const QImage frame = crawl.BackBuffer->image().copy();
         crawl.doAngle(TData::fromText("50"));
         EXPECT_EQ(crawl.Angle, 50);
-        const QImage frame = crawl.BackBuffer->image().copy();
         EXPECT_EQ(crawl.BackBuffer->image(), frame) << "a new angle waits for the next tick";
 
         crawl.doText(TData::fromText("new\r\ntext\r\n"));
