@@ -1,6 +1,7 @@
 // Frame cost of the crawl at several sizes, beside the cost of copying one frame (the
 // memory-bandwidth floor) and beside a plain QPainter rendering of the same frame.
 #include "crawl/CrawlGeometry.h"
+#include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Cp1251.h"
 #include "kit/Resources.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr float kMidPassPct = 60;
-constexpr int kDemoAngleDeg = 35;
 
 void frameSizes(benchmark::internal::Benchmark* b)
 {
@@ -54,10 +54,10 @@ void frameOf(benchmark::State& state, const std::string& text)
     crawl::TOBTrelvin crawl(&form);
     crawl.Width = width;
     crawl.Height = height;
-    crawl.Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
+    crawl.Font = crawl::demo::kFont;
     crawl.Picture = demoPicture();
     crawl.Text = text;
-    crawl.Angle = kDemoAngleDeg;
+    crawl.Angle = crawl::demo::kAngleDeg;
     crawl.Init();
     for (auto _ : state) {
         crawl.Position = kMidPassPct - 0.3f;
@@ -104,7 +104,7 @@ void BM_QPainterFrame(benchmark::State& state)
     font.setPixelSize(27);
     const auto measured = gfx::Font::resolve({"Arial Black", -27, true, false, 204, 0});
     const gfx::SizeF block = measured->measureBlock(kit::decodeCp1251(text));
-    const auto geometry = crawl::layoutCrawl({0, 0, width, height}, kDemoAngleDeg, kMidPassPct,
+    const auto geometry = crawl::layoutCrawl({0, 0, width, height}, crawl::demo::kAngleDeg, kMidPassPct,
                                              int(lines.size()), block);
     std::vector<QPainterPath> paths;
     for (const auto line : lines) {

@@ -2,6 +2,8 @@
 // crawl frame, filled anti-aliased with the even-odd rule into a 32-bpp frame, by ours, by
 // Cairo's image surface and by FreeType's gray rasteriser with direct spans.
 #include "crawl/CrawlGeometry.h"
+#include "crawl/DemoCrawl.h"
+#include "crawl/obTrelvin.h"
 #include "gfx/Font.h"
 #include "gfx/Perspective.h"
 #include "gfx/Rasterizer.h"
@@ -21,14 +23,14 @@
 
 namespace {
 
-constexpr uint32_t kYellow = 0xFFFF00;
+const uint32_t kYellow = kit::swapRedAndBlue(crawl::demo::kFont.color);
 
 // One filled line of a frame: its outline, already warped onto its trapezoid.
 std::vector<gfx::Polyline> frameShapes(int width, int height)
 {
     const std::string text = kit::LoadTextResource("Str1");
     const auto lines = kit::splitLines(text);
-    const auto font = gfx::Font::resolve({"Arial Black", -27, true, false, 204, 0x0000FFFF});
+    const auto font = gfx::Font::resolve(crawl::fontSpecOf(crawl::demo::kFont));
     const auto geometry = crawl::layoutCrawl({0, 0, width, height}, 35, 60, int(lines.size()),
                                              font->measureBlock(kit::decodeCp1251(text)));
     std::vector<gfx::Polyline> shapes;

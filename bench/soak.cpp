@@ -1,5 +1,6 @@
 // Soak: drives the crawl element headless for many ticks, swapping the text, sweeping the
 // angle and resizing the control, and checks memory and the position rule throughout.
+#include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
 #include "resources/ProgramResources.h"
@@ -65,10 +66,10 @@ int main(int argc, char** argv)
     crawl::TOBTrelvin crawl(&form);
     crawl.Width = 384;
     crawl.Height = 261;
-    crawl.Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
+    crawl.Font = crawl::demo::kFont;
     crawl.Picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
     crawl.Text = first;
-    crawl.Angle = 35;
+    crawl.Angle = crawl::demo::kAngleDeg;
     crawl.Init();
     EndCounter ends;
     crawl.onEnd.set(kit::linkTo<&EndCounter::doCount>(ends, 0));

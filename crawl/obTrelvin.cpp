@@ -21,7 +21,7 @@ TOBTrelvin::~TOBTrelvin()
 
 uint32_t fillRgbOfFontColor(uint32_t color)
 {
-    return (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+    return kit::swapRedAndBlue(color);
 }
 
 gfx::FontSpec fontSpecOf(const kit::TFontRec& rec, double screenScale)
@@ -115,7 +115,7 @@ void TOBTrelvin::DrawBackground()
         return;
     gfx::Bitmap& buffer = *BackBuffer;
     if (!Picture) {
-        buffer.fillRect({0, 0, buffer.width(), buffer.height()}, kit::resolveColor(Color));
+        buffer.fillRect({0, 0, buffer.width(), buffer.height()}, kit::swapRedAndBlue(kit::resolveColor(Color)));
     } else if (PictureBitmap && Tile) {
         const gfx::RectI area = clientRect();
         const int pictureWidth = PictureBitmap->width(), pictureHeight = PictureBitmap->height();

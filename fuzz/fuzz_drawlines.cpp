@@ -1,6 +1,7 @@
 // Fuzz target: DrawLines on a small buffer (or, by a flag, one big enough for two
 // threads) with any text (NUL, lone CR and LF included),
 // any rectangle, any angle (NaN and infinities included) and any position.
+#include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
 #include "resources/ProgramResources.h"
@@ -27,7 +28,7 @@ void setUp(crawl::TOBTrelvin& c, int side)
 {
     c.Width = side;
     c.Height = side;
-    c.Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
+    c.Font = crawl::demo::kFont;
     c.Picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
     c.Init();
 }

@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kMaxSidePx = 1 << 15;
 
-uint32_t argbOfBgr(uint32_t bgr)
-{
-    return 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
-}
-
 } // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -81,12 +76,12 @@ PixelSpan Bitmap::pixels()
             ptrdiff_t(m_image.bytesPerLine() / 4)};
 }
 
-void Bitmap::fillRect(const RectI& rect, uint32_t bgr)
+void Bitmap::fillRect(const RectI& rect, uint32_t rgb)
 {
     const PixelSpan span = pixels();
     const int left = std::max(0, rect.left), top = std::max(0, rect.top);
     const int right = std::min(span.width, rect.right), bottom = std::min(span.height, rect.bottom);
-    const uint32_t argb = argbOfBgr(bgr);
+    const uint32_t argb = 0xFF000000u | rgb;
     for (int y = top; y < bottom; ++y)
         std::fill(span.row(y) + left, span.row(y) + std::max(left, right), argb);
 }

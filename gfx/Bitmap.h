@@ -54,8 +54,9 @@ public:
     PixelSpan pixels();
     Canvas& canvas() { return m_canvas; }
 
-    // Fills `rect` (right and bottom excluded) with a 0x00BBGGRR colour.
-    void fillRect(const RectI& rect, uint32_t bgr);
+    // Fills `rect` (right and bottom excluded) with a 0x00RRGGBB colour, the 2-D layer's
+    // one colour form (the elements' 0x00BBGGRR is turned by kit::swapRedAndBlue).
+    void fillRect(const RectI& rect, uint32_t rgb);
     // Copies all of `source` at its natural size with its top-left corner at (x, y).
     void draw(const Bitmap& source, int x, int y);
     // Scales all of `source` into `rect`, proportions not kept. Shrinking averages the

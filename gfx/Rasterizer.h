@@ -1,57 +1,13 @@
 // Anti-aliased solid fill of closed polygons by signed-area accumulation, even-odd rule.
 #pragma once
 
-#include "gfx/Geometry.h"
-#include "gfx/Path.h"
+#include "gfx/EdgeList.h"
 #include "gfx/PixelSpan.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace gfx {
-
-// The edges of one shape, clipped to a surface of `width` × `height` pixels. Kept
-// between shapes, so a steady stream of shapes allocates nothing.
-class EdgeList {
-public:
-    struct Edge {
-        float x0, y0, x1, y1;
-    };
-
-    // Starts a new shape on a surface of `width` × `height` pixels.
-    void reset(int width, int height);
-
-    // Adds every contour of `polyline` (each closed implicitly). A contour with a point
-    // that is not finite is left out whole, so the rest of the shape stays closed.
-    void addPolyline(const Polyline& polyline) { addContours(polyline.points.data(), polyline.contourEnds); }
-
-    // The same for contours whose points lie elsewhere, `contourEnds[i]` one past the
-    // last point of contour i.
-    void addContours(const PointF* points, const std::vector<uint32_t>& contourEnds);
-
-    bool isEmpty() const { return m_edges.empty(); }
-    const std::vector<Edge>& edges() const { return m_edges; }
-    int surfaceWidth() const { return m_width; }
-    int surfaceHeight() const { return m_height; }
-
-    // The pixels the edges touch, within the surface: [left, right) × [top, bottom).
-    int left() const;
-    int top() const;
-    int right() const;
-    int bottom() const;
-
-private:
-    void addSegment(double x0, double y0, double x1, double y1);
-    void addClippedInY(double x0, double y0, double x1, double y1);
-    void pushEdge(float x0, float y0, float x1, float y1);
-    // Takes in a box about edges about to be added; the first edges set the bounds.
-    void growBounds(float minX, float maxX, float minY, float maxY);
-
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<Edge> m_edges;
-    float m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
-};
 
 // Edges become signed area and cover deltas in a cell grid over the shape's bounds,
 // then every row is summed into coverage and blended. Each row's pixels depend on that
@@ -72,6 +28,19 @@ public:
     void fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd);
 
 private:
+    // The cells a fill works on: `columns` × `rows` pixels from (originX, firstRow),
+    // `stride` cells a row.
+    struct CellWindow {
+        int originX = 0;
+        int firstRow = 0;
+        int columns = 0;
+        int rows = 0;
+        size_t stride = 0;
+    };
+    CellWindow prepareCells(const EdgeList& shape, const PixelSpan& target, int rowBegin, int rowEnd);
+    void accumulateEdges(const EdgeList& shape, const CellWindow& window);
+    void coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb);
+
     EdgeList m_shape;
     std::vector<float> m_cells;
 };

@@ -15,4 +15,11 @@ uint32_t resolveColor(uint32_t color);
 
 QColor toQColor(uint32_t resolvedBgr);
 
+// 0x00BBGGRR as 0x00RRGGBB and back (the swap is its own inverse): the elements' colour
+// form to the 2-D layer's. The top byte is dropped, never looked up.
+constexpr uint32_t swapRedAndBlue(uint32_t color)
+{
+    return (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+}
+
 } // namespace kit

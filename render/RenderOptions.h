@@ -1,6 +1,7 @@
 // The renderer's command line: options with the demo's values as defaults.
 #pragma once
 
+#include "crawl/DemoCrawl.h"
 #include "kit/Cp1251.h"
 
 #include <cstdint>
@@ -14,17 +15,17 @@ namespace render {
 inline constexpr int kMaxSidePx = 16384;
 
 struct RenderOptions {
-    int width = 384;
-    int height = 261;
-    int32_t angleDeg = 35;
+    int width = crawl::demo::kWidthPx;
+    int height = crawl::demo::kHeightPx;
+    int32_t angleDeg = crawl::demo::kAngleDeg;
     std::optional<std::string> textFile;  // none: the built-in first text
     kit::TextEncoding encoding = kit::TextEncoding::Utf8;
     std::optional<std::string> pictureFile;  // none: the built-in picture
     bool noPicture = false;
     bool tile = false;
-    std::string font = "Arial Black";  // a font file or a family name
-    int sizePt = 20;
-    uint32_t colorRgb = 0xFFFF00;
+    std::string font = crawl::demo::kFont.face;  // a font file or a family name
+    int sizePt = crawl::demo::kFont.sizePt;
+    uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
     long double speedPct = 0.3L;
     std::optional<float> position;
     std::string out;

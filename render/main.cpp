@@ -1,6 +1,7 @@
 // trelvin-render: the crawl drawn without a window, frame for frame as the demo draws it,
 // written as PNG, a PNG sequence, an animated GIF or a video, or its geometry as JSON.
 #include "crawl/obTrelvin.h"
+#include "kit/Colors.h"
 #include "kit/Resources.h"
 #include "kit/TextLines.h"
 #include "render/FrameSink.h"
@@ -112,8 +113,7 @@ struct Stage {
         form.resize(o.width, o.height);
         crawl.Width = o.width;
         crawl.Height = o.height;
-        const uint32_t bgr = (o.colorRgb & 0xFF) << 16 | (o.colorRgb & 0xFF00) | (o.colorRgb >> 16 & 0xFF);
-        crawl.Font = {in.family, o.sizePt, kit::kFontBold, bgr, 204};
+        crawl.Font = {in.family, o.sizePt, kit::kFontBold, kit::swapRedAndBlue(o.colorRgb), 204};
         crawl.Picture = in.picture;
         crawl.Tile = o.tile;
         crawl.Text = in.text;

@@ -2,6 +2,7 @@
 // and the links between them.
 #include "shell/obMainForm_6E2E0E0.h"
 
+#include "crawl/DemoCrawl.h"
 #include "kit/Resources.h"
 
 namespace shell {
@@ -14,8 +15,6 @@ constexpr int kFormWidthPx = 400;
 constexpr int kFormHeightPx = 300;
 constexpr uint8_t kCyrillicCharset = 204;
 constexpr uint8_t kDefaultCharset = 1;
-constexpr uint32_t kYellowBgr = 0x0000FFFFu;
-constexpr int kStartAngleDeg = 35;
 const kit::TFontRec kControlFont{"MS Sans Serif", 8, 0, 0, kDefaultCharset};
 
 void setUpMainForm(kit::TOBMainForm& form)
@@ -34,17 +33,17 @@ void setUpCrawl(crawl::TOBTrelvin& crawl)
 {
     crawl.Left = 0;
     crawl.Top = 0;
-    crawl.Width = 384;
-    crawl.Height = 261;
+    crawl.Width = crawl::demo::kWidthPx;
+    crawl.Height = crawl::demo::kHeightPx;
     crawl.Alignment = kit::Align::Client;
-    crawl.Color = kit::kColorButtonFace;
-    crawl.Font = {"Arial Black", 20, kit::kFontBold, kYellowBgr, kCyrillicCharset};
+    crawl.Color = crawl::demo::kColor;
+    crawl.Font = crawl::demo::kFont;
     QImage picture = kit::loadBitmapResource("BITMAP0");
     if (!picture.isNull())
         crawl.Picture = std::make_shared<const QImage>(std::move(picture));
     crawl.Tile = false;
     crawl.Text = kit::LoadTextResource("Str1");
-    crawl.Angle = kStartAngleDeg;
+    crawl.Angle = crawl::demo::kAngleDeg;
 }
 
 void place(kit::TOBWindowed& element, int left, int top, int width, int height)
@@ -82,7 +81,7 @@ TClassMainForm_6E2E0E0::TClassMainForm_6E2E0E0()
     place(*TrackBar, 215, 80, 100, 30);
     TrackBar->Min = 22;
     TrackBar->Max = 70;
-    TrackBar->Position = kStartAngleDeg;
+    TrackBar->Position = crawl::demo::kAngleDeg;
     TrackBar->Init();
 
     CheckBox = std::make_unique<kit::TOBCheckBox>(form);

@@ -1,4 +1,5 @@
 // The renderer: its options, its JSON, and its frames against the crawl element's own.
+#include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
 #include "render/GeometryJson.h"
@@ -134,10 +135,10 @@ TEST(RenderProgram, FrameEqualsTheCrawlElements)
     crawl::TOBTrelvin crawl(&form);
     crawl.Width = 384;
     crawl.Height = 261;
-    crawl.Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
+    crawl.Font = crawl::demo::kFont;
     crawl.Picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
     crawl.Text = kit::LoadTextResource("Str1");
-    crawl.Angle = 35;
+    crawl.Angle = crawl::demo::kAngleDeg;
     crawl.Init();
     crawl.DrawBackground();
     crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, 35, 60);

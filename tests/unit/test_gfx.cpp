@@ -1,6 +1,7 @@
 // The 2-D layer's properties: flattening stays within tolerance, the warp takes corners to
 // corners, filled coverage equals area under the even-odd rule, bitmaps clip and resample.
 #include "gfx/Bitmap.h"
+#include "gfx/CoverRow.h"
 #include "gfx/Font.h"
 #include "gfx/Path.h"
 #include "gfx/Perspective.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using gfx::PointF;
 
@@ -202,6 +204,40 @@ TEST(Rasterizer, BandsOfRowsFillExactlyAsOneGo)
     }
 }
 
+#if defined(__SSE2__)
+// The SIMD kernel and its plain twin blend exactly the same pixels: for every width
+// that ends inside a group of four, for windings far above 1 and below -1, for runs of
+// zero cells (the fast path) and for cells that sum to whole insides.
+TEST(CoverRow, SimdAndPlainAgreePixelForPixel)
+{
+    std::mt19937 random(20261215);
+    std::uniform_real_distribution<float> delta(-3.5f, 3.5f);
+    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<uint32_t> colour(0, 0xFFFFFF);
+    for (int width = 1; width <= 9; ++width) {
+        SCOPED_TRACE(width);
+        for (int trial = 0; trial < 2000; ++trial) {
+            std::vector<float> cells(static_cast<size_t>(width));
+            for (float& cell : cells) {
+                const int k = kind(random);
+                cell = k == 0 ? 0.0f : k == 1 ? float(kind(random) - 1) : delta(random);
+            }
+            std::vector<float> plainCells = cells, simdCells = cells;
+            std::vector<uint32_t> plain(static_cast<size_t>(width)), simd;
+            for (uint32_t& pixel : plain)
+                pixel = 0xFF000000u | colour(random);
+            simd = plain;
+            const uint32_t rgb = colour(random);
+            gfx::coverRowPlain(plainCells.data(), plain.data(), width, rgb);
+            gfx::coverRowSse2(simdCells.data(), simd.data(), width, rgb);
+            ASSERT_EQ(simd, plain) << "cells " << ::testing::PrintToString(cells);
+            ASSERT_EQ(simdCells, std::vector<float>(size_t(width), 0.0f));
+            ASSERT_EQ(plainCells, simdCells);
+        }
+    }
+}
+#endif
+
 TEST(Bitmap, ZeroSizeHasNoImageAndDrawsNothing)
 {
     gfx::Bitmap empty(0, 500);
@@ -221,7 +257,7 @@ TEST(Bitmap, ZeroSizeHasNoImageAndDrawsNothing)
 TEST(Bitmap, DrawClipsAtTheEdges)
 {
     gfx::Bitmap picture(4, 4);
-    picture.fillRect({0, 0, 4, 4}, 0x0000FF);  // red in 0x00BBGGRR
+    picture.fillRect({0, 0, 4, 4}, 0xFF0000);  // red
     gfx::Bitmap target(6, 6);
     target.draw(picture, 4, -2);
     EXPECT_EQ(target.image().pixel(4, 0), 0xFFFF0000u);

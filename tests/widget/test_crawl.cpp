@@ -1,5 +1,6 @@
 // The crawl element on an offscreen form: its inputs, its tick, its background and its frames.
 #include "crawl/CrawlGeometry.h"
+#include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Cp1251.h"
 #include "kit/Resources.h"
@@ -36,10 +37,10 @@ protected:
         element = std::make_unique<TOBTrelvin>(form.get());
         element->Width = width;
         element->Height = height;
-        element->Font = {"Arial Black", 20, kit::kFontBold, 0x0000FFFF, 204};
+        element->Font = crawl::demo::kFont;
         element->Picture = std::move(picture);
         element->Text = std::move(text);
-        element->Angle = 35;
+        element->Angle = crawl::demo::kAngleDeg;
         element->Init();
         element->onEnd.set(kit::linkTo<&EndCounter::doCount>(ends, 0));
         return *element;

@@ -2,6 +2,7 @@
 // Qt's own text outlines, measurement, projective transform and anti-aliased fill over
 // Qt's own scaling of the picture.
 #include "crawl/CrawlGeometry.h"
+#include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "gfx/Font.h"
 #include "kit/Cp1251.h"
@@ -25,7 +26,6 @@ namespace {
 
 // 20 points at 96 dots per inch: -((20 * 96 + 36) div 72).
 constexpr int kEmPx = 27;
-constexpr uint32_t kYellowBgr = 0x0000FFFF;
 
 struct Difference {
     double meanPerChannel = 0;  // of 255
@@ -127,7 +127,7 @@ protected:
         element = std::make_unique<crawl::TOBTrelvin>(form.get());
         element->Width = width;
         element->Height = height;
-        element->Font = {"Arial Black", 20, kit::kFontBold, kYellowBgr, 204};
+        element->Font = crawl::demo::kFont;
         element->Picture = picture;
         element->Text = text;
         element->Angle = angle;
