@@ -2,6 +2,8 @@
 #include "crawl/obTrelvin.h"
 
 #include "crawl/CrawlGeometry.h"
+#include "crawl/LineRenderer.h"
+#include "kit/Colors.h"
 #include "kit/PaintBox.h"
 
 #include <QCoreApplication>
@@ -11,7 +13,7 @@
 
 namespace crawl {
 
-TOBTrelvin::TOBTrelvin(QWidget* parent) : kit::TOBWindowed(parent) {}
+TOBTrelvin::TOBTrelvin(QWidget* parent) : kit::TOBWindowed(parent), m_renderer(std::make_unique<LineRenderer>()) {}
 
 TOBTrelvin::~TOBTrelvin()
 {
@@ -109,6 +111,19 @@ void TOBTrelvin::Tick()
     invalidate();
 }
 
+bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text, float angle,
+                           float position)
+{
+    return m_renderer->draw(canvas.font, canvas.bitmap().pixels(), rect, text, Encoding, fillRgbOfFontColor(Font.color),
+                            angle, position);
+}
+
+CrawlGeometry TOBTrelvin::LinesGeometry(const gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text,
+                                        float angle, float position, LineExtent extent)
+{
+    return m_renderer->geometry(canvas.font, rect, text, Encoding, angle, position, extent);
+}
+
 void TOBTrelvin::DrawBackground()
 {
     if (!BackBuffer)
@@ -130,7 +145,7 @@ void TOBTrelvin::DrawBackground()
             }
         }
     } else if (PictureBitmap) {
-        buffer.stretchDraw(*PictureBitmap, {0, 0, buffer.width(), buffer.height()}, &m_scratch.workers);
+        buffer.stretchDraw(*PictureBitmap, {0, 0, buffer.width(), buffer.height()}, &m_renderer->workers());
     }
     buffer.canvas().font = fontSpecOf(Font, screenScale());
 }

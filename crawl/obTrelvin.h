@@ -1,11 +1,9 @@
 // The crawl element: a text rising in perspective over a picture, one frame per timer tick.
 #pragma once
 
-#include "gfx/Bitmap.h"
-#include "gfx/Perspective.h"
-#include "gfx/Rasterizer.h"
-#include "gfx/WorkerPair.h"
 #include "crawl/CrawlGeometry.h"
+#include "gfx/Bitmap.h"
+#include "gfx/Font.h"
 #include "kit/Cp1251.h"
 #include "kit/TLink.h"
 #include "kit/obWindowed.h"
@@ -15,15 +13,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 class QPainter;
 
 namespace crawl {
+
+class LineRenderer;
 
 // A picture handed to the element; null for none.
 using PictureHandle = std::shared_ptr<const QImage>;
@@ -82,45 +78,8 @@ private:
     void paint(QPainter& painter);
     void resized();
     void invalidate();
-    gfx::SizeF measuredBlock(const gfx::Font& font, const std::string& text);
 
-    // A line's glyph outlines, each with its origin relative to the line's top centre.
-    using LineLayout = std::vector<std::pair<const gfx::Polyline*, gfx::PointF>>;
-    const LineLayout& lineLayout(const gfx::Font& font, size_t index, std::string_view line);
-
-    // One line on its way to the canvas: its warp, its glyphs and where its top centre
-    // goes, and the edges they become.
-    struct LineWork {
-        gfx::ProjectiveMap map;
-        const LineLayout* glyphs = nullptr;
-        gfx::PointF topCentre;
-        gfx::EdgeList edges;
-    };
-    void buildEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
-    void cutIntoBands(size_t lineCount, int height);
-
-    // Working storage of DrawLines, kept so that a frame allocates nothing: the
-    // measurement of the last text, the lines being drawn, and for each of the two
-    // parts of the work a buffer of warped points and a rasteriser.
-    struct Scratch {
-        std::string measuredText;
-        const gfx::Font* measuredFont = nullptr;
-        kit::TextEncoding measuredEncoding = kit::TextEncoding::Cp1251;
-        gfx::SizeF measuredBlock;
-        // The glyphs of each line of the text, laid out when the line is first drawn
-        // with the font, the text and the encoding that the layouts were made for.
-        std::weak_ptr<const gfx::Font> layoutFont;
-        std::string layoutText;
-        kit::TextEncoding layoutEncoding = kit::TextEncoding::Cp1251;
-        std::vector<std::optional<LineLayout>> layouts;
-        std::vector<LineWork> lines;
-        std::vector<gfx::PointF> mapped[2];
-        gfx::Rasterizer rasterizers[2];
-        std::vector<double> rowCost;
-        std::vector<int> bandEnds;  // one past the last row of each band
-        gfx::WorkerPair workers;
-    };
-    Scratch m_scratch;
+    std::unique_ptr<LineRenderer> m_renderer;
 };
 
 // The fill colour for a font colour 0x00BBGGRR: its low three bytes as 0x00RRGGBB. A

@@ -5,10 +5,6 @@
 #include <cstdint>
 #include <thread>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace gfx {
 
 // A helper thread that waits for parts of work. The helper starts on the first call
@@ -22,25 +18,13 @@ public:
     ~WorkerPair();
 
     // Calls part(0) here and part(1) on the helper; returns when both have returned.
-    // The parts must not throw.
+    // The parts must not throw. Without a helper, part(0) runs to its end before part(1)
+    // starts: so part 1 may wait for part 0, but part 0 may wait only for work that
+    // part 1 has already begun.
     template <typename Part>
     void run(Part& part)
     {
         runErased([](void* context, int index) { (*static_cast<Part*>(context))(index); }, &part);
-    }
-
-    // One round of a wait in a spin loop: a pause for the first rounds, then a yield
-    // of the core, should the other side have been put to sleep.
-    static void relax(unsigned& rounds)
-    {
-        constexpr unsigned kPausedRounds = 256;
-#if defined(__SSE2__)
-        if (++rounds < kPausedRounds) {
-            _mm_pause();
-            return;
-        }
-#endif
-        std::this_thread::yield();
     }
 
 private:

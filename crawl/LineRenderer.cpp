@@ -1,0 +1,219 @@
+// The line renderer: the text cache, and a frame's stages shared between two threads.
+#include "crawl/LineRenderer.h"
+
+#include "kit/TextLines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace crawl {
+
+namespace {
+
+// Whether anything of a line can land on the surface. Glyph ink stays within one line
+// height of the line's box, so the box grown by that much is mapped; a projective map
+// keeps a convex region inside the hull of its mapped corners while the region stays
+// in front of the horizon, which the finite corners confirm.
+bool mayReachSurface(const gfx::ProjectiveMap& map, const gfx::RectF& box, int width, int height)
+{
+    const float margin = box.height;
+    const gfx::PointF corners[] = {{box.x - margin, box.y - margin},
+                                   {box.x + box.width + margin, box.y - margin},
+                                   {box.x - margin, box.y + box.height + margin},
+                                   {box.x + box.width + margin, box.y + box.height + margin}};
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const gfx::PointF corner : corners) {
+        if (!map.isInFront(corner))
+            return true;
+        const gfx::PointF p = map.map(corner);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return right > 0 && bottom > 0 && left < float(width) && top < float(height);
+}
+
+// Below this many pixels waking the helper costs more than it saves.
+constexpr int64_t kWorthAHelperPx = 32768;
+
+} // namespace
+
+void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const std::string& text,
+                          kit::TextEncoding encoding)
+{
+    if (m_cache.font.lock() == font && m_cache.encoding == encoding && m_cache.text == text)
+        return;
+    m_cache.font = font;
+    m_cache.encoding = encoding;
+    m_cache.text = text;
+    m_cache.lines = kit::splitLines(m_cache.text);
+    m_cache.block.reset();
+    m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+}
+
+gfx::SizeF LineRenderer::block(const gfx::Font& font)
+{
+    if (!m_cache.block)
+        m_cache.block = font.measureBlock(kit::decodeText(m_cache.text, m_cache.encoding));
+    return *m_cache.block;
+}
+
+const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, size_t index)
+{
+    std::optional<LineLayout>& layout = m_cache.layouts[index];
+    if (!layout) {
+        layout.emplace();
+        for (const gfx::PlacedGlyph& glyph :
+             font.layoutLine(kit::decodeText(m_cache.lines[index], m_cache.encoding), {0, 0}))
+            layout->emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx), glyph.origin);
+    }
+    return *layout;
+}
+
+CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& spec, const gfx::RectI& rect, const std::string& text,
+                                     kit::TextEncoding encoding, float angle, float position, LineExtent extent)
+{
+    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(spec);
+    follow(font, text, encoding);
+    if (m_cache.lines.empty())
+        return {};
+    return layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font), extent);
+}
+
+// A frame in three stages, shared between this thread (part 0) and the helper (part 1),
+// each part taking the next line or band as it comes free:
+// 1. part 0 alone finds where each drawn line's glyphs go (the font is not shared
+//    between threads), handing the lines out one by one;
+// 2. both turn lines into edges;
+// 3. once every line has its edges, part 0 cuts the rows into bands and both fill
+//    them. Every band is filled line after line in their order, so where lines
+//    overlap the later one still lands on top.
+// Part 1 only ever waits for part 0, and part 0 only for lines that part 1 has taken,
+// as WorkerPair asks of its parts.
+bool LineRenderer::draw(const gfx::FontSpec& spec, const gfx::PixelSpan& target, const gfx::RectI& rect,
+                        const std::string& text, kit::TextEncoding encoding, uint32_t rgb, float angle,
+                        float position)
+{
+    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(spec);
+    follow(font, text, encoding);
+    if (m_cache.lines.empty())
+        return false;
+    const CrawlGeometry geometry = layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font),
+                                               LineExtent::UntilSettled);
+    if (target.isEmpty())
+        return geometry.result;
+    // Room for every line up front: the helper reads the list while it is filled in.
+    if (m_lines.size() < geometry.lines.size())
+        m_lines.resize(geometry.lines.size());
+    FrameJob job{geometry, *font, target, rgb, {}, {}, {}};
+    auto part = [&](int index) {
+        if (index == 0) {
+            layOutLines(job);
+            buildEdges(job, 0);
+            job.built.waitFor(job.lines.published());
+            cutIntoBands(job);
+        } else {
+            buildEdges(job, 1);
+        }
+        fillBands(job, index);
+    };
+    // The helper is woken first, so that it is awake by the time the first line is
+    // handed out. Part 0 alone does the whole of a small frame or one with no filled line.
+    const bool anyFilled = std::any_of(geometry.lines.begin(), geometry.lines.end(),
+                                       [](const LineGeometry& line) { return line.filled; });
+    if (anyFilled && int64_t(target.width) * target.height >= kWorthAHelperPx)
+        m_workers.run(part);
+    else
+        part(0);
+    return geometry.result;
+}
+
+void LineRenderer::layOutLines(FrameJob& job)
+{
+    size_t drawn = 0;
+    for (size_t i = 0; i < job.geometry.lines.size(); ++i) {
+        const LineGeometry& line = job.geometry.lines[i];
+        // A line too thin to fill is not drawn, so its outlines are not needed either.
+        if (!line.filled)
+            continue;
+        const auto map = gfx::ProjectiveMap::fromRectToQuad(line.source, line.corners);
+        if (!map || !mayReachSurface(*map, line.source, job.target.width, job.target.height))
+            continue;
+        LineWork& next = m_lines[drawn];
+        next.map = *map;
+        next.glyphs = &lineLayout(job.font, i);
+        next.topCentre = {job.geometry.centreX, line.source.y};
+        job.lines.publish(++drawn);
+    }
+    job.lines.close();
+}
+
+void LineRenderer::buildEdges(FrameJob& job, int part)
+{
+    while (const auto k = job.lines.take()) {
+        buildLineEdges(m_lines[*k], m_mapped[part], job.target.width, job.target.height);
+        job.built.add();
+    }
+}
+
+void LineRenderer::buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height)
+{
+    work.edges.reset(width, height);
+    for (const auto& [outline, relative] : *work.glyphs) {
+        const gfx::PointF origin{work.topCentre.x + relative.x, work.topCentre.y + relative.y};
+        mapped.resize(outline->points.size());
+        work.map.mapPoints(outline->points.data(), outline->points.size(), origin, mapped.data());
+        work.edges.addContours(mapped.data(), outline->contourEnds);
+    }
+}
+
+// Cuts the rows into bands of about equal fill work, for the two parts to take in
+// turn; a single band when the work is too small to be worth a second thread. A row
+// costs its pixels under each line's bounds and a share of that line's edges.
+void LineRenderer::cutIntoBands(FrameJob& job)
+{
+    const size_t lineCount = job.lines.published();
+    const int height = job.target.height;
+    std::vector<double>& cost = m_rowCost;
+    cost.assign(size_t(height) + 1, 0.0);
+    double total = 0;
+    for (size_t k = 0; k < lineCount; ++k) {
+        const gfx::EdgeList& edges = m_lines[k].edges;
+        const int top = edges.top(), bottom = edges.bottom();
+        if (edges.isEmpty() || bottom <= top)
+            continue;
+        constexpr double kEdgeCost = 6;  // in pixels' worth of coverage work
+        const double rows = double(bottom - top);
+        const double perRow = double(edges.right() - edges.left()) + kEdgeCost * double(edges.edges().size()) / rows;
+        cost[size_t(top)] += perRow;
+        cost[size_t(bottom)] -= perRow;
+        total += perRow * rows;
+    }
+    std::vector<int>& bands = m_bandEnds;
+    bands.clear();
+    constexpr double kWorthSplitting = 20000;
+    constexpr int kBands = 8;
+    if (total >= kWorthSplitting) {
+        double running = 0, done = 0;
+        for (int y = 0; y < height && int(bands.size()) < kBands - 1; ++y) {
+            running += cost[size_t(y)];
+            done += running;
+            if (done >= total * double(bands.size() + 1) / kBands)
+                bands.push_back(y + 1);
+        }
+    }
+    bands.push_back(height);
+    job.bands.publish(bands.size());
+    job.bands.close();
+}
+
+void LineRenderer::fillBands(FrameJob& job, int part)
+{
+    const size_t lineCount = job.lines.published();
+    while (const auto b = job.bands.take()) {
+        const int begin = *b == 0 ? 0 : m_bandEnds[*b - 1];
+        for (size_t k = 0; k < lineCount; ++k)
+            m_rasterizers[part].fillEvenOdd(m_lines[k].edges, job.target, job.rgb, begin, m_bandEnds[*b]);
+    }
+}
+
+} // namespace crawl

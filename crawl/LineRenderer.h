@@ -1,0 +1,95 @@
+// The crawl's line renderer: every line of a text warped onto its trapezoid and filled,
+// its work shared with a helper thread, and what stays the same from frame to frame kept.
+#pragma once
+
+#include "crawl/CrawlGeometry.h"
+#include "gfx/Font.h"
+#include "gfx/Perspective.h"
+#include "gfx/PixelSpan.h"
+#include "gfx/Rasterizer.h"
+#include "gfx/WorkShare.h"
+#include "gfx/WorkerPair.h"
+#include "kit/Cp1251.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace crawl {
+
+class LineRenderer {
+public:
+    // Where each line of `text` lands for the frame, and the result, without drawing.
+    CrawlGeometry geometry(const gfx::FontSpec& spec, const gfx::RectI& rect, const std::string& text,
+                           kit::TextEncoding encoding, float angle, float position, LineExtent extent);
+
+    // Fills the lines of `text` into `target` in `rgb` (0x00RRGGBB) and tells whether at
+    // least one was filled.
+    bool draw(const gfx::FontSpec& spec, const gfx::PixelSpan& target, const gfx::RectI& rect,
+              const std::string& text, kit::TextEncoding encoding, uint32_t rgb, float angle, float position);
+
+    // The helper thread, which the element also lends to the picture copy.
+    gfx::WorkerPair& workers() { return m_workers; }
+
+private:
+    // A line's glyph outlines, each with its origin relative to the line's top centre.
+    using LineLayout = std::vector<std::pair<const gfx::Polyline*, gfx::PointF>>;
+
+    // What depends on the text, its encoding and the font alone: its lines, its measured
+    // block and each line's layout, made when first needed. Checked once per frame.
+    struct TextCache {
+        std::weak_ptr<const gfx::Font> font;
+        std::string text;
+        kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
+        std::vector<std::string_view> lines;  // into `text`
+        std::optional<gfx::SizeF> block;
+        std::vector<std::optional<LineLayout>> layouts;
+    };
+
+    // One line on its way to the target: its warp, its glyphs and where its top centre
+    // goes, and the edges they become.
+    struct LineWork {
+        gfx::ProjectiveMap map;
+        const LineLayout* glyphs = nullptr;
+        gfx::PointF topCentre;
+        gfx::EdgeList edges;
+    };
+
+    // One frame's shared state while both threads work on it.
+    struct FrameJob {
+        const CrawlGeometry& geometry;
+        const gfx::Font& font;
+        const gfx::PixelSpan& target;
+        uint32_t rgb;
+        gfx::IndexFeed lines;  // lines laid out, ready for their edges
+        gfx::DoneCount built;  // lines whose edges are made
+        gfx::IndexFeed bands;  // bands of rows, ready to fill
+    };
+
+    void follow(const std::shared_ptr<const gfx::Font>& font, const std::string& text, kit::TextEncoding encoding);
+    gfx::SizeF block(const gfx::Font& font);
+    const LineLayout& lineLayout(const gfx::Font& font, size_t index);
+
+    // The stages of a frame, in order; see draw().
+    void layOutLines(FrameJob& job);
+    void buildEdges(FrameJob& job, int part);
+    void cutIntoBands(FrameJob& job);
+    void fillBands(FrameJob& job, int part);
+    void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
+
+    TextCache m_cache;
+    // Working storage kept between frames, so that a frame allocates nothing: the lines
+    // being drawn, and for each of the two parts a buffer of warped points and a
+    // rasteriser; the cost of each row and the bands cut from it.
+    std::vector<LineWork> m_lines;
+    std::vector<gfx::PointF> m_mapped[2];
+    gfx::Rasterizer m_rasterizers[2];
+    std::vector<double> m_rowCost;
+    std::vector<int> m_bandEnds;  // one past the last row of each band
+    gfx::WorkerPair m_workers;
+};
+
+} // namespace crawl
