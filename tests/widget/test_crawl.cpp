@@ -7,12 +7,16 @@
 #include "kit/TLink.h"
 #include "kit/TextLines.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <thread>
 
 using crawl::TOBTrelvin;
 using kit::TData;
@@ -163,6 +167,65 @@ TEST_F(CrawlFixture, ResumesWhereItStopped)
     crawl.doEnabled(TData::fromInt(1));
     crawl.Tick();
     EXPECT_FLOAT_EQ(crawl.Position, crawl::advancePosition(stoppedAt));
+}
+
+// Counts the paint events that reach a widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Which inputs ask for a repaint, and what a tick leaves on screen: the background and
+// then the lines at the new position, exactly as DrawLines draws them there.
+TEST_F(CrawlFixture, WhatInvalidatesAndWhatATickShows)
+{
+    TOBTrelvin& crawl = makeCrawl(384, 261, demoPicture(), kit::LoadTextResource("Str1"));
+    form->show();
+    QWidget* box = crawl.control();
+    PaintCounter counter;
+    box->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    struct Row {
+        const char* shows;
+        std::function<void()> input;
+        bool repaints;
+    };
+    const Row rows[] = {
+        {"doText", [&] { crawl.doText(TData::fromText(kit::LoadTextResource("Str1"))); }, false},
+        {"doAngle", [&] { crawl.doAngle(TData::fromInt(40)); }, false},
+        {"DrawBackground", [&] { crawl.DrawBackground(); }, false},
+        {"doEnabled", [&] { crawl.doEnabled(TData::fromInt(0)); }, true},
+        {"Tick", [&] { crawl.Tick(); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        counter.paints = 0;
+        row.input();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints > 0, row.repaints);
+    }
+
+    crawl.Position = 40;
+    crawl.Tick();
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const float position = crawl.Position;
+    crawl.DrawBackground();
+    crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle), position);
+    EXPECT_FLOAT_EQ(position, crawl::advancePosition(40));
+    EXPECT_EQ(shown, crawl.BackBuffer->image());
+}
+
+TEST_F(CrawlFixture, EnablingARunningTimerKeepsItsPeriod)
+{
+    TOBTrelvin& crawl = makeCrawl(384, 261, demoPicture(), kit::LoadTextResource("Str1"));
+    crawl.doEnabled(TData::fromInt(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    crawl.doEnabled(TData::fromInt(1));
+    EXPECT_LT(crawl.Timer->remainingTime(), 25) << "started again, it would wait the whole 30 ms";
 }
 
 TEST_F(CrawlFixture, BackgroundModes)
