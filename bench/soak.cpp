@@ -1,5 +1,6 @@
 // Soak: drives the crawl element headless for many ticks, swapping the text, sweeping the
-// angle and resizing the control, and checks memory and the position rule throughout.
+// angle and resizing the control (a megapixel frame among the sizes), painting every
+// frame, and checks memory and the position rule throughout.
 #include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +20,9 @@ namespace {
 
 constexpr int kTextSwapTicks = 1000;
 constexpr int kResizeTicks = 500;
-constexpr int kSettleTicks = 1000;
+// Every text, size and angle has come round once by then (5 texts of 1,000 ticks, 9
+// sizes of 500, an angle sweep of 9,600), so every cache has met its largest case.
+constexpr int kSettleTicks = 10000;
 constexpr long kMaxGrowthKiB = 1024;
 
 struct EndCounter {
@@ -58,8 +62,8 @@ int main(int argc, char** argv)
     const std::string first = kit::LoadTextResource("Str1");
     const std::vector<std::string> texts = {first, kit::LoadTextResource("Str2") + "\r\n", "", "\r\n\r\n",
                                             first + "\r\n" + first};
-    const std::vector<std::pair<int, int>> sizes = {{384, 261}, {200, 150}, {640, 400}, {1, 1},
-                                                    {0, 0},     {0, 500},   {900, 120}, {300, 600}};
+    const std::vector<std::pair<int, int>> sizes = {{384, 261}, {200, 150}, {640, 400},  {1, 1},    {0, 0},
+                                                    {0, 500},   {900, 120}, {1024, 1024}, {300, 600}};
     QWidget form;
     form.resize(384, 261);
     form.show();
@@ -84,6 +88,7 @@ int main(int argc, char** argv)
         }
         if (tick % kResizeTicks == 0) {
             const auto [w, h] = sizes[size_t(tick / kResizeTicks) % sizes.size()];
+            form.resize(std::max(w, 1), std::max(h, 1));  // so that the whole frame is painted
             crawl.control()->resize(w, h);
             if (crawl.BackBuffer->width() != w || crawl.BackBuffer->height() != h)
                 return failed("the buffer did not follow the control", tick);
@@ -99,6 +104,8 @@ int main(int argc, char** argv)
                 .result;
         const int endsBefore = ends.count;
         crawl.Tick();
+        // The invalidated control paints, as the demo's message loop would have it.
+        QCoreApplication::processEvents();
         if (filled && (crawl.Position != next || ends.count != endsBefore))
             return failed("a filled tick did not advance by 0.3", tick);
         if (!filled && (crawl.Position != 0 || ends.count != endsBefore + 1))
