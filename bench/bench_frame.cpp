@@ -1,8 +1,10 @@
-// Frame cost of the crawl at several sizes, beside the cost of copying one frame (the
-// memory-bandwidth floor) and beside a plain QPainter rendering of the same frame.
+// Frame cost of the crawl at several sizes: one mid-pass frame and the mean over a whole
+// pass, beside copying one frame on one and on two threads (the memory-bandwidth floors)
+// and beside the best plain-QPainter rendering of the same frame.
 #include "crawl/CrawlGeometry.h"
 #include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
+#include "gfx/WorkerPair.h"
 #include "kit/Cp1251.h"
 #include "kit/Resources.h"
 #include "kit/TextLines.h"
@@ -10,12 +12,15 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -23,10 +28,16 @@ namespace {
 
 constexpr float kMidPassPct = 60;
 
+void sizesOnly(benchmark::internal::Benchmark* b)
+{
+    b->Args({384, 261})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+}
+
 void frameSizes(benchmark::internal::Benchmark* b)
 {
     // Wall time: a frame may be shared with a helper thread.
-    b->Args({384, 261})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+    sizesOnly(b);
+    b->UseRealTime();
 }
 
 std::shared_ptr<const QImage> demoPicture()
@@ -45,24 +56,46 @@ std::string longText()
     return text;
 }
 
+// The crawl element on a window that is never shown, set up as the demo sets it up.
+struct Stage {
+    QWidget form;
+    crawl::TOBTrelvin crawl{&form};
+
+    Stage(int width, int height, const std::string& text)
+    {
+        form.resize(width, height);
+        crawl.Width = width;
+        crawl.Height = height;
+        crawl.Font = crawl::demo::kFont;
+        crawl.Picture = demoPicture();
+        crawl.Text = text;
+        crawl.Angle = crawl::demo::kAngleDeg;
+        crawl.Init();
+    }
+};
+
+// The text's ink in a frame over the scaled picture: the rise of the red channel, in
+// whole pixels' worth. Two ways of drawing the same frame must agree on it.
+double inkOf(const QImage& frame, const QImage& background)
+{
+    double ink = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(background.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x)
+            ink += std::max(0, qRed(p[x]) - qRed(q[x])) / 255.0;
+    }
+    return ink;
+}
+
 // One tick of the crawl element: the background and the lines, at a position in mid-pass.
 void frameOf(benchmark::State& state, const std::string& text)
 {
-    const int width = int(state.range(0)), height = int(state.range(1));
-    QWidget form;
-    form.resize(width, height);
-    crawl::TOBTrelvin crawl(&form);
-    crawl.Width = width;
-    crawl.Height = height;
-    crawl.Font = crawl::demo::kFont;
-    crawl.Picture = demoPicture();
-    crawl.Text = text;
-    crawl.Angle = crawl::demo::kAngleDeg;
-    crawl.Init();
+    Stage stage(int(state.range(0)), int(state.range(1)), text);
     for (auto _ : state) {
-        crawl.Position = kMidPassPct - 0.3f;
-        crawl.Tick();
-        benchmark::DoNotOptimize(crawl.BackBuffer->image().constBits());
+        stage.crawl.Position = kMidPassPct - 0.3f;
+        stage.crawl.Tick();
+        benchmark::DoNotOptimize(stage.crawl.BackBuffer->image().constBits());
     }
 }
 void BM_Frame(benchmark::State& state)
@@ -77,7 +110,44 @@ void BM_FrameLongText(benchmark::State& state)
 }
 BENCHMARK(BM_FrameLongText)->Apply(frameSizes);
 
-// Copying one frame of the same size: no frame can be composed faster than this.
+// Every frame of one whole pass of the first text, from the first tick to the one that
+// ends it: the time is the mean frame, `worst_ms` the slowest one.
+void BM_FramePass(benchmark::State& state)
+{
+    Stage stage(int(state.range(0)), int(state.range(1)), kit::LoadTextResource("Str1"));
+    struct Ends {
+        bool ended = false;
+        void doEnd(const kit::TData&) { ended = true; }
+    } ends;
+    stage.crawl.onEnd.set(kit::linkTo<&Ends::doEnd>(ends, 0));
+    kit::DeliveryGate::open();
+    using Clock = std::chrono::steady_clock;
+    double worstS = 0, frames = 0;
+    for (auto _ : state) {
+        stage.crawl.Position = 0;
+        ends.ended = false;
+        double totalS = 0;
+        int count = 0;
+        while (!ends.ended) {
+            const auto start = Clock::now();
+            stage.crawl.Tick();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            totalS += seconds;
+            worstS = std::max(worstS, seconds);
+            ++count;
+        }
+        benchmark::DoNotOptimize(stage.crawl.BackBuffer->image().constBits());
+        state.SetIterationTime(totalS / count);
+        frames = count;
+    }
+    kit::DeliveryGate::close();
+    state.counters["frames"] = frames;
+    state.counters["worst_ms"] = worstS * 1e3;
+}
+BENCHMARK(BM_FramePass)->Apply(sizesOnly)->UseManualTime()->Iterations(1);
+
+// Copying one frame of the same size: a frame that uses one core cannot be composed
+// faster than this.
 void BM_FrameCopy(benchmark::State& state)
 {
     const size_t bytes = size_t(state.range(0)) * size_t(state.range(1)) * 4;
@@ -90,52 +160,110 @@ void BM_FrameCopy(benchmark::State& state)
 }
 BENCHMARK(BM_FrameCopy)->Apply(frameSizes);
 
-// The plain way: the picture drawn into the rectangle, each line's path from addText
-// mapped by a projective QTransform and filled, all through QPainter.
+// The same copy, half on each of two threads (the crawl's own helper pair): the floor
+// for a frame that uses both cores.
+void BM_FrameCopyTwoThreads(benchmark::State& state)
+{
+    const size_t bytes = size_t(state.range(0)) * size_t(state.range(1)) * 4;
+    std::vector<uint8_t> from(bytes, 1), to(bytes);
+    gfx::WorkerPair workers;
+    const size_t half = bytes / 2;
+    auto copyHalf = [&](int part) {
+        const size_t begin = part == 0 ? 0 : half, end = part == 0 ? half : bytes;
+        std::memcpy(to.data() + begin, from.data() + begin, end - begin);
+    };
+    for (auto _ : state) {
+        workers.run(copyHalf);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameCopyTwoThreads)->Apply(frameSizes);
+
+// The best plain-Qt frame: what a Qt programmer who knows the crawl would write. Kept
+// from frame to frame, as the crawl keeps them: the picture scaled once per size with
+// the same smooth scaling, and each line's glyph outlines flattened once per text
+// (toSubpathPolygons) into a path of straight edges. Per frame: the scaled picture is
+// drawn, and each filled line that can reach the frame is filled even-odd and
+// anti-aliased through its projective QTransform (box to trapezoid). Same face, em size
+// and placement as the crawl (advances without kerning, centred, top on the line box).
 void BM_QPainterFrame(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
     const std::string text = kit::LoadTextResource("Str1");
     const auto lines = kit::splitLines(text);
-    // The same face as the crawl's, so that only the way of drawing differs.
     const std::string_view face = gfx::bundledFaceData();
     const int faceId = QFontDatabase::addApplicationFontFromData(QByteArray(face.data(), qsizetype(face.size())));
     QFont font(QFontDatabase::applicationFontFamilies(faceId).value(0));
-    font.setPixelSize(27);
-    const auto measured = gfx::Font::resolve({"Arial Black", -27, true, false, 204, 0});
-    const gfx::SizeF block = measured->measureBlock(kit::decodeCp1251(text));
-    const auto geometry = crawl::layoutCrawl({0, 0, width, height}, crawl::demo::kAngleDeg, kMidPassPct,
-                                             int(lines.size()), block);
-    std::vector<QPainterPath> paths;
+    font.setPixelSize(-crawl::fontSpecOf(crawl::demo::kFont).heightPx);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    const QFontMetricsF metrics(font);
+
+    std::vector<QPainterPath> flattened;
+    qreal widest = 0;
     for (const auto line : lines) {
         const std::u16string decoded = kit::decodeCp1251(line);
-        QPainterPath path;
-        path.addText(0, 0, font, QString(reinterpret_cast<const QChar*>(decoded.data()), qsizetype(decoded.size())));
-        paths.push_back(path);
+        const QString lineText(reinterpret_cast<const QChar*>(decoded.data()), qsizetype(decoded.size()));
+        const qreal advance = metrics.horizontalAdvance(lineText);
+        widest = std::max(widest, advance);
+        QPainterPath glyphs;
+        glyphs.addText(-advance / 2, metrics.ascent(), font, lineText);
+        QPainterPath straight;
+        straight.setFillRule(Qt::OddEvenFill);
+        for (const QPolygonF& polygon : glyphs.toSubpathPolygons())
+            straight.addPolygon(polygon);
+        flattened.push_back(straight);
     }
+    const gfx::SizeF block{float(widest), float(metrics.lineSpacing() * qreal(lines.size()))};
+    const auto geometry = crawl::layoutCrawl({0, 0, width, height}, crawl::demo::kAngleDeg, kMidPassPct,
+                                             int(lines.size()), block);
+    const QImage scaled = demoPicture()->scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    const QRectF frameRect(0, 0, width, height);
     QImage frame(width, height, QImage::Format_RGB32);
-    for (auto _ : state) {
+    const QColor yellow(QRgb(kit::swapRedAndBlue(crawl::demo::kFont.color)));
+    auto draw = [&] {
         QPainter painter(&frame);
+        painter.drawImage(0, 0, scaled);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawImage(QRect(0, 0, width, height), *demoPicture());
         for (size_t i = 0; i < geometry.lines.size(); ++i) {
             const auto& line = geometry.lines[i];
             if (!line.filled)
                 continue;
-            const auto& c = line.corners;
             const QRectF box(line.source.x, line.source.y, line.source.width, line.source.height);
-            const QPolygonF from({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()});
-            const QPolygonF to({QPointF(c.upperLeft.x, c.upperLeft.y), QPointF(c.upperRight.x, c.upperRight.y),
-                                QPointF(c.lowerRight.x, c.lowerRight.y), QPointF(c.lowerLeft.x, c.lowerLeft.y)});
+            const auto& c = line.corners;
             QTransform warp;
-            if (!QTransform::quadToQuad(from, to, warp))
+            if (!QTransform::quadToQuad(QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}),
+                                        QPolygonF({QPointF(c.upperLeft.x, c.upperLeft.y),
+                                                   QPointF(c.upperRight.x, c.upperRight.y),
+                                                   QPointF(c.lowerRight.x, c.lowerRight.y),
+                                                   QPointF(c.lowerLeft.x, c.lowerLeft.y)}),
+                                        warp))
                 continue;
-            const QRectF bounds = paths[i].boundingRect();
-            const QPointF origin(geometry.centreX - bounds.width() / 2, line.source.y + measured->ascentPx());
-            painter.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * warp);
-            painter.fillPath(paths[i], QColor(255, 255, 0));
+            // A line whose trapezoid, grown by a line height for ink outside the box,
+            // misses the frame is skipped.
+            const qreal margin = line.source.height;
+            if (!warp.mapRect(box.adjusted(-margin, -margin, margin, margin)).intersects(frameRect))
+                continue;
+            painter.setTransform(QTransform::fromTranslate(geometry.centreX, line.source.y) * warp);
+            painter.fillPath(flattened[i], yellow);
         }
-        painter.end();
+    };
+    // The same frame as the crawl's, or the comparison means nothing.
+    draw();
+    Stage stage(width, height, text);
+    stage.crawl.Position = kMidPassPct - 0.3f;
+    stage.crawl.Tick();
+    const double ours = inkOf(stage.crawl.BackBuffer->image(), scaled), theirs = inkOf(frame, scaled);
+    // Qt flattens curves more finely than the crawl's 0.5 px, so its glyphs carry about
+    // 1 to 1.6% more ink (measured); more than that is a different frame.
+    if (std::abs(theirs - ours) > 0.025 * ours) {
+        state.SkipWithError("the QPainter frame's ink differs from the crawl's by more than 2.5%");
+        return;
+    }
+    for (auto _ : state) {
+        draw();
         benchmark::DoNotOptimize(frame.constBits());
     }
 }

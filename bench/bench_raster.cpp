@@ -17,38 +17,42 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
 const uint32_t kYellow = kit::swapRedAndBlue(crawl::demo::kFont.color);
 
-// One filled line of a frame: its outline, already warped onto its trapezoid.
-std::vector<gfx::Polyline> frameShapes(int width, int height)
+// A filled line of a frame: one outline per glyph, already warped onto its trapezoid.
+using Line = std::vector<gfx::Polyline>;
+
+std::vector<Line> frameLines(int width, int height)
 {
     const std::string text = kit::LoadTextResource("Str1");
     const auto lines = kit::splitLines(text);
     const auto font = gfx::Font::resolve(crawl::fontSpecOf(crawl::demo::kFont));
-    const auto geometry = crawl::layoutCrawl({0, 0, width, height}, 35, 60, int(lines.size()),
+    const auto geometry = crawl::layoutCrawl({0, 0, width, height}, crawl::demo::kAngleDeg, 60, int(lines.size()),
                                              font->measureBlock(kit::decodeCp1251(text)));
-    std::vector<gfx::Polyline> shapes;
+    std::vector<Line> shapes;
     for (size_t i = 0; i < geometry.lines.size(); ++i) {
         const auto& line = geometry.lines[i];
         const auto map = gfx::ProjectiveMap::fromRectToQuad(line.source, line.corners);
         if (!line.filled || !map)
             continue;
-        gfx::Polyline shape;
+        Line glyphs;
         for (const auto& glyph : font->layoutLine(kit::decodeCp1251(lines[i]), {geometry.centreX, line.source.y})) {
             const gfx::Polyline& outline = font->flattenedGlyph(glyph.index, crawl::kFlatnessPx);
-            const auto base = uint32_t(shape.points.size());
+            gfx::Polyline warped;
             for (const gfx::PointF p : outline.points)
-                shape.points.push_back(map->map({p.x + glyph.origin.x, p.y + glyph.origin.y}));
-            for (const uint32_t end : outline.contourEnds)
-                shape.contourEnds.push_back(base + end);
+                warped.points.push_back(map->map({p.x + glyph.origin.x, p.y + glyph.origin.y}));
+            warped.contourEnds = outline.contourEnds;
+            glyphs.push_back(std::move(warped));
         }
-        shapes.push_back(std::move(shape));
+        shapes.push_back(std::move(glyphs));
     }
     return shapes;
 }
@@ -58,47 +62,112 @@ void sizes(benchmark::internal::Benchmark* b)
     b->Args({384, 261})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 }
 
+// A frame of black pixels, and the coverage drawn into it: the red channel summed in
+// whole pixels' worth.
+std::vector<uint32_t> blackFrame(int width, int height)
+{
+    return std::vector<uint32_t>(size_t(width) * size_t(height), 0xFF000000u);
+}
+
+double coverageOf(const std::vector<uint32_t>& frame)
+{
+    double sum = 0;
+    for (const uint32_t pixel : frame)
+        sum += double(pixel >> 16 & 0xFF) / 255.0;
+    return sum;
+}
+
+// Each line filled as the crawl fills it: all of its glyphs as one even-odd shape.
+void fillOurs(gfx::Rasterizer& rasterizer, const std::vector<Line>& lines, std::vector<uint32_t>& frame, int width,
+              int height)
+{
+    for (const Line& line : lines) {
+        rasterizer.reset(width, height);
+        for (const gfx::Polyline& glyph : line)
+            rasterizer.addPolyline(glyph);
+        rasterizer.fillEvenOdd({frame.data(), width, height, width}, kYellow);
+    }
+}
+
+// The coverage a candidate draws must be ours within 1%, or its time is of another
+// picture. Returns false (and marks the benchmark) where it is not.
+bool sameCoverageAsOurs(benchmark::State& state, const std::vector<Line>& lines, int width, int height,
+                        double theirs)
+{
+    std::vector<uint32_t> frame = blackFrame(width, height);
+    gfx::Rasterizer rasterizer;
+    fillOurs(rasterizer, lines, frame, width, height);
+    const double ours = coverageOf(frame);
+    if (std::abs(theirs - ours) <= 0.01 * ours)
+        return true;
+    state.SkipWithError(("coverage " + std::to_string(theirs) + " against ours " + std::to_string(ours)).c_str());
+    return false;
+}
+
 void BM_RasterOurs(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
-    const auto shapes = frameShapes(width, height);
-    std::vector<uint32_t> frame(size_t(width) * height, 0xFF000000u);
+    const auto lines = frameLines(width, height);
+    std::vector<uint32_t> frame = blackFrame(width, height);
     gfx::Rasterizer rasterizer;
     for (auto _ : state) {
-        for (const gfx::Polyline& shape : shapes) {
-            rasterizer.reset(width, height);
-            rasterizer.addPolyline(shape);
-            rasterizer.fillEvenOdd({frame.data(), width, height, width}, kYellow);
-        }
+        fillOurs(rasterizer, lines, frame, width, height);
         benchmark::DoNotOptimize(frame.data());
     }
 }
 BENCHMARK(BM_RasterOurs)->Apply(sizes);
 
+// Cairo the usual way: a path of every glyph of a line, filled once per line.
 void BM_RasterCairo(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
-    const auto shapes = frameShapes(width, height);
+    const auto lines = frameLines(width, height);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        state.SkipWithError("cairo_image_surface_create failed");
+        cairo_surface_destroy(surface);
+        return;
+    }
     cairo_t* cr = cairo_create(surface);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-    cairo_set_source_rgb(cr, 1, 1, 0);
-    for (auto _ : state) {
-        for (const gfx::Polyline& shape : shapes) {
-            uint32_t start = 0;
-            for (const uint32_t end : shape.contourEnds) {
-                for (uint32_t i = start; i < end; ++i) {
-                    const gfx::PointF p = shape.points[i];
-                    (i == start ? cairo_move_to : cairo_line_to)(cr, p.x, p.y);
+    auto fillFrame = [&] {
+        for (const Line& line : lines) {
+            for (const gfx::Polyline& glyph : line) {
+                uint32_t start = 0;
+                for (const uint32_t end : glyph.contourEnds) {
+                    for (uint32_t i = start; i < end; ++i) {
+                        const gfx::PointF p = glyph.points[i];
+                        (i == start ? cairo_move_to : cairo_line_to)(cr, p.x, p.y);
+                    }
+                    cairo_close_path(cr);
+                    start = end;
                 }
-                cairo_close_path(cr);
-                start = end;
             }
             cairo_fill(cr);
         }
         cairo_surface_flush(surface);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+    };
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_source_rgb(cr, 1, 1, 0);
+    fillFrame();
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    if (!ok) {
+        state.SkipWithError(cairo_status_to_string(cairo_status(cr)));
+    } else {
+        const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+        std::vector<uint32_t> frame(size_t(width) * size_t(height));
+        const int stride = cairo_image_surface_get_stride(surface) / 4;
+        for (int y = 0; y < height; ++y)
+            std::copy_n(data + size_t(y) * size_t(stride), width, frame.begin() + ptrdiff_t(y) * width);
+        ok = sameCoverageAsOurs(state, lines, width, height, coverageOf(frame));
+    }
+    if (ok) {
+        for (auto _ : state) {
+            fillFrame();
+            benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+        }
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
@@ -130,39 +199,66 @@ void blendSpans(int y, int count, const FT_Span* spans, void* user)
     }
 }
 
+// A glyph as FreeType takes it: 26.6 fixed point, y up, even-odd by flag.
+struct FtGlyph {
+    std::vector<FT_Vector> points;
+    std::vector<char> tags;
+    std::vector<short> ends;
+    FT_Outline outline{};
+};
+
+// FreeType the usual way: one outline per glyph, rendered to direct spans, every
+// return checked.
 void BM_RasterFreeType(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
-    const auto shapes = frameShapes(width, height);
-    FT_Library library;
-    FT_Init_FreeType(&library);
-    // FreeType's outlines: 26.6 fixed point, y up, even-odd by flag.
-    std::vector<std::vector<FT_Vector>> points(shapes.size());
-    std::vector<std::vector<char>> tags(shapes.size());
-    std::vector<std::vector<short>> ends(shapes.size());
-    std::vector<FT_Outline> outlines(shapes.size());
-    for (size_t s = 0; s < shapes.size(); ++s) {
-        for (const gfx::PointF p : shapes[s].points) {
-            const auto clampFixed = [](float v) { return FT_Pos(std::clamp(v, -30000.0f, 30000.0f) * 64); };
-            points[s].push_back({clampFixed(p.x), clampFixed(float(height) - p.y)});
-            tags[s].push_back(FT_CURVE_TAG_ON);
-        }
-        for (const uint32_t end : shapes[s].contourEnds)
-            ends[s].push_back(short(end - 1));
-        outlines[s] = FT_Outline{short(ends[s].size()), short(points[s].size()), points[s].data(),
-                                 tags[s].data(), ends[s].data(), FT_OUTLINE_EVEN_ODD_FILL};
+    const auto lines = frameLines(width, height);
+    FT_Library library = nullptr;
+    if (const FT_Error error = FT_Init_FreeType(&library)) {
+        state.SkipWithError(("FT_Init_FreeType failed: error " + std::to_string(error)).c_str());
+        return;
     }
-    std::vector<uint32_t> frame(size_t(width) * height, 0xFF000000u);
+    std::vector<FtGlyph> glyphs;
+    for (const Line& line : lines) {
+        for (const gfx::Polyline& shape : line) {
+            FtGlyph& glyph = glyphs.emplace_back();
+            for (const gfx::PointF p : shape.points) {
+                const auto fixed = [](float v) { return FT_Pos(std::clamp(v, -30000.0f, 30000.0f) * 64); };
+                glyph.points.push_back({fixed(p.x), fixed(float(height) - p.y)});
+                glyph.tags.push_back(FT_CURVE_TAG_ON);
+            }
+            for (const uint32_t end : shape.contourEnds)
+                glyph.ends.push_back(short(end - 1));
+        }
+    }
+    for (FtGlyph& glyph : glyphs)
+        glyph.outline = FT_Outline{short(glyph.ends.size()), short(glyph.points.size()), glyph.points.data(),
+                                   glyph.tags.data(), glyph.ends.data(), FT_OUTLINE_EVEN_ODD_FILL};
+    std::vector<uint32_t> frame = blackFrame(width, height);
     SpanTarget target{frame.data(), width, height};
     FT_Raster_Params params{};
     params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
     params.gray_spans = blendSpans;
     params.user = &target;
     params.clip_box = {0, 0, width, height};
-    for (auto _ : state) {
-        for (FT_Outline& outline : outlines)
-            FT_Outline_Render(library, &outline, &params);
-        benchmark::DoNotOptimize(frame.data());
+    auto renderFrame = [&]() -> FT_Error {
+        for (FtGlyph& glyph : glyphs) {
+            if (const FT_Error error = FT_Outline_Render(library, &glyph.outline, &params))
+                return error;
+        }
+        return 0;
+    };
+    FT_Error error = renderFrame();
+    if (error != 0)
+        state.SkipWithError(("FT_Outline_Render failed: error " + std::to_string(error)).c_str());
+    else if (sameCoverageAsOurs(state, lines, width, height, coverageOf(frame))) {
+        for (auto _ : state) {
+            if ((error = renderFrame()) != 0) {
+                state.SkipWithError(("FT_Outline_Render failed: error " + std::to_string(error)).c_str());
+                break;
+            }
+            benchmark::DoNotOptimize(frame.data());
+        }
     }
     FT_Done_FreeType(library);
 }
