@@ -25,7 +25,7 @@ float advancePosition(float positionPct, long double stepPct)
 }
 
 CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float positionPct, int lineCount,
-                          gfx::SizeF block, LineExtent extent)
+                          gfx::SizeF block, LineExtent extent, long double minFilledHeightPx)
 {
     CrawlGeometry g;
     if (lineCount <= 0)
@@ -81,7 +81,7 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
                         {stored(Real(CX) - Real(w2)), y2},
                         {stored(Real(CX) + Real(w2)), y2}};
         line.height = stored(Real(y2) - Real(y1));
-        line.filled = Real(line.height) > kMinFilledHeightPx;
+        line.filled = Real(line.height) > minFilledHeightPx;
         g.result = g.result || line.filled;
         g.lines.push_back(line);
         y = stored(Real(y) + Real(h));

@@ -39,9 +39,11 @@ enum class LineExtent { All, UntilSettled };
 
 // The geometry of one frame. Every formula is evaluated in extended precision from the
 // single-precision values it names, and each stored value is rounded to single
-// precision. A zero slope (or no lines) gives no lines and a false result.
+// precision. A zero slope (or no lines) gives no lines and a false result. A line is
+// filled when its warped height exceeds `minFilledHeightPx` (the demo's 1.6).
 CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float positionPct, int lineCount,
-                          gfx::SizeF block, LineExtent extent = LineExtent::All);
+                          gfx::SizeF block, LineExtent extent = LineExtent::All,
+                          long double minFilledHeightPx = kMinFilledHeightPx);
 
 // How far the crawl rises per tick, in percent of the crawl area's height.
 inline constexpr long double kDefaultStepPct = 0.3L;

@@ -38,12 +38,14 @@ constexpr int64_t kWorthAHelperPx = 32768;
 } // namespace
 
 void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const std::string& text,
-                          kit::TextEncoding encoding)
+                          const LineSettings& settings)
 {
-    if (m_cache.font.lock() == font && m_cache.encoding == encoding && m_cache.text == text)
+    if (m_cache.font.lock() == font && m_cache.encoding == settings.encoding && m_cache.align == settings.align &&
+        m_cache.text == text)
         return;
     m_cache.font = font;
-    m_cache.encoding = encoding;
+    m_cache.encoding = settings.encoding;
+    m_cache.align = settings.align;
     m_cache.text = text;
     m_cache.lines = kit::splitLines(m_cache.text);
     m_cache.block.reset();
@@ -57,26 +59,39 @@ gfx::SizeF LineRenderer::block(const gfx::Font& font)
     return *m_cache.block;
 }
 
+// The last line of a paragraph: the text's last, or one before a line of nothing but
+// blanks.
+bool LineRenderer::endsParagraph(size_t index) const
+{
+    if (index + 1 >= m_cache.lines.size())
+        return true;
+    const std::string_view next = m_cache.lines[index + 1];
+    return next.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, size_t index)
 {
     std::optional<LineLayout>& layout = m_cache.layouts[index];
     if (!layout) {
         layout.emplace();
-        for (const gfx::PlacedGlyph& glyph :
-             font.layoutLine(kit::decodeText(m_cache.lines[index], m_cache.encoding), {0, 0}))
+        std::vector<gfx::PlacedGlyph> glyphs =
+            font.layoutLine(kit::decodeText(m_cache.lines[index], m_cache.encoding), {0, 0});
+        alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), font.spaceGlyph());
+        for (const gfx::PlacedGlyph& glyph : glyphs)
             layout->emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx), glyph.origin);
     }
     return *layout;
 }
 
 CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& spec, const gfx::RectI& rect, const std::string& text,
-                                     kit::TextEncoding encoding, float angle, float position, LineExtent extent)
+                                     const LineSettings& settings, float angle, float position, LineExtent extent)
 {
     const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(spec);
-    follow(font, text, encoding);
+    follow(font, text, settings);
     if (m_cache.lines.empty())
         return {};
-    return layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font), extent);
+    return layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font), extent,
+                       settings.minFilledHeightPx);
 }
 
 // A frame in three stages, shared between this thread (part 0) and the helper (part 1),
@@ -90,15 +105,15 @@ CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& spec, const gfx::RectI
 // Part 1 only ever waits for part 0, and part 0 only for lines that part 1 has taken,
 // as WorkerPair asks of its parts.
 bool LineRenderer::draw(const gfx::FontSpec& spec, const gfx::PixelSpan& target, const gfx::RectI& rect,
-                        const std::string& text, kit::TextEncoding encoding, uint32_t rgb, float angle,
+                        const std::string& text, const LineSettings& settings, uint32_t rgb, float angle,
                         float position)
 {
     const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(spec);
-    follow(font, text, encoding);
+    follow(font, text, settings);
     if (m_cache.lines.empty())
         return false;
     const CrawlGeometry geometry = layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font),
-                                               LineExtent::UntilSettled);
+                                               LineExtent::UntilSettled, settings.minFilledHeightPx);
     if (target.isEmpty())
         return geometry.result;
     // Room for every line up front: the helper reads the list while it is filled in.

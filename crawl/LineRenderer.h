@@ -3,6 +3,7 @@
 #pragma once
 
 #include "crawl/CrawlGeometry.h"
+#include "crawl/LineAlign.h"
 #include "gfx/Font.h"
 #include "gfx/Perspective.h"
 #include "gfx/PixelSpan.h"
@@ -20,16 +21,24 @@
 
 namespace crawl {
 
+// What the element's settings make of its lines: how the text is encoded, where each
+// line sits in the block, and the smallest warped height that is filled.
+struct LineSettings {
+    kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
+    LineAlign align = LineAlign::Center;
+    long double minFilledHeightPx = kMinFilledHeightPx;
+};
+
 class LineRenderer {
 public:
     // Where each line of `text` lands for the frame, and the result, without drawing.
     CrawlGeometry geometry(const gfx::FontSpec& spec, const gfx::RectI& rect, const std::string& text,
-                           kit::TextEncoding encoding, float angle, float position, LineExtent extent);
+                           const LineSettings& settings, float angle, float position, LineExtent extent);
 
     // Fills the lines of `text` into `target` in `rgb` (0x00RRGGBB) and tells whether at
     // least one was filled.
     bool draw(const gfx::FontSpec& spec, const gfx::PixelSpan& target, const gfx::RectI& rect,
-              const std::string& text, kit::TextEncoding encoding, uint32_t rgb, float angle, float position);
+              const std::string& text, const LineSettings& settings, uint32_t rgb, float angle, float position);
 
     // The helper thread, which the element also lends to the picture copy.
     gfx::WorkerPair& workers() { return m_workers; }
@@ -38,12 +47,14 @@ private:
     // A line's glyph outlines, each with its origin relative to the line's top centre.
     using LineLayout = std::vector<std::pair<const gfx::Polyline*, gfx::PointF>>;
 
-    // What depends on the text, its encoding and the font alone: its lines, its measured
-    // block and each line's layout, made when first needed. Checked once per frame.
+    // What depends on the text, its encoding, its alignment and the font alone: its lines,
+    // its measured block and each line's layout, made when first needed. Checked once per
+    // frame.
     struct TextCache {
         std::weak_ptr<const gfx::Font> font;
         std::string text;
         kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
+        LineAlign align = LineAlign::Center;
         std::vector<std::string_view> lines;  // into `text`
         std::optional<gfx::SizeF> block;
         std::vector<std::optional<LineLayout>> layouts;
@@ -69,7 +80,8 @@ private:
         gfx::IndexFeed bands;  // bands of rows, ready to fill
     };
 
-    void follow(const std::shared_ptr<const gfx::Font>& font, const std::string& text, kit::TextEncoding encoding);
+    void follow(const std::shared_ptr<const gfx::Font>& font, const std::string& text, const LineSettings& settings);
+    bool endsParagraph(size_t index) const;
     gfx::SizeF block(const gfx::Font& font);
     const LineLayout& lineLayout(const gfx::Font& font, size_t index);
 

@@ -30,7 +30,7 @@ gfx::FontSpec fontSpecOf(const kit::TFontRec& rec, double screenScale)
 {
     gfx::FontSpec wanted;
     wanted.family = rec.face;
-    wanted.heightPx = kit::fontHeightPx(rec.sizePt, int(std::lround(kit::screenDpiY() * screenScale)));
+    wanted.heightPx = kit::fontHeightPx(rec.sizePt, kit::screenDpiY() * screenScale);
     wanted.bold = rec.style & kit::kFontBold;
     wanted.italic = rec.style & kit::kFontItalic;
     wanted.charset = rec.charset;
@@ -114,14 +114,14 @@ void TOBTrelvin::Tick()
 bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text, float angle,
                            float position)
 {
-    return m_renderer->draw(canvas.font, canvas.bitmap().pixels(), rect, text, Encoding, fillRgbOfFontColor(Font.color),
-                            angle, position);
+    return m_renderer->draw(canvas.font, canvas.bitmap().pixels(), rect, text, {Encoding, Align, MinFilledHeightPx},
+                            fillRgbOfFontColor(Font.color), angle, position);
 }
 
 CrawlGeometry TOBTrelvin::LinesGeometry(const gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text,
                                         float angle, float position, LineExtent extent)
 {
-    return m_renderer->geometry(canvas.font, rect, text, Encoding, angle, position, extent);
+    return m_renderer->geometry(canvas.font, rect, text, {Encoding, Align, MinFilledHeightPx}, angle, position, extent);
 }
 
 void TOBTrelvin::DrawBackground()
@@ -147,7 +147,7 @@ void TOBTrelvin::DrawBackground()
     } else if (PictureBitmap) {
         buffer.stretchDraw(*PictureBitmap, {0, 0, buffer.width(), buffer.height()}, &m_renderer->workers());
     }
-    buffer.canvas().font = fontSpecOf(Font, screenScale());
+    buffer.canvas().font = fontSpecOf(Font, screenScale() * FontScale);
 }
 
 void TOBTrelvin::paint(QPainter& painter)

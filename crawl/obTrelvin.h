@@ -2,6 +2,7 @@
 #pragma once
 
 #include "crawl/CrawlGeometry.h"
+#include "crawl/LineAlign.h"
 #include "gfx/Bitmap.h"
 #include "gfx/Font.h"
 #include "kit/Cp1251.h"
@@ -41,10 +42,16 @@ public:
     int32_t Angle = 0;                           // perspective angle in degrees
     kit::TEvent onEnd;                           // a pass has ended
 
-    // Beyond the demo: the renderer reads texts in other encodings and runs other
-    // speeds. The demo keeps code page 1251 and 0.3 percent per tick.
+    // Beyond the demo: the renderer reads texts in other encodings, aligns the lines
+    // otherwise, runs other speeds and scales the composition with the frame (the
+    // font's pixel size and the smallest filled height grow by FontScale and
+    // MinFilledHeightPx). The demo keeps code page 1251, centred lines, 0.3 percent per
+    // tick, its own font size and 1.6 px.
     kit::TextEncoding Encoding = kit::TextEncoding::Cp1251;
+    LineAlign Align = LineAlign::Center;
     long double StepPct = kDefaultStepPct;
+    double FontScale = 1;
+    long double MinFilledHeightPx = kMinFilledHeightPx;
 
     void Init();
 
@@ -87,7 +94,8 @@ private:
 uint32_t fillRgbOfFontColor(uint32_t color);
 
 // The canvas font that the control's font record gives, for a canvas of `screenScale`
-// screen pixels per logical pixel: the points-to-pixels rule at the screen's real dpi.
+// screen pixels per logical pixel: the points-to-pixels rule at the screen's real dpi
+// (times `screenScale`, which need not be whole).
 gfx::FontSpec fontSpecOf(const kit::TFontRec& rec, double screenScale = 1);
 
 } // namespace crawl

@@ -42,6 +42,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     float emSizePx() const { return m_emSizePx; }
+    // The glyph of a space, where words of a justified line are spread apart.
+    uint32_t spaceGlyph() const;
     float ascentPx() const { return m_ascentPx; }
 
     // Glyphs of one line, unwrapped, centred on `origin.x`, their top at `origin.y`.

@@ -160,6 +160,12 @@ float Font::lineAdvance(std::u16string_view line) const
     return total;
 }
 
+uint32_t Font::spaceGlyph() const
+{
+    const QList<quint32> glyphs = m_impl->raw.glyphIndexesForString(QStringLiteral(" "));
+    return glyphs.isEmpty() ? 0 : glyphs.first();
+}
+
 std::vector<PlacedGlyph> Font::layoutLine(std::u16string_view line, PointF origin) const
 {
     const QList<quint32> glyphs = m_impl->raw.glyphIndexesForString(toQString(line));

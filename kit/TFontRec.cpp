@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -28,6 +29,12 @@ int screenDpiY()
 int fontHeightPx(int sizePt, int dpi)
 {
     return -((int64_t(sizePt) * dpi + 36) / 72);
+}
+
+int fontHeightPx(int sizePt, double dpi)
+{
+    const double pixels = std::floor((double(sizePt) * dpi + 36) / 72);
+    return std::isfinite(pixels) ? -int(std::clamp(pixels, 0.0, 1e6)) : 0;
 }
 
 bool isFaceInstalled(const std::string& face)

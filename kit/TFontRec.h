@@ -23,6 +23,8 @@ int screenDpiY();
 
 // −((points × dpi + 36) div 72), the division truncating: a character height in pixels.
 int fontHeightPx(int sizePt, int dpi);
+// The same for a resolution that need not be whole (a screen's dpi times a scale).
+int fontHeightPx(int sizePt, double dpi);
 
 // Where the face is not installed, the system's default sans-serif stands in.
 QFont makeQFont(const TFontRec& rec);

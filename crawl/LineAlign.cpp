@@ -1,0 +1,42 @@
+// Line alignment within the text block.
+#include "crawl/LineAlign.h"
+
+#include <algorithm>
+
+namespace crawl {
+
+void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
+               uint32_t spaceGlyph)
+{
+    if (glyphs.empty() || align == LineAlign::Center)
+        return;
+    // Centred on 0, the line starts at minus half its advance.
+    const float advance = -2 * glyphs.front().origin.x;
+    const float toLeftEdge = -blockWidth / 2 - glyphs.front().origin.x;
+    if (align == LineAlign::Right) {
+        for (gfx::PlacedGlyph& glyph : glyphs)
+            glyph.origin.x += blockWidth / 2 - advance / 2;
+        return;
+    }
+    const auto isWord = [&](const gfx::PlacedGlyph& glyph) { return glyph.index != spaceGlyph; };
+    const auto first = std::find_if(glyphs.begin(), glyphs.end(), isWord);
+    const auto pastLast = std::find_if(glyphs.rbegin(), glyphs.rend(), isWord).base();
+    const auto gaps = std::count_if(first, pastLast, [&](const gfx::PlacedGlyph& g) { return !isWord(g); });
+    if (align == LineAlign::Left || !spreads || gaps == 0) {
+        for (gfx::PlacedGlyph& glyph : glyphs)
+            glyph.origin.x += toLeftEdge;
+        return;
+    }
+    // Spread: the words, without the blanks around them, reach from edge to edge.
+    const float wordsStart = first->origin.x;
+    const float wordsEnd = pastLast == glyphs.end() ? advance / 2 : pastLast->origin.x;
+    const float extra = std::max(0.0f, blockWidth - (wordsEnd - wordsStart)) / float(gaps);
+    float shift = -blockWidth / 2 - wordsStart;
+    for (auto it = glyphs.begin(); it != glyphs.end(); ++it) {
+        it->origin.x += shift;
+        if (it > first && it < pastLast && !isWord(*it))
+            shift += extra;
+    }
+}
+
+} // namespace crawl

@@ -1,0 +1,22 @@
+// Where a line's glyphs sit in the text block: centred as the demo has them, or at the
+// block's left or right edge, or spread over its whole width.
+#pragma once
+
+#include "gfx/Font.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace crawl {
+
+enum class LineAlign { Center, Left, Right, Justify };
+
+// Moves the glyphs of one line, laid out centred on x = 0 as Font::layoutLine lays them,
+// to their place in a block `blockWidth` wide, also centred on x = 0. A justified line
+// that `spreads` (every line of a paragraph but its last) has its words reach from edge
+// to edge, the room they lack added evenly after each space between them; one that does
+// not, or has no such space, starts at the left edge as a left-aligned line does.
+void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
+               uint32_t spaceGlyph);
+
+} // namespace crawl
