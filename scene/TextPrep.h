@@ -1,0 +1,32 @@
+// A text as people write it, made ready for the crawl: line ends made the element's,
+// a byte-order mark dropped, bad bytes and empty texts refused, long lines wrapped.
+#pragma once
+
+#include "kit/Cp1251.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace scene {
+
+struct PreparedText {
+    std::string text;   // the element's form: lines ended by CR LF, in the given encoding
+    std::string error;  // why the text cannot be crawled; empty when it can
+};
+
+// Readies `bytes` for the crawl element:
+// - a UTF-8 byte-order mark at the start is skipped;
+// - LF, CR LF and CR each end a line, and every line ends in CR LF;
+// - with UTF-8, bytes that are not UTF-8 are refused with the offset of the first;
+//   a NUL byte is refused in any encoding, since the element stops reading there;
+// - a text without a visible character is refused;
+// - with `wrapColumns` above 0, a line longer than that many characters is broken at
+//   the spaces between words into lines of at most that many (a longer word stands
+//   alone); runs of spaces inside a wrapped line become one.
+PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int wrapColumns = 0);
+
+// The offset of the first byte of `bytes` that is not well-formed UTF-8, if any.
+std::optional<size_t> firstInvalidUtf8(std::string_view bytes);
+
+} // namespace scene
