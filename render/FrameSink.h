@@ -35,11 +35,13 @@ private:
     std::string m_error;
 };
 
-// The sink that the output name asks for, or an error line.
-std::unique_ptr<FrameSink> makeSink(const std::string& out, std::string& error);
+struct OutputTarget;
+
+// The sink for a planned target; a sequence numbers its frames from `firstNumber`.
+std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, int firstNumber = 1);
 
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
-std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory);
+std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1);
 std::unique_ptr<FrameSink> makeGifSink(const std::string& path);
 std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container);
 

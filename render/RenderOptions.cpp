@@ -48,41 +48,59 @@ std::string helpText()
 {
     return R"(Usage: trelvin-render [OPTIONS] --out FILE.png|DIR/|FILE.gif|FILE.mp4|FILE.webm
        trelvin-render [OPTIONS] --geometry --position P
+       trelvin-render --list-fonts [--text FILE]
 
 Renders the perspective crawl without a window, frame for frame as the demo draws it.
 
-What to draw (defaults are the demo's):
-  --size WxH          frame size in pixels, 1 to 16384 a side      (384x261)
-  --angle DEG         perspective angle in whole degrees            (35)
-  --text FILE         the text to crawl, lines split by CR LF       (the built-in first text)
-  --encoding ENC      utf-8 or cp1251, for --text                   (utf-8)
-  --picture FILE|none background picture, any image Qt reads        (the built-in starfield)
-  --tile              tile the picture at its size instead of stretching it
-  --font FILE|FAMILY  a font file or an installed family            (Arial Black, else the bundled face)
-  --size-pt N         font size in points at 96 dpi                 (20)
-  --color RRGGBB      text colour                                   (FFFF00, yellow)
-  --speed PERCENT     rise per 30 ms tick, in percent of the height (0.3)
+The text:
+  --text FILE|-       the text to crawl; - reads standard input       (the built-in first text)
+                      LF, CR LF and CR all end a line; a UTF-8 byte-order mark is skipped
+  --encoding ENC      utf-8 or cp1251 (Windows-1251), for --text       (utf-8)
+  --wrap N            break lines longer than N characters between words (0: as written)
+  --align HOW         center, left, right or justify (every line of a paragraph
+                      but its last reaches both edges of the block)       (center)
 
-What to render:
-  --position P        one frame with the text risen P percent
-                      (without it: one whole pass, from the first tick at 0.3 percent
-                      up to the tick on which no line is filled, as the demo's timer runs it)
-  --max-frames N      refuse a pass longer than N frames           (100000)
+The look (defaults are the demo's):
+  --size WxH          frame size in pixels, 1 to 16384 a side          (384x261)
+  --angle DEG         perspective angle, 1 to 89 whole degrees          (35)
+  --picture FILE|none background picture, any image Qt reads; none: transparent
+                      in PNG files and sequences, black in GIF and video (the built-in starfield)
+  --tile              tile the picture at its size instead of stretching it
+  --font FILE|FAMILY  a font file or an installed family               (Arial Black, else the bundled face)
+  --list-fonts        list the installed families that can draw the text, and stop
+  --size-pt N         font size in points at 96 dpi, 1 to 1000; given, the frame
+                      follows the demo's own pixel rules at every size
+                      (default: the demo's 20 points, scaled with the frame's
+                      height so that every size shows what the demo shows)
+  --color RRGGBB      text colour                                       (FFFF00, yellow)
+  --speed PERCENT     rise per 30 ms tick in percent of the height, above 0 up to 100 (0.3)
+
+What to render (default: one whole pass, from the first tick up to the tick on
+which no line is filled, as the demo's timer runs it):
+  --position P        one frame with the text risen P percent, 0 up to where the pass ends
+  --frame N           the Nth frame of the pass, as one frame
+  --frames A:B        frames A to B of the pass, numbered as in the whole pass
+                      (to split a long pass between jobs; see the README)
+  --max-frames N      refuse a pass longer than N frames                (100000)
 
 Where to:
-  --out FILE.png      one frame (the first of a pass)
+  --out FILE.png      one frame: --position, --frame, or else the pass's busiest frame
+                      (the most lines in view), whose position is printed
   --out DIR/          a numbered PNG sequence, frame-00001.png on
   --out FILE.gif      an animated GIF, 30 ms a frame, looping
   --out FILE.mp4      a video through ffmpeg (also .webm), when ffmpeg is installed
+  --force             replace an existing file, or the frames of an earlier sequence
+                      in DIR/ (a folder holding anything else is never touched)
   --geometry          print each line's corners, warped height and fill, and the
                       result, as JSON on standard output
   --block WxH         with --geometry: the measured text block, instead of measuring
   --lines N           with --geometry: the number of lines, instead of splitting the text
+  --version           the version, and stop
   --help              this text
 
 Output is written to a temporary file and renamed when complete: a failed or
-interrupted run leaves nothing half-written. Errors: one line on standard error,
-exit code 2.
+interrupted run leaves nothing half-written, and nothing is overwritten without
+--force. Errors: one line on standard error, exit code 2.
 )";
 }
 
@@ -102,14 +120,40 @@ Result parseOptions(const std::vector<std::string>& arguments)
         };
     };
     auto always = [](auto) -> std::optional<std::string> { return std::nullopt; };
+    auto range = [](auto low, auto high) {
+        return [low, high](auto v) -> std::optional<std::string> {
+            if (v < low || v > high)
+                return "must be " + std::to_string(low) + " to " + std::to_string(high) + ", got " + std::to_string(v);
+            return std::nullopt;
+        };
+    };
     float position = 0;
     long double speed = 0;
-    int lines = 0;
+    int lines = 0, sizePt = 0, frame = 0, wrap = 0;
     std::pair<int, int> block;
     const std::map<std::string, Handler> withValue = {
         {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height, kMaxSidePx); }},
         {"--angle", number(o.angleDeg, always)},
         {"--text", [&](const std::string& v) { o.textFile = v; return std::optional<std::string>(); }},
+        {"--wrap", number(wrap, [&](int v) -> std::optional<std::string> {
+             if (auto problem = range(0, kMaxWrapColumns)(v))
+                 return problem;
+             o.wrapColumns = v;
+             return std::nullopt;
+         })},
+        {"--align",
+         [&](const std::string& v) -> std::optional<std::string> {
+             const std::map<std::string, crawl::LineAlign> names = {{"center", crawl::LineAlign::Center},
+                                                                    {"centre", crawl::LineAlign::Center},
+                                                                    {"left", crawl::LineAlign::Left},
+                                                                    {"right", crawl::LineAlign::Right},
+                                                                    {"justify", crawl::LineAlign::Justify}};
+             const auto found = names.find(v);
+             if (found == names.end())
+                 return "expects center, left, right or justify, got '" + v + "'";
+             o.align = found->second;
+             return std::nullopt;
+         }},
         {"--encoding",
          [&](const std::string& v) -> std::optional<std::string> {
              if (v == "utf-8" || v == "utf8")
@@ -126,25 +170,49 @@ Result parseOptions(const std::vector<std::string>& arguments)
              o.pictureFile = o.noPicture ? std::nullopt : std::optional(v);
              return std::optional<std::string>();
          }},
-        {"--font", [&](const std::string& v) { o.font = v; return std::optional<std::string>(); }},
-        {"--size-pt", number(o.sizePt, [](int v) -> std::optional<std::string> {
-             if (v < 1 || v > 1000)
-                 return "must be 1 to 1000";
+        {"--font",
+         [&](const std::string& v) {
+             o.font = v;
+             o.fontGiven = true;
+             return std::optional<std::string>();
+         }},
+        {"--size-pt", number(sizePt, [&](int v) -> std::optional<std::string> {
+             if (auto problem = range(1, kMaxSizePt)(v))
+                 return problem;
+             o.sizePt = v;
              return std::nullopt;
          })},
         {"--color", [&](const std::string& v) { return parseColor(v, o.colorRgb); }},
         {"--speed", number(speed, [&](long double v) -> std::optional<std::string> {
-             if (!std::isfinite(v) || v <= 0)
-                 return "must be a positive number";
+             if (!std::isfinite(v) || v <= 0 || v > kMaxSpeedPct)
+                 return "must be above 0 and at most 100 (percent of the height per tick)";
              o.speedPct = v;
              return std::nullopt;
          })},
         {"--position", number(position, [&](float v) -> std::optional<std::string> {
-             if (!std::isfinite(v))
-                 return "must be a finite number";
+             if (!std::isfinite(v) || v < 0)
+                 return "must be a number from 0 up to where the pass ends";
              o.position = v;
              return std::nullopt;
          })},
+        {"--frame", number(frame, [&](int v) -> std::optional<std::string> {
+             if (v < 1)
+                 return "must be 1 or more";
+             o.frame = v;
+             return std::nullopt;
+         })},
+        {"--frames",
+         [&](const std::string& v) -> std::optional<std::string> {
+             const size_t colon = v.find(':');
+             int first = 0, last = 0;
+             if (colon == std::string::npos || !parseNumber(v.substr(0, colon), first) ||
+                 !parseNumber(v.substr(colon + 1), last))
+                 return "expects A:B (frame numbers of the pass), got '" + v + "'";
+             if (first < 1 || last < first)
+                 return "needs 1 <= A <= B, got '" + v + "'";
+             o.frames = std::pair(first, last);
+             return std::nullopt;
+         }},
         {"--max-frames", number(o.maxFrames, [](int v) -> std::optional<std::string> {
              if (v < 1)
                  return "must be at least 1";
@@ -176,10 +244,13 @@ Result parseOptions(const std::vector<std::string>& arguments)
             o.help = true;
             continue;
         }
-        if (name == "--tile" || name == "--geometry") {
+        const std::map<std::string, bool*> flags = {{"--tile", &o.tile},           {"--geometry", &o.geometry},
+                                                    {"--force", &o.force},         {"--list-fonts", &o.listFonts},
+                                                    {"--version", &o.version}};
+        if (const auto flag = flags.find(name); flag != flags.end()) {
             if (value)
                 return name + " takes no value";
-            (name == "--tile" ? o.tile : o.geometry) = true;
+            *flag->second = true;
             continue;
         }
         const auto handler = withValue.find(name);
@@ -193,10 +264,15 @@ Result parseOptions(const std::vector<std::string>& arguments)
         if (auto problem = handler->second(*value))
             return name + " " + *problem;
     }
-    if (o.help)
+    if (o.help || o.version || o.listFonts)
         return o;
     if (o.geometry && !o.position)
         return "--geometry needs --position";
+    if (!o.geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
+        return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
+               " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);
+    if (int(o.position.has_value()) + int(o.frame.has_value()) + int(o.frames.has_value()) > 1)
+        return "--position, --frame and --frames each choose the frames: give one of them";
     if (!o.geometry && o.out.empty())
         return "nothing to do: give --out FILE or --geometry (see --help)";
     if (!o.geometry && (o.block || o.lines))

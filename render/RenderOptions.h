@@ -2,38 +2,54 @@
 #pragma once
 
 #include "crawl/DemoCrawl.h"
+#include "crawl/LineAlign.h"
 #include "kit/Cp1251.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace render {
 
 inline constexpr int kMaxSidePx = 16384;
+inline constexpr int kMinAngleDeg = 1;
+inline constexpr int kMaxAngleDeg = 89;
+inline constexpr long double kMaxSpeedPct = 100;
+inline constexpr int kMaxSizePt = 1000;
+inline constexpr int kMaxWrapColumns = 10000;
+inline constexpr char kStandardInput[] = "-";
 
 struct RenderOptions {
     int width = crawl::demo::kWidthPx;
     int height = crawl::demo::kHeightPx;
     int32_t angleDeg = crawl::demo::kAngleDeg;
-    std::optional<std::string> textFile;  // none: the built-in first text
+    std::optional<std::string> textFile;  // none: the built-in first text; "-": standard input
     kit::TextEncoding encoding = kit::TextEncoding::Utf8;
+    int wrapColumns = 0;  // 0: the lines as written
+    crawl::LineAlign align = crawl::LineAlign::Center;
     std::optional<std::string> pictureFile;  // none: the built-in picture
     bool noPicture = false;
     bool tile = false;
     std::string font = crawl::demo::kFont.face;  // a font file or a family name
-    int sizePt = crawl::demo::kFont.sizePt;
+    bool fontGiven = false;
+    std::optional<int> sizePt;  // given: the demo's own size rules instead of scaling
     uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
     long double speedPct = 0.3L;
     std::optional<float> position;
+    std::optional<int> frame;                    // the Nth frame of the pass
+    std::optional<std::pair<int, int>> frames;  // frames A to B of the pass
     std::string out;
+    bool force = false;
     bool geometry = false;
     std::optional<std::pair<float, float>> block;
     std::optional<int> lines;
     int maxFrames = 100000;
+    bool listFonts = false;
     bool help = false;
+    bool version = false;
 };
 
 // Parsed options, or one line saying what is wrong.

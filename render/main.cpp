@@ -4,15 +4,20 @@
 #include "kit/Colors.h"
 #include "kit/Resources.h"
 #include "kit/TextLines.h"
+#include "render/Fonts.h"
 #include "render/FrameSink.h"
 #include "render/GeometryJson.h"
+#include "render/OutputTarget.h"
 #include "render/RenderOptions.h"
+#include "render/Transparency.h"
 #include "resources/ProgramResources.h"
+#include "scene/TextPrep.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QWidget>
 
 #include <csignal>
@@ -24,6 +29,8 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kInterrupted = 130;
 constexpr qint64 kMaxTextBytes = qint64(256) << 20;
+constexpr uint32_t kBlackBgr = 0x000000, kWhiteBgr = 0xFFFFFF;
+constexpr size_t kSuggestedFamilies = 3;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
@@ -65,45 +72,109 @@ private:
 };
 
 struct Inputs {
-    std::string text;
+    std::string text;  // readied for the element: CR LF lines
+    kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
     crawl::PictureHandle picture;
     std::string family;
 };
 
-// Reads what the options name; an error line when something cannot be read.
-std::optional<std::string> readInputs(const render::RenderOptions& o, Inputs& in)
+std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes)
 {
-    if (o.textFile) {
-        QFile file(QString::fromStdString(*o.textFile));
-        if (!file.open(QIODevice::ReadOnly))
-            return "cannot read the text " + *o.textFile + ": " + file.errorString().toStdString();
-        if (file.size() > kMaxTextBytes)
-            return "the text " + *o.textFile + " is larger than 256 MiB";
-        const QByteArray bytes = file.readAll();
-        in.text.assign(bytes.constData(), size_t(bytes.size()));
-    } else {
-        in.text = kit::LoadTextResource("Str1");
-    }
-    if (o.pictureFile) {
-        QImage picture(QString::fromStdString(*o.pictureFile));
-        if (picture.isNull())
-            return "cannot read the picture " + *o.pictureFile;
-        in.picture = std::make_shared<const QImage>(std::move(picture));
-    } else if (!o.noPicture) {
-        in.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
-    }
-    in.family = o.font;
-    if (QFileInfo(QString::fromStdString(o.font)).isFile()) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(o.font));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty())
-            return "cannot read the font " + o.font;
-        in.family = families.first().toStdString();
-    }
+    QFile file;
+    const bool standardInput = name == render::kStandardInput;
+    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(QString::fromStdString(name)),
+                                                                                 file.open(QIODevice::ReadOnly));
+    const std::string what = standardInput ? std::string("standard input") : name;
+    if (!opened)
+        return "cannot read the text " + what + ": " + file.errorString().toStdString();
+    bytes = file.read(kMaxTextBytes + 1);
+    if (bytes.size() > kMaxTextBytes)
+        return "the text " + what + " is larger than 256 MiB";
+    if (file.error() != QFileDevice::NoError)
+        return "cannot read the text " + what + ": " + file.errorString().toStdString();
     return std::nullopt;
 }
 
-// The crawl element on a window that is never shown, set up as the options say.
+std::optional<std::string> readText(const render::RenderOptions& o, Inputs& in)
+{
+    QByteArray bytes;
+    if (o.textFile) {
+        if (auto problem = readBytes(*o.textFile, bytes))
+            return problem;
+        in.encoding = o.encoding;
+    } else {
+        bytes = QByteArray::fromStdString(kit::LoadTextResource("Str1"));
+        in.encoding = kit::TextEncoding::Cp1251;
+    }
+    const auto prepared =
+        scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, o.wrapColumns);
+    if (!prepared.error.empty())
+        return "the text " + (o.textFile ? *o.textFile : std::string("built in")) + " " + prepared.error;
+    in.text = prepared.text;
+    return std::nullopt;
+}
+
+std::optional<std::string> readPicture(const render::RenderOptions& o, Inputs& in)
+{
+    if (o.noPicture)
+        return std::nullopt;
+    if (!o.pictureFile) {
+        in.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
+        return std::nullopt;
+    }
+    QFile file(QString::fromStdString(*o.pictureFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return "cannot read the picture " + *o.pictureFile + ": " + file.errorString().toStdString();
+    QImageReader reader(&file);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return "cannot read the picture " + *o.pictureFile + ": " + reader.errorString().toStdString();
+    in.picture = std::make_shared<const QImage>(std::move(picture));
+    return std::nullopt;
+}
+
+std::optional<std::string> resolveFont(const render::RenderOptions& o, Inputs& in)
+{
+    in.family = o.font;
+    if (!o.fontGiven)
+        return std::nullopt;  // the demo's face, or the bundled one where it is missing
+    const QFileInfo file(QString::fromStdString(o.font));
+    if (file.isFile()) {
+        const int id = QFontDatabase::addApplicationFont(file.absoluteFilePath());
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty())
+            return "cannot read the font " + o.font + ": no font Qt can use in it";
+        in.family = families.first().toStdString();
+        return std::nullopt;
+    }
+    if (o.font.find('/') != std::string::npos) {
+        QFile probe(file.filePath());
+        probe.open(QIODevice::ReadOnly);
+        return "cannot read the font " + o.font + ": " + probe.errorString().toStdString();
+    }
+    if (render::isFamilyInstalled(o.font))
+        return std::nullopt;
+    std::string nearest;
+    for (const std::string& family : render::nearestFamilies(o.font, kSuggestedFamilies))
+        nearest += (nearest.empty() ? "" : ", ") + family;
+    return "no installed font family is called '" + o.font + "'" + (nearest.empty() ? "" : "; nearest: " + nearest) +
+           " (--list-fonts lists the families that can draw the text)";
+}
+
+int listFonts(const render::RenderOptions& o)
+{
+    Inputs in;
+    if (auto problem = readText(o, in))
+        return failWith(*problem);
+    for (const std::string& family : render::familiesDrawing(kit::decodeText(in.text, in.encoding)))
+        std::printf("%s\n", family.c_str());
+    return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the list: " + render::systemReason());
+}
+
+// The crawl element on a window that is never shown, set up as the options say. Unless
+// a font size is given, the composition scales with the frame's height: the font and the
+// smallest filled height grow from the demo's at its 261 px high crawl, so that any size
+// shows what the demo shows and a pass has the same frames at every size.
 struct Stage {
     QWidget form;
     crawl::TOBTrelvin crawl{&form};
@@ -113,32 +184,69 @@ struct Stage {
         form.resize(o.width, o.height);
         crawl.Width = o.width;
         crawl.Height = o.height;
-        crawl.Font = {in.family, o.sizePt, kit::kFontBold, kit::swapRedAndBlue(o.colorRgb), 204};
+        crawl.Font = {in.family, o.sizePt.value_or(crawl::demo::kFont.sizePt), kit::kFontBold,
+                      kit::swapRedAndBlue(o.colorRgb), crawl::demo::kCyrillicCharset};
         crawl.Picture = in.picture;
+        crawl.Color = in.picture ? crawl::demo::kColor : kBlackBgr;
         crawl.Tile = o.tile;
         crawl.Text = in.text;
         crawl.Angle = o.angleDeg;
-        crawl.Encoding = o.textFile ? o.encoding : kit::TextEncoding::Cp1251;
+        crawl.Encoding = in.encoding;
+        crawl.Align = o.align;
         crawl.StepPct = o.speedPct;
+        if (!o.sizePt) {
+            const double scale = double(o.height) / crawl::demo::kHeightPx;
+            crawl.FontScale = scale;
+            crawl.MinFilledHeightPx = crawl::kMinFilledHeightPx * scale;
+        }
         crawl.Init();
+        crawl.DrawBackground();  // gives the canvas its font
+    }
+
+    crawl::CrawlGeometry geometryAt(float position)
+    {
+        return crawl.LinesGeometry(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle),
+                                   position, crawl::LineExtent::UntilSettled);
+    }
+
+    // One frame at `position`, over a background of `backgroundBgr` where there is no
+    // picture.
+    const QImage& draw(float position, uint32_t backgroundBgr)
+    {
+        crawl.Color = backgroundBgr;
+        crawl.DrawBackground();
+        crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle), position);
+        return crawl.BackBuffer->image();
     }
 };
 
-// Ticks in a pass: up to and with the first tick on which no line is filled. Zero
-// when the pass is longer than `limit`.
-int passLength(Stage& stage, long double stepPct, int limit)
+// The positions of a pass's frames, as the demo's timer reaches them: up to and with
+// the first on which no line is filled. None when the pass is longer than `limit`.
+std::optional<std::vector<float>> passPositions(Stage& stage, long double stepPct, int limit)
 {
-    crawl::TOBTrelvin& c = stage.crawl;
-    c.DrawBackground();  // gives the canvas its font
+    std::vector<float> positions;
     float position = 0;
     for (int tick = 1; tick <= limit; ++tick) {
         position = crawl::advancePosition(position, stepPct);
-        if (!c.LinesGeometry(c.BackBuffer->canvas(), c.clientRect(), c.Text, float(c.Angle), position,
-                             crawl::LineExtent::UntilSettled)
-                 .result)
-            return tick;
+        positions.push_back(position);
+        if (!stage.geometryAt(position).result)
+            return positions;
     }
-    return 0;
+    return std::nullopt;
+}
+
+// The frame with the most filled lines in view; the earliest of equals.
+size_t busiestFrame(Stage& stage, const std::vector<float>& positions, int height)
+{
+    size_t best = 0, bestCount = 0;
+    for (size_t k = 0; k < positions.size(); ++k) {
+        size_t count = 0;
+        for (const crawl::LineGeometry& line : stage.geometryAt(positions[k]).lines)
+            count += line.filled && line.corners.lowerLeft.y > 0 && line.corners.upperLeft.y < float(height);
+        if (count > bestCount)
+            best = k, bestCount = count;
+    }
+    return best;
 }
 
 int printGeometry(const render::RenderOptions& o, Stage& stage)
@@ -149,52 +257,99 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
     if (o.block || o.lines) {
         const int lines = o.lines.value_or(int(kit::splitLines(c.Text).size()));
         gfx::SizeF block;
-        if (o.block) {
+        if (o.block)
             block = {o.block->first, o.block->second};
-        } else {
-            c.DrawBackground();
+        else
             block = gfx::Font::resolve(c.BackBuffer->canvas().font)->measureBlock(kit::decodeText(c.Text, c.Encoding));
-        }
         geometry = crawl::layoutCrawl(rect, float(o.angleDeg), *o.position, lines, block);
     } else {
-        c.DrawBackground();
         geometry = c.LinesGeometry(c.BackBuffer->canvas(), rect, c.Text, float(o.angleDeg), *o.position);
     }
     const std::string json = render::geometryJson(geometry);
     std::fwrite(json.data(), 1, json.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the geometry");
+    return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the geometry: " + render::systemReason());
 }
 
-int renderFrames(const render::RenderOptions& o, Stage& stage)
+std::string positionText(float position)
 {
-    std::string error;
-    std::unique_ptr<render::FrameSink> sink = render::makeSink(o.out, error);
-    if (!sink)
-        return failWith(error);
-    crawl::TOBTrelvin& c = stage.crawl;
-    int frames = 1;
-    if (!o.position && !sink->wantsOneFrame()) {
-        frames = passLength(stage, o.speedPct, o.maxFrames);
-        if (frames == 0)
-            return failWith("the pass does not end within " + std::to_string(o.maxFrames) +
-                            " frames (an angle of 0 or less never ends one); use --position or --max-frames");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(position));
+    return text;
+}
+
+// Which positions to draw, and the number of the first (for a sequence's names).
+struct Selection {
+    std::vector<float> positions;
+    int firstNumber = 1;
+};
+
+std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o, const render::OutputTarget& target,
+                                                  Stage& stage)
+{
+    const bool oneFrame = target.kind == render::OutputKind::Png;
+    if (oneFrame && o.frames)
+        return std::string("--frames gives several frames: write them to a folder/, a .gif or a video");
+    const auto pass = passPositions(stage, o.speedPct, o.maxFrames);
+    if (!pass)
+        return "the pass takes more than " + std::to_string(o.maxFrames) +
+               " frames; raise --max-frames, or pick one with --position or --frame";
+    if (o.position) {
+        if (*o.position > pass->back())
+            return "--position " + positionText(*o.position) + " is past the end of the pass, at " +
+                   positionText(pass->back());
+        return Selection{{*o.position}, 1};
     }
+    const int frames = int(pass->size());
+    if (o.frame) {
+        if (*o.frame > frames)
+            return "--frame " + std::to_string(*o.frame) + ": the pass has " + std::to_string(frames) + " frames";
+        return Selection{{(*pass)[size_t(*o.frame - 1)]}, *o.frame};
+    }
+    if (o.frames) {
+        if (o.frames->second > frames)
+            return "--frames " + std::to_string(o.frames->first) + ":" + std::to_string(o.frames->second) +
+                   ": the pass has " + std::to_string(frames) + " frames";
+        return Selection{std::vector<float>(pass->begin() + (o.frames->first - 1), pass->begin() + o.frames->second),
+                         o.frames->first};
+    }
+    if (oneFrame) {
+        const size_t busiest = busiestFrame(stage, *pass, o.height);
+        std::printf("trelvin-render: the busiest frame is frame %zu of %d, at --position %s\n", busiest + 1, frames,
+                    positionText((*pass)[busiest]).c_str());
+        std::fflush(stdout);
+        return Selection{{(*pass)[busiest]}, int(busiest) + 1};
+    }
+    return Selection{*pass, 1};
+}
+
+int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, Stage& stage)
+{
+    const auto selected = selectFrames(o, target, stage);
+    if (const auto* problem = std::get_if<std::string>(&selected))
+        return failWith(*problem);
+    const Selection& selection = std::get<Selection>(selected);
+    std::unique_ptr<render::FrameSink> sink = render::makeSink(target, selection.firstNumber);
     if (!sink->open(o.width, o.height))
         return failWith(sink->error());
-    Progress progress(frames);
-    c.Position = 0;
-    for (int frame = 1; frame <= frames; ++frame) {
+    // Without a picture, PNG files carry the text alone: each frame is drawn over black
+    // and over white, and the two give its transparency.
+    const bool transparent = o.noPicture && (target.kind == render::OutputKind::Png ||
+                                             target.kind == render::OutputKind::Sequence);
+    Progress progress(int(selection.positions.size()));
+    for (size_t k = 0; k < selection.positions.size(); ++k) {
         if (g_interrupted)
             return failWith("interrupted; nothing was written", kInterrupted);
-        if (o.position) {
-            c.DrawBackground();
-            c.DrawLines(c.BackBuffer->canvas(), c.clientRect(), c.Text, float(c.Angle), *o.position);
+        const float position = selection.positions[k];
+        bool written = false;
+        if (transparent) {
+            const QImage overBlack = stage.draw(position, kBlackBgr).copy();
+            written = sink->write(render::straightAlpha(overBlack, stage.draw(position, kWhiteBgr)));
         } else {
-            c.Tick();
+            written = sink->write(stage.draw(position, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr));
         }
-        if (!sink->write(c.BackBuffer->image()))
+        if (!written)
             return failWith(sink->error());
-        progress.step(frame);
+        progress.step(int(k) + 1);
     }
     if (g_interrupted)
         return failWith("interrupted; nothing was written", kInterrupted);
@@ -214,6 +369,10 @@ int main(int argc, char** argv)
         std::fputs(render::helpText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("trelvin-render %s\n", TRELVIN_VERSION);
+        return 0;
+    }
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     // No window is ever shown: the crawl draws into its own buffer.
@@ -222,13 +381,25 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     kit::installResources(programResources());
+    if (options.listFonts)
+        return listFonts(options);
 
+    // Everything is checked before the first frame is drawn.
+    std::optional<render::OutputTarget> target;
+    if (!options.geometry) {
+        auto planned = render::planOutput(options.out, options.force);
+        if (const auto* problem = std::get_if<std::string>(&planned))
+            return failWith(*problem);
+        target = std::get<render::OutputTarget>(planned);
+    }
     Inputs inputs;
-    if (const auto error = readInputs(options, inputs))
-        return failWith(*error);
+    for (const auto& read : {readText, readPicture, resolveFont}) {
+        if (const auto problem = read(options, inputs))
+            return failWith(*problem);
+    }
     Stage stage(options, inputs);
     if (!stage.crawl.BackBuffer || !stage.crawl.BackBuffer->hasImage())
         return failWith("cannot make a frame of " + std::to_string(options.width) + "x" +
                         std::to_string(options.height) + " pixels (not enough memory)");
-    return options.geometry ? printGeometry(options, stage) : renderFrames(options, stage);
+    return options.geometry ? printGeometry(options, stage) : renderFrames(options, *target, stage);
 }

@@ -45,7 +45,10 @@ TEST(RenderOptions, DefaultsAreTheDemos)
     EXPECT_EQ(o.width, 384);
     EXPECT_EQ(o.height, 261);
     EXPECT_EQ(o.angleDeg, 35);
-    EXPECT_EQ(o.sizePt, 20);
+    EXPECT_FALSE(o.sizePt) << "the demo's 20 points, scaled with the frame";
+    EXPECT_EQ(o.align, crawl::LineAlign::Center);
+    EXPECT_EQ(o.wrapColumns, 0);
+    EXPECT_FALSE(o.force);
     EXPECT_EQ(o.colorRgb, 0xFFFF00u);
     EXPECT_EQ(o.speedPct, 0.3L) << "exactly the demo's step, not a float near it";
     EXPECT_FALSE(o.position);
@@ -54,13 +57,19 @@ TEST(RenderOptions, DefaultsAreTheDemos)
 
 TEST(RenderOptions, AcceptedForms)
 {
-    const auto parsed = parseOptions(words("--size=1920x1080 --angle -5 --tile --color #00ff80 --speed 1.5 "
-                                           "--position 12.5 --encoding cp1251 --picture none --out d/"));
+    const auto parsed = parseOptions(words("--size=1920x1080 --angle 5 --tile --color #00ff80 --speed 1.5 "
+                                           "--position 12.5 --encoding cp1251 --picture none --out d/ --wrap 40 "
+                                           "--align justify --size-pt 30 --force --text -"));
     ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << std::get<std::string>(parsed);
     const RenderOptions& o = std::get<RenderOptions>(parsed);
     EXPECT_EQ(o.width, 1920);
     EXPECT_EQ(o.height, 1080);
-    EXPECT_EQ(o.angleDeg, -5);
+    EXPECT_EQ(o.angleDeg, 5);
+    EXPECT_EQ(o.wrapColumns, 40);
+    EXPECT_EQ(o.align, crawl::LineAlign::Justify);
+    EXPECT_EQ(o.sizePt, 30);
+    EXPECT_TRUE(o.force);
+    EXPECT_EQ(o.textFile, "-");
     EXPECT_TRUE(o.tile);
     EXPECT_EQ(o.colorRgb, 0x00FF80u);
     EXPECT_EQ(o.speedPct, 1.5L);
@@ -81,8 +90,21 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.png --size 16385x10", "--size must be 1 to 16384"},
         {"--out a.png --size 10", "--size expects WIDTHxHEIGHT"},
         {"--out a.png --angle 3.5", "--angle expects a number"},
-        {"--out a.png --position nan", "--position must be a finite number"},
-        {"--out a.png --speed 0", "--speed must be a positive number"},
+        {"--out a.png --position nan", "--position must be a number from 0 up to where the pass ends"},
+        {"--out a.png --position -5", "--position must be a number from 0 up to where the pass ends"},
+        {"--out a.png --speed 0", "--speed must be above 0 and at most 100"},
+        {"--out a.png --speed 200", "--speed must be above 0 and at most 100"},
+        {"--out a.png --angle 100", "--angle must be 1 to 89 degrees"},
+        {"--out a.png --angle 0", "--angle must be 1 to 89 degrees"},
+        {"--out a.png --size-pt 1001", "--size-pt must be 1 to 1000, got 1001"},
+        {"--out a.png --size-pt 0", "--size-pt must be 1 to 1000, got 0"},
+        {"--out a.png --wrap -1", "--wrap must be 0 to 10000"},
+        {"--out a.png --align middle", "--align expects center, left, right or justify"},
+        {"--out a/ --frames 5", "--frames expects A:B"},
+        {"--out a/ --frames 9:3", "--frames needs 1 <= A <= B"},
+        {"--out a.png --frame 0", "--frame must be 1 or more"},
+        {"--out a.png --frame 3 --position 4", "give one of them"},
+        {"--out a.png --force=yes", "--force takes no value"},
         {"--out a.png --color red", "--color expects RRGGBB"},
         {"--out a.png --encoding latin1", "--encoding expects utf-8 or cp1251"},
         {"--out a.png --size-pt", "--size-pt needs a value"},
@@ -103,7 +125,8 @@ TEST(RenderOptions, HelpNamesEveryOption)
 {
     for (const char* option : {"--size", "--angle", "--text", "--encoding", "--picture", "--tile", "--font",
                                "--size-pt", "--color", "--speed", "--position", "--out", "--geometry", "--block",
-                               "--lines", "--max-frames", "--help"})
+                               "--lines", "--max-frames", "--help", "--wrap", "--align", "--list-fonts", "--frame ",
+                               "--frames", "--force", "--version"})
         EXPECT_NE(render::helpText().find(option), std::string::npos) << option;
 }
 
@@ -143,4 +166,50 @@ TEST(RenderProgram, FrameEqualsTheCrawlElements)
     crawl.DrawBackground();
     crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, 35, 60);
     EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), crawl.BackBuffer->image());
+}
+
+// A justified paragraph: every line but the last reaches both edges of the block, the
+// last starts at the left edge only. Measured on the frame, as the share of each line's
+// trapezoid that its ink spans.
+TEST(RenderAlign, JustifiedLinesReachBothEdges)
+{
+    QWidget form;
+    crawl::TOBTrelvin crawl(&form);
+    crawl.Width = 800;
+    crawl.Height = 500;
+    crawl.Font = crawl::demo::kFont;
+    crawl.Color = 0;  // black, and no picture
+    crawl.Text = "one two three four five\r\nab cd ef\r\nlast\r\n";
+    crawl.Encoding = kit::TextEncoding::Utf8;
+    crawl.Align = crawl::LineAlign::Justify;
+    crawl.Angle = 20;
+    crawl.Init();
+    crawl.DrawBackground();
+    const float position = 40;
+    ASSERT_TRUE(crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, 20, position));
+    const auto geometry = crawl.LinesGeometry(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, 20, position);
+    const QImage& frame = crawl.BackBuffer->image();
+    struct Span {
+        double left, right;  // of the trapezoid's width at the ink's rows
+    };
+    std::vector<Span> spans;
+    for (const auto& line : geometry.lines) {
+        int inkLeft = frame.width(), inkRight = -1;
+        const int top = std::max(0, int(line.corners.upperLeft.y)), bottom = std::min(frame.height(), int(line.corners.lowerLeft.y));
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                if (qRed(frame.pixel(x, y)) > 128)
+                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+            }
+        }
+        ASSERT_LT(inkLeft, inkRight) << "every line has ink";
+        const double edgeLeft = std::min(line.corners.upperLeft.x, line.corners.lowerLeft.x);
+        const double edgeRight = std::max(line.corners.upperRight.x, line.corners.lowerRight.x);
+        spans.push_back({(inkLeft - edgeLeft) / (edgeRight - edgeLeft), (inkRight - edgeLeft) / (edgeRight - edgeLeft)});
+    }
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_NEAR(spans[1].left, spans[0].left, 0.02) << "the spread line starts where the widest does";
+    EXPECT_NEAR(spans[1].right, spans[0].right, 0.02) << "and ends where it ends";
+    EXPECT_NEAR(spans[2].left, spans[0].left, 0.02) << "the paragraph's last line starts at the left edge";
+    EXPECT_LT(spans[2].right, 0.5) << "and stops short";
 }

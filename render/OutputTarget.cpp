@@ -1,0 +1,113 @@
+// Output planning: the kind of output, and the refusals that keep a user's files safe.
+#include "render/OutputTarget.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace render {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder a new file or folder would be created in must be there and writable.
+std::optional<std::string> parentProblem(const fs::path& path)
+{
+    fs::path parent = path.parent_path();
+    if (parent.empty())
+        parent = ".";
+    if (::access(parent.c_str(), W_OK) != 0)
+        return "cannot write into " + parent.string() + ": " + systemReason();
+    return std::nullopt;
+}
+
+std::variant<OutputTarget, std::string> planSequence(const std::string& out, bool force)
+{
+    std::string path = out;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    OutputTarget target{OutputKind::Sequence, path, {}, false};
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_symlink(status))
+        return "--out " + out + " is a symbolic link; name the folder itself";
+    if (fs::exists(status) && !fs::is_directory(status))
+        return "--out " + out + " exists and is no folder";
+    if (auto problem = parentProblem(path))
+        return "--out " + out + ": " + *problem;
+    if (!fs::exists(status))
+        return target;
+    fs::directory_iterator entries(path, error);
+    if (error)
+        return "cannot read the folder " + path + ": " + error.message();
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (!force)
+            return "the folder " + path + " is not empty; --force replaces the frames of an earlier sequence in it";
+        if (!entry.is_regular_file(error) || entry.is_symlink(error) || !isFrameName(name))
+            return "the folder " + path + " holds " + name +
+                   ", which is no frame of a sequence; choose another folder (nothing was changed)";
+        target.replaces = true;
+    }
+    return target;
+}
+
+} // namespace
+
+std::string systemReason()
+{
+    return std::strerror(errno);
+}
+
+bool isFrameName(const std::string& name)
+{
+    constexpr std::string_view kPrefix = "frame-", kSuffix = ".png";
+    if (name.size() < kPrefix.size() + 5 + kSuffix.size() || name.rfind(kPrefix, 0) != 0 ||
+        name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+        return false;
+    const std::string digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    return digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool force)
+{
+    if (out.empty())
+        return "--out needs a name";
+    std::error_code error;
+    if (out.back() == '/' || fs::is_directory(out, error))
+        return planSequence(out, force);
+    const std::string extension = fs::path(out).extension().string();
+    std::string lower;
+    for (const char c : extension)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    OutputTarget target;
+    target.path = out;
+    if (lower == ".png") {
+        target.kind = OutputKind::Png;
+    } else if (lower == ".gif") {
+        target.kind = OutputKind::Gif;
+    } else if (lower == ".mp4" || lower == ".webm") {
+        target.kind = OutputKind::Video;
+        target.container = lower.substr(1);
+    } else {
+        return "--out: cannot tell what to write from '" + out + "' (use .png, .gif, .mp4, .webm or a folder/)";
+    }
+    const fs::file_status status = fs::symlink_status(out, error);
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status))
+            return "--out " + out + " exists and is no plain file; nothing was changed";
+        if (!force)
+            return out + " exists; add --force to replace it";
+        target.replaces = true;
+    }
+    if (auto problem = parentProblem(out))
+        return *problem;
+    return target;
+}
+
+} // namespace render

@@ -1,0 +1,29 @@
+// What --out names, checked before anything is drawn: nothing of the user's is
+// overwritten without --force, and a folder is replaced only when it holds nothing but
+// the frames of an earlier sequence.
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace render {
+
+enum class OutputKind { Png, Sequence, Gif, Video };
+
+struct OutputTarget {
+    OutputKind kind = OutputKind::Png;
+    std::string path;       // a folder's without its final '/'
+    std::string container;  // mp4 or webm, for a video
+    bool replaces = false;  // an earlier file or sequence is there, and --force was given
+};
+
+// The target, or one line on why it will not be written.
+std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool force);
+
+// Whether `name` is a frame of a sequence as the renderer names them (frame-00001.png).
+bool isFrameName(const std::string& name);
+
+// The reason of the last failed system call, as the system words it.
+std::string systemReason();
+
+} // namespace render

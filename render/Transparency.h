@@ -1,0 +1,14 @@
+// A frame with a transparent background, recovered from the same frame drawn twice:
+// once over black and once over white.
+#pragma once
+
+#include <QImage>
+
+namespace render {
+
+// Each pixel's coverage is 1 - (white - black) / 255, and its colour the black frame's
+// divided by that coverage: straight (not premultiplied) alpha, so anti-aliased edges
+// keep their colour and fade out. Both frames have the same size.
+QImage straightAlpha(const QImage& overBlack, const QImage& overWhite);
+
+} // namespace render
