@@ -8,7 +8,7 @@ mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
 build_packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev libgif-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
-test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils ffmpeg valgrind libcairo2-dev libfreetype-dev pkg-config)
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config)
 
 say() { printf 'build.sh: %s\n' "$*" >&2; }
 

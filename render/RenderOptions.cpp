@@ -82,6 +82,7 @@ which no line is filled, as the demo's timer runs it):
   --frames A:B        frames A to B of the pass, numbered as in the whole pass
                       (to split a long pass between jobs; see the README)
   --max-frames N      refuse a pass longer than N frames                (100000)
+  --count-frames      print the number of frames in the pass, and stop
 
 Where to:
   --out FILE.png      one frame: --position, --frame, or else the pass's busiest frame
@@ -246,7 +247,7 @@ Result parseOptions(const std::vector<std::string>& arguments)
         }
         const std::map<std::string, bool*> flags = {{"--tile", &o.tile},           {"--geometry", &o.geometry},
                                                     {"--force", &o.force},         {"--list-fonts", &o.listFonts},
-                                                    {"--version", &o.version}};
+                                                    {"--version", &o.version},     {"--count-frames", &o.countFrames}};
         if (const auto flag = flags.find(name); flag != flags.end()) {
             if (value)
                 return name + " takes no value";
@@ -273,7 +274,7 @@ Result parseOptions(const std::vector<std::string>& arguments)
                " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);
     if (int(o.position.has_value()) + int(o.frame.has_value()) + int(o.frames.has_value()) > 1)
         return "--position, --frame and --frames each choose the frames: give one of them";
-    if (!o.geometry && o.out.empty())
+    if (!o.geometry && !o.countFrames && o.out.empty())
         return "nothing to do: give --out FILE or --geometry (see --help)";
     if (!o.geometry && (o.block || o.lines))
         return "--block and --lines go with --geometry";

@@ -48,6 +48,7 @@ struct RenderOptions {
     std::optional<int> lines;
     int maxFrames = 100000;
     bool listFonts = false;
+    bool countFrames = false;
     bool help = false;
     bool version = false;
 };

@@ -270,6 +270,15 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the geometry: " + render::systemReason());
 }
 
+int countFrames(const render::RenderOptions& o, Stage& stage)
+{
+    const auto pass = passPositions(stage, o.speedPct, o.maxFrames);
+    if (!pass)
+        return failWith("the pass takes more than " + std::to_string(o.maxFrames) + " frames; raise --max-frames");
+    std::printf("%zu\n", pass->size());
+    return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the count: " + render::systemReason());
+}
+
 std::string positionText(float position)
 {
     char text[32];
@@ -386,7 +395,7 @@ int main(int argc, char** argv)
 
     // Everything is checked before the first frame is drawn.
     std::optional<render::OutputTarget> target;
-    if (!options.geometry) {
+    if (!options.geometry && !options.countFrames) {
         auto planned = render::planOutput(options.out, options.force);
         if (const auto* problem = std::get_if<std::string>(&planned))
             return failWith(*problem);
@@ -401,5 +410,7 @@ int main(int argc, char** argv)
     if (!stage.crawl.BackBuffer || !stage.crawl.BackBuffer->hasImage())
         return failWith("cannot make a frame of " + std::to_string(options.width) + "x" +
                         std::to_string(options.height) + " pixels (not enough memory)");
+    if (options.countFrames)
+        return countFrames(options, stage);
     return options.geometry ? printGeometry(options, stage) : renderFrames(options, *target, stage);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # trelvin-render from the outside: every kind of output, its errors, and interruption.
 set -u
-render=${1:?usage: cli_test.sh PATH_TO_TRELVIN_RENDER}
+render=$(realpath "${1:?usage: cli_test.sh PATH_TO_TRELVIN_RENDER}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../check.sh"
@@ -37,13 +37,115 @@ check "no ffmpeg: exit 2, the missing program named, no file" \
 
 # Failures overwrite nothing and leave nothing.
 echo keep >"$work/keep.png"
-"$render" --picture "$work/missing.jpg" --out "$work/keep.png" 2>"$work/err"; status=$?
-check "unreadable picture: exit 2, one line" '[ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ]'
+"$render" --picture "$work/missing.jpg" --out "$work/keep.png" --force 2>"$work/err"; status=$?
+check "unreadable picture: exit 2, one line with the reason" \
+  '[ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q "No such file" "$work/err"'
 check "unreadable picture: the old file stays" '[ "$(cat "$work/keep.png")" = keep ]'
-"$render" --angle 0 --max-frames 50 --out "$work/endless.gif" 2>"$work/err"; status=$?
-check "endless pass refused: exit 2, no file" '[ $status = 2 ] && grep -q "does not end" "$work/err" && [ ! -e "$work/endless.gif" ]'
+"$render" --max-frames 50 --out "$work/long.gif" 2>"$work/err"; status=$?
+check "too long a pass: exit 2, the limit named, no file" \
+  '[ $status = 2 ] && grep -q "more than 50 frames" "$work/err" && [ ! -e "$work/long.gif" ]'
 "$render" --position 5 --out "$work/no/such/dir/x.png" 2>"$work/err"; status=$?
-check "unwritable output: exit 2" '[ $status = 2 ] && grep -q "cannot write" "$work/err"'
+check "unwritable output: exit 2 with the reason" '[ $status = 2 ] && grep -q "cannot write into .*: No such file" "$work/err"'
+
+# Every mistake: exit 2, one line on standard error, nothing written.
+printf 'ab\xe0\xe1\n' >"$work/cp1251.txt"
+: >"$work/blank.txt"
+mistakes=(
+  "--angle 100"  "--angle 0"  "--speed 200"  "--speed 0"  "--position -5"  "--position 5000"
+  "--size-pt 1001"  "--frame 999999"  "--text $work/cp1251.txt"  "--text $work/blank.txt"
+  "--text $work/missing.txt"  "--font Nonexistent-Family-Zz"  "--font $work/missing.ttf"
+  "--font $work/cp1251.txt"  "--wrap x"  "--align middle"  "--max-frames 10"
+)
+for mistake in "${mistakes[@]}"; do
+  # shellcheck disable=SC2086
+  "$render" --size 96x64 $mistake --out "$work/mistake.png" >/dev/null 2>"$work/err"; status=$?
+  check "refused: $mistake" \
+    '[ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && [ ! -e "$work/mistake.png" ]'
+done
+grep -q "nearest: " <("$render" --font Nonexistent-Family-Zz --out "$work/x.png" 2>&1) ||
+  fail "an unknown family names the nearest installed ones"
+grep -q "byte offset 2 (for a Windows-1251 text add --encoding cp1251)" \
+  <("$render" --text "$work/cp1251.txt" --out "$work/x.png" 2>&1) || fail "bad UTF-8 names its offset"
+"$render" --size 96x64 --text "$work/cp1251.txt" --encoding cp1251 --position 30 --out "$work/cp.png" 2>"$work/err"
+check "the same bytes as cp1251: a frame" '[ -s "$work/cp.png" ]'
+
+# Line ends, a byte-order mark and standard input give the same frame.
+printf 'First line here\nsecond one\n\nthird after a gap\n' >"$work/lf.txt"
+printf 'First line here\r\nsecond one\r\n\r\nthird after a gap' >"$work/crlf.txt"
+printf 'First line here\rsecond one\r\rthird after a gap\r' >"$work/cr.txt"
+printf '\xef\xbb\xbfFirst line here\nsecond one\n\nthird after a gap\n' >"$work/bom.txt"
+for form in lf crlf cr bom; do
+  "$render" --size 160x100 --text "$work/$form.txt" --frame 200 --out "$work/ends-$form.png" 2>"$work/err"
+done
+"$render" --size 160x100 --text - --frame 200 --out "$work/ends-stdin.png" <"$work/lf.txt" 2>"$work/err"
+for form in crlf cr bom stdin; do
+  check "line ends: $form draws as LF does" 'cmp -s "$work/ends-lf.png" "$work/ends-$form.png"'
+done
+
+# One PNG without a position: the busiest frame, and where it is.
+chosen=$("$render" --size 96x64 --out "$work/busy.png" 2>"$work/err")
+check "busiest frame: said where ($chosen)" 'grep -q "the busiest frame is frame [0-9]* of [0-9]*, at --position [0-9.]*" <<<"$chosen"'
+
+# The same composition at every size: the pass length and the ink of its busiest frame.
+small_pass=$("$render" --count-frames --size 384x261)
+large_pass=$("$render" --count-frames --size 1280x720)
+check "scale-free: passes of $small_pass and $large_pass frames agree within 3%" \
+  'awk "BEGIN{d=$small_pass-$large_pass; if(d<0)d=-d; exit !(d <= 0.03*$small_pass)}"'
+"$render" --size 384x261 --picture none --out "$work/small.png" >/dev/null
+"$render" --size 1280x720 --picture none --out "$work/large.png" >/dev/null
+small_ink=$(convert "$work/small.png" -alpha extract -format '%[fx:mean]' info:)
+large_ink=$(convert "$work/large.png" -alpha extract -format '%[fx:mean]' info:)
+check "scale-free: ink shares $small_ink and $large_ink agree within 5%" \
+  'awk "BEGIN{d=$small_ink-$large_ink; if(d<0)d=-d; exit !(d <= 0.05*$small_ink)}"'
+
+# No picture: transparent around the text, opaque yellow inside it.
+check "transparent: a 32-bit PNG with alpha" '[ "$(identify -format %[channels] "$work/large.png")" = srgba ]'
+check "transparent: the corner is clear" '[ "$(convert "$work/large.png" -format "%[pixel:p{0,0}]" info:)" = "srgba(0,0,0,0)" ]'
+check "transparent: some text is solid yellow" \
+  'convert "$work/large.png" -fill black -fuzz 1% +opaque "srgba(255,255,0,1)" -alpha off -format "%[fx:maxima]" info: | grep -q "^1"'
+
+# Nothing lost: an existing file, a folder in use, and --force.
+"$render" --size 96x64 --out "$work/keep.png" 2>"$work/err"; status=$?
+check "existing file: refused without --force" '[ $status = 2 ] && grep -q -- "--force" "$work/err" && [ "$(cat "$work/keep.png")" = keep ]'
+"$render" --size 96x64 --out "$work/keep.png" --force >/dev/null 2>"$work/err"; status=$?
+check "existing file: replaced with --force" '[ $status = 0 ] && [ "$(identify -format %m "$work/keep.png")" = PNG ]'
+"$render" "${small[@]}" --out "$work/seq/" 2>"$work/err"; status=$?
+check "used folder: refused without --force" '[ $status = 2 ] && [ "$(ls "$work/seq" | wc -l)" = "$frames" ]'
+"$render" --size 96x64 --speed 20 --out "$work/seq/" --force 2>"$work/err"; status=$?
+shorter=$("$render" --size 96x64 --speed 20 --count-frames)
+check "used folder: --force replaces the sequence whole ($shorter frames, none of the old $frames)" \
+  '[ $status = 0 ] && [ "$(ls "$work/seq" | wc -l)" = "$shorter" ] && [ "$shorter" -lt "$frames" ]'
+check "used folder: no scratch folder left beside it" '[ -z "$(ls -A "$work" | grep trelvin-render)" ]'
+check "used folder: the sequence is the user's (not private)" '[ "$(stat -c %a "$work/seq")" != 700 ]'
+echo notes >"$work/seq/notes.txt"
+"$render" --size 96x64 --out "$work/seq/" --force 2>"$work/err"; status=$?
+check "folder with other files: refused even with --force, naming one" \
+  '[ $status = 2 ] && grep -q "notes.txt" "$work/err" && [ "$(ls "$work/seq" | wc -l)" = "$((shorter + 1))" ]'
+mkdir "$work/home" && echo mine >"$work/home/letter.txt"
+"$render" --size 96x64 --out "$work/home/" --force 2>"$work/err"; status=$?
+check "a home folder with --force: refused, untouched" '[ $status = 2 ] && [ "$(ls "$work/home")" = letter.txt ]'
+
+# Splitting a pass between jobs and joining the parts: the recipe of the README.
+if command -v parallel >/dev/null && command -v ffmpeg >/dev/null; then
+  opts=(--size 96x64 --speed 5)
+  n=$("$render" "${opts[@]}" --count-frames)
+  "$render" "${opts[@]}" --out "$work/whole/" 2>"$work/err"
+  (cd "$work" && for j in 0 1; do echo "$((j * n / 2 + 1)):$(((j + 1) * n / 2))"; done |
+    parallel --will-cite -j 2 "$render" "${opts[@]}" --frames {} --out part-{#}/)
+  same=0
+  for f in "$work"/whole/frame-*.png; do
+    part=$(ls "$work"/part-*/"$(basename "$f")" 2>/dev/null | head -n 1)
+    [ -n "$part" ] && cmp -s "$f" "$part" && same=$((same + 1))
+  done
+  check "split: both parts together are the whole pass, byte for byte ($same of $n)" '[ "$same" = "$n" ]'
+  (cd "$work" && for f in part-*/frame-*.png; do echo "file '$f'"; done >frames.txt)
+  joined=$(cd "$work" && ffmpeg -v error -f concat -safe 0 -i frames.txt -vf "settb=3/100,setpts=N" -r 100/3 -f framemd5 - |
+    grep -v '^#' | cut -d, -f6)
+  whole=$(ffmpeg -v error -i "$work/whole/frame-%05d.png" -f framemd5 - | grep -v '^#' | cut -d, -f6)
+  check "split: the joined video's frames are the whole run's" '[ -n "$whole" ] && [ "$joined" = "$whole" ]'
+else
+  echo "skip: GNU parallel or ffmpeg is not installed"
+fi
 
 # Interrupted in mid-pass: exit 130, no output, no scratch file.
 "$render" --size 1280x720 --out "$work/long.gif" 2>"$work/err" &
@@ -53,19 +155,19 @@ kill -INT "$pid"; wait "$pid"; status=$?
 check "interrupted: exit 130" '[ $status = 130 ]'
 check "interrupted: nothing left behind" '[ -z "$(ls -A "$work" | grep -E "long|trelvin")" ]'
 
-# Hostile texts end in a frame, in bounded time: 1 MiB on one line, 100,000 empty lines,
-# only CR, only LF, and every byte value.
+# Hostile texts end in a frame or a refusal, in bounded time: 1 MiB on one line, 100,000
+# empty lines, only CR, only LF, and every byte value but NUL.
 head -c 1048576 /dev/zero | tr '\0' 'W' >"$work/wide.txt"
 for i in $(seq 1 100000); do printf '\r\n'; done >"$work/empty.txt"
-head -c 4096 /dev/zero | tr '\0' '\r' >"$work/cr.txt"
-head -c 4096 /dev/zero | tr '\0' '\n' >"$work/lf.txt"
-for b in $(seq 0 255); do printf "\\$(printf %03o "$b")"; done >"$work/bytes.txt"
-for text in wide empty cr lf bytes; do
-  for encoding in utf-8 cp1251; do
-    timeout 120 "$render" --size 96x64 --text "$work/$text.txt" --encoding "$encoding" --position 30 \
-      --out "$work/$text.png" 2>"$work/err"; status=$?
-    check "hostile text $text ($encoding): a frame, exit 0" '[ $status = 0 ] && [ -s "$work/$text.png" ]'
-  done
+head -c 4096 /dev/zero | tr '\0' '\r' >"$work/onlycr.txt"
+head -c 4096 /dev/zero | tr '\0' '\n' >"$work/onlylf.txt"
+for b in $(seq 1 255); do printf "\\$(printf %03o "$b")"; done >"$work/bytes.txt"
+for case in "wide utf-8 0" "wide cp1251 0" "empty utf-8 2" "empty cp1251 2" "onlycr utf-8 2" "onlylf cp1251 2" \
+            "bytes utf-8 2" "bytes cp1251 0"; do
+  read -r text encoding expected <<<"$case"
+  timeout 120 "$render" --size 96x64 --text "$work/$text.txt" --encoding "$encoding" --position 30 \
+    --out "$work/hostile-$text-$encoding.png" 2>"$work/err"; status=$?
+  check "hostile text $text ($encoding): exit $expected" '[ $status = "$expected" ]'
 done
 
 # The geometry as JSON, for the worked example.
@@ -75,5 +177,7 @@ check "geometry: the first line of the worked example" \
 check "geometry: the result" 'grep -q "^{\"result\": true, \"lines\": \[" <<<"$json"'
 "$render" --help >"$work/help"; status=$?
 check "help: exit 0" '[ $status = 0 ] && grep -q -- "--speed PERCENT" "$work/help"'
+check "version" '"$render" --version | grep -q "^trelvin-render [0-9]"'
+check "fonts that draw the text: at least one" '[ -n "$("$render" --list-fonts)" ]'
 
 finish "all renderer checks passed"

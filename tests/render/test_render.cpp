@@ -126,7 +126,7 @@ TEST(RenderOptions, HelpNamesEveryOption)
     for (const char* option : {"--size", "--angle", "--text", "--encoding", "--picture", "--tile", "--font",
                                "--size-pt", "--color", "--speed", "--position", "--out", "--geometry", "--block",
                                "--lines", "--max-frames", "--help", "--wrap", "--align", "--list-fonts", "--frame ",
-                               "--frames", "--force", "--version"})
+                               "--frames", "--force", "--version", "--count-frames"})
         EXPECT_NE(render::helpText().find(option), std::string::npos) << option;
 }
 
