@@ -9,8 +9,6 @@
 
 namespace render {
 
-inline constexpr int kFrameMs = 30;
-
 // A sink writes to a temporary place and moves the result to its final name only in
 // finish(); a sink destroyed before that leaves nothing behind.
 class FrameSink {
@@ -37,12 +35,13 @@ private:
 
 struct OutputTarget;
 
-// The sink for a planned target; a sequence numbers its frames from `firstNumber`.
-std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, int firstNumber = 1);
+// The sink for a planned target, showing `fps` frames a second; a sequence numbers its
+// frames from `firstNumber`.
+std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, double fps, int firstNumber = 1);
 
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
 std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1);
-std::unique_ptr<FrameSink> makeGifSink(const std::string& path);
-std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container);
+std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps);
+std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container, double fps);
 
 } // namespace render

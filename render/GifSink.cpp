@@ -1,4 +1,4 @@
-// Animated GIF output through giflib: a palette per frame, 30 ms a frame, looping forever.
+// Animated GIF output through giflib: a palette per frame, looping forever.
 #include "render/FrameSink.h"
 #include "render/Quantizer.h"
 
@@ -6,13 +6,13 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace render {
 
 namespace {
-
-constexpr int kDelayCentiseconds = kFrameMs / 10;
 
 int writeToSaveFile(GifFileType* gif, const GifByteType* bytes, int length)
 {
@@ -22,7 +22,7 @@ int writeToSaveFile(GifFileType* gif, const GifByteType* bytes, int length)
 
 class GifSink : public FrameSink {
 public:
-    explicit GifSink(std::string path) : m_path(std::move(path)) {}
+    GifSink(std::string path, int delayCentiseconds) : m_path(std::move(path)), m_delay(delayCentiseconds) {}
     ~GifSink() override
     {
         if (m_gif != nullptr) {
@@ -59,7 +59,7 @@ public:
     {
         const Palette palette = medianCutPalette(frame);
         PaletteMapper mapper(palette);
-        GraphicsControlBlock control{DISPOSE_DO_NOT, false, kDelayCentiseconds, NO_TRANSPARENT_COLOR};
+        GraphicsControlBlock control{DISPOSE_DO_NOT, false, m_delay, NO_TRANSPARENT_COLOR};
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         std::vector<GifColorType> colors(256, GifColorType{0, 0, 0});
@@ -103,6 +103,7 @@ private:
     }
 
     std::string m_path;
+    int m_delay;
     QSaveFile m_file;
     GifFileType* m_gif = nullptr;
     int m_width = 0;
@@ -112,9 +113,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<FrameSink> makeGifSink(const std::string& path)
+std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps)
 {
-    return std::make_unique<GifSink>(path);
+    // GIF counts in hundredths of a second, and players stretch anything under two.
+    const int delay = std::max(2, int(std::lround(100.0 / fps)));
+    return std::make_unique<GifSink>(path, delay);
 }
 
 } // namespace render

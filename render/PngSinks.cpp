@@ -133,7 +133,7 @@ std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int fi
     return std::make_unique<SequenceSink>(directory, firstNumber);
 }
 
-std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, int firstNumber)
+std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, double fps, int firstNumber)
 {
     switch (target.kind) {
     case OutputKind::Png:
@@ -141,9 +141,9 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, int firstNumber)
     case OutputKind::Sequence:
         return makeSequenceSink(target.path, firstNumber);
     case OutputKind::Gif:
-        return makeGifSink(target.path);
+        return makeGifSink(target.path, fps);
     case OutputKind::Video:
-        return makeVideoSink(target.path, target.container);
+        return makeVideoSink(target.path, target.container, fps);
     }
     return nullptr;
 }

@@ -75,6 +75,15 @@ The look (defaults are the demo's):
   --color RRGGBB      text colour                                       (FFFF00, yellow)
   --speed PERCENT     rise per 30 ms tick in percent of the height, above 0 up to 100 (0.3)
 
+Time:
+  --fps N             frames a second, 1 to 240; each frame's position comes from its
+                      time, so a pass looks the same at every rate
+                      (30 for video; GIFs and PNGs keep the demo's 30 ms frames)
+  --duration SECONDS  make the whole export last that long by choosing the speed
+                      (the speed chosen is printed)
+  --hold SECONDS      keep the last frame with text this long before the end    (0)
+  --fade-out SECONDS  fade the whole frame to black over the last seconds        (0)
+
 What to render (default: one whole pass, from the first tick up to the tick on
 which no line is filled, as the demo's timer runs it):
   --position P        one frame with the text risen P percent, 0 up to where the pass ends
@@ -128,8 +137,16 @@ Result parseOptions(const std::vector<std::string>& arguments)
             return std::nullopt;
         };
     };
+    auto seconds = [&](double& target, double low) -> Handler {
+        return number(target, [low](double v) -> std::optional<std::string> {
+            if (!std::isfinite(v) || v < low || v > kMaxSeconds)
+                return low > 0 ? "must be above 0 and at most 36000 seconds" : "must be 0 to 36000 seconds";
+            return std::nullopt;
+        });
+    };
     float position = 0;
     long double speed = 0;
+    double fps = 0, duration = 0;
     int lines = 0, sizePt = 0, frame = 0, wrap = 0;
     std::pair<int, int> block;
     const std::map<std::string, Handler> withValue = {
@@ -190,6 +207,20 @@ Result parseOptions(const std::vector<std::string>& arguments)
              o.speedPct = v;
              return std::nullopt;
          })},
+        {"--fps", number(fps, [&](double v) -> std::optional<std::string> {
+             if (!std::isfinite(v) || v < kMinFps || v > kMaxFps)
+                 return "must be 1 to 240 frames a second";
+             o.fps = v;
+             return std::nullopt;
+         })},
+        {"--duration", number(duration, [&](double v) -> std::optional<std::string> {
+             if (!std::isfinite(v) || v <= 0 || v > kMaxSeconds)
+                 return "must be above 0 and at most 36000 seconds";
+             o.duration = v;
+             return std::nullopt;
+         })},
+        {"--hold", seconds(o.holdSeconds, 0)},
+        {"--fade-out", seconds(o.fadeOutSeconds, 0)},
         {"--position", number(position, [&](float v) -> std::optional<std::string> {
              if (!std::isfinite(v) || v < 0)
                  return "must be a number from 0 up to where the pass ends";
@@ -272,6 +303,10 @@ Result parseOptions(const std::vector<std::string>& arguments)
     if (!o.geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
         return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
                " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);
+    if (o.duration && speed != 0)
+        return "--duration chooses the speed: give --duration or --speed, not both";
+    if (o.duration && o.holdSeconds >= *o.duration)
+        return "--hold must be shorter than --duration";
     if (int(o.position.has_value()) + int(o.frame.has_value()) + int(o.frames.has_value()) > 1)
         return "--position, --frame and --frames each choose the frames: give one of them";
     if (!o.geometry && !o.countFrames && o.out.empty())

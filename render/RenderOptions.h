@@ -21,6 +21,8 @@ inline constexpr long double kMaxSpeedPct = 100;
 inline constexpr int kMaxSizePt = 1000;
 inline constexpr int kMaxWrapColumns = 10000;
 inline constexpr char kStandardInput[] = "-";
+inline constexpr double kMinFps = 1, kMaxFps = 240, kVideoFps = 30;
+inline constexpr double kMaxSeconds = 36000;
 
 struct RenderOptions {
     int width = crawl::demo::kWidthPx;
@@ -38,6 +40,10 @@ struct RenderOptions {
     std::optional<int> sizePt;  // given: the demo's own size rules instead of scaling
     uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
     long double speedPct = 0.3L;
+    std::optional<double> fps;       // none: 30 for video, the demo's 30 ms frames otherwise
+    std::optional<double> duration;  // seconds the whole export lasts; sets the speed
+    double holdSeconds = 0;
+    double fadeOutSeconds = 0;
     std::optional<float> position;
     std::optional<int> frame;                    // the Nth frame of the pass
     std::optional<std::pair<int, int>> frames;  // frames A to B of the pass

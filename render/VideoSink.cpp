@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -15,9 +16,20 @@ namespace render {
 
 namespace {
 
+// A frame rate as ffmpeg takes it: the demo's 30 ms frames exactly as 100/3.
+QString rateText(double fps)
+{
+    if (std::fabs(fps - 100.0 / 3.0) < 1e-9)
+        return QStringLiteral("100/3");
+    return QString::number(fps, 'g', 12);
+}
+
 class VideoSink : public FrameSink {
 public:
-    VideoSink(std::string path, std::string container) : m_path(std::move(path)), m_container(std::move(container)) {}
+    VideoSink(std::string path, std::string container, double fps)
+        : m_path(std::move(path)), m_container(std::move(container)), m_fps(fps)
+    {
+    }
     ~VideoSink() override
     {
         if (m_process.state() != QProcess::NotRunning) {
@@ -41,7 +53,7 @@ public:
                                  QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
                                  QStringLiteral("-pixel_format"), QStringLiteral("bgra"), QStringLiteral("-video_size"),
                                  QStringLiteral("%1x%2").arg(width).arg(height), QStringLiteral("-framerate"),
-                                 QStringLiteral("%1/%2").arg(1000).arg(kFrameMs), QStringLiteral("-i"),
+                                 rateText(m_fps), QStringLiteral("-i"),
                                  QStringLiteral("pipe:0"), QStringLiteral("-vf"),
                                  QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2"), QStringLiteral("-pix_fmt"),
                                  QStringLiteral("yuv420p")};
@@ -98,15 +110,16 @@ private:
 
     std::string m_path;
     std::string m_container;
+    double m_fps;
     QTemporaryFile m_scratch;
     QProcess m_process;
 };
 
 } // namespace
 
-std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container)
+std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container, double fps)
 {
-    return std::make_unique<VideoSink>(path, container);
+    return std::make_unique<VideoSink>(path, container, fps);
 }
 
 } // namespace render

@@ -12,6 +12,7 @@
 #include "render/Transparency.h"
 #include "resources/ProgramResources.h"
 #include "scene/TextPrep.h"
+#include "scene/Timeline.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QImageReader>
 #include <QWidget>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -203,6 +205,11 @@ struct Stage {
         crawl.DrawBackground();  // gives the canvas its font
     }
 
+    scene::FilledAt filledAt()
+    {
+        return [this](float position) { return geometryAt(position).result; };
+    }
+
     crawl::CrawlGeometry geometryAt(float position)
     {
         return crawl.LinesGeometry(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle),
@@ -220,28 +227,20 @@ struct Stage {
     }
 };
 
-// The positions of a pass's frames, as the demo's timer reaches them: up to and with
-// the first on which no line is filled. None when the pass is longer than `limit`.
-std::optional<std::vector<float>> passPositions(Stage& stage, long double stepPct, int limit)
+std::string positionText(float position)
 {
-    std::vector<float> positions;
-    float position = 0;
-    for (int tick = 1; tick <= limit; ++tick) {
-        position = crawl::advancePosition(position, stepPct);
-        positions.push_back(position);
-        if (!stage.geometryAt(position).result)
-            return positions;
-    }
-    return std::nullopt;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(position));
+    return text;
 }
 
 // The frame with the most filled lines in view; the earliest of equals.
-size_t busiestFrame(Stage& stage, const std::vector<float>& positions, int height)
+size_t busiestFrame(Stage& stage, const std::vector<scene::FrameSpec>& frames, int height)
 {
     size_t best = 0, bestCount = 0;
-    for (size_t k = 0; k < positions.size(); ++k) {
+    for (size_t k = 0; k < frames.size(); ++k) {
         size_t count = 0;
-        for (const crawl::LineGeometry& line : stage.geometryAt(positions[k]).lines)
+        for (const crawl::LineGeometry& line : stage.geometryAt(frames[k].positionPct).lines)
             count += line.filled && line.corners.lowerLeft.y > 0 && line.corners.upperLeft.y < float(height);
         if (count > bestCount)
             best = k, bestCount = count;
@@ -270,93 +269,147 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the geometry: " + render::systemReason());
 }
 
+// The export's timing: the options' rate, or 30 frames a second for a video and the
+// demo's 30 ms frames for the rest; with --duration, the speed that fills it.
+std::variant<scene::TimelineSettings, std::string> timelineOf(const render::RenderOptions& o,
+                                                              std::optional<render::OutputKind> kind, Stage& stage)
+{
+    scene::TimelineSettings timeline;
+    timeline.fps = o.fps;
+    if (!timeline.fps && kind == render::OutputKind::Video)
+        timeline.fps = render::kVideoFps;
+    timeline.speedPct = o.speedPct;
+    timeline.holdSeconds = o.holdSeconds;
+    timeline.fadeOutSeconds = o.fadeOutSeconds;
+    if (o.duration) {
+        const auto speed = scene::speedForDuration(timeline, *o.duration, stage.filledAt());
+        if (!speed || *speed <= 0 || *speed > render::kMaxSpeedPct)
+            return "--duration " + positionText(float(*o.duration)) + " cannot be filled by any speed up to 100";
+        timeline.speedPct = *speed;
+        std::printf("trelvin-render: --speed %.9Lg fills %s seconds\n", *speed, positionText(float(*o.duration)).c_str());
+        std::fflush(stdout);
+    }
+    return timeline;
+}
+
+std::variant<std::vector<scene::FrameSpec>, std::string> frameList(const render::RenderOptions& o,
+                                                                   const scene::TimelineSettings& timeline,
+                                                                   Stage& stage)
+{
+    auto frames = scene::exportFrames(timeline, stage.filledAt(), o.maxFrames);
+    if (!frames)
+        return "the pass takes more than " + std::to_string(o.maxFrames) +
+               " frames; raise --max-frames, or pick one with --position or --frame";
+    return std::move(*frames);
+}
+
 int countFrames(const render::RenderOptions& o, Stage& stage)
 {
-    const auto pass = passPositions(stage, o.speedPct, o.maxFrames);
-    if (!pass)
-        return failWith("the pass takes more than " + std::to_string(o.maxFrames) + " frames; raise --max-frames");
-    std::printf("%zu\n", pass->size());
+    const auto timeline = timelineOf(o, std::nullopt, stage);
+    if (const auto* problem = std::get_if<std::string>(&timeline))
+        return failWith(*problem);
+    const auto frames = frameList(o, std::get<scene::TimelineSettings>(timeline), stage);
+    if (const auto* problem = std::get_if<std::string>(&frames))
+        return failWith(*problem);
+    std::printf("%zu\n", std::get<std::vector<scene::FrameSpec>>(frames).size());
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the count: " + render::systemReason());
 }
 
-std::string positionText(float position)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", double(position));
-    return text;
-}
-
-// Which positions to draw, and the number of the first (for a sequence's names).
+// Which frames to draw, and the number of the first (for a sequence's names).
 struct Selection {
-    std::vector<float> positions;
+    std::vector<scene::FrameSpec> frames;
     int firstNumber = 1;
 };
 
 std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o, const render::OutputTarget& target,
-                                                  Stage& stage)
+                                                  const scene::TimelineSettings& timeline, Stage& stage)
 {
     const bool oneFrame = target.kind == render::OutputKind::Png;
     if (oneFrame && o.frames)
         return std::string("--frames gives several frames: write them to a folder/, a .gif or a video");
-    const auto pass = passPositions(stage, o.speedPct, o.maxFrames);
-    if (!pass)
-        return "the pass takes more than " + std::to_string(o.maxFrames) +
-               " frames; raise --max-frames, or pick one with --position or --frame";
+    auto listed = frameList(o, timeline, stage);
+    if (const auto* problem = std::get_if<std::string>(&listed))
+        return *problem;
+    const auto& all = std::get<std::vector<scene::FrameSpec>>(listed);
     if (o.position) {
-        if (*o.position > pass->back())
+        if (*o.position > all.back().positionPct)
             return "--position " + positionText(*o.position) + " is past the end of the pass, at " +
-                   positionText(pass->back());
-        return Selection{{*o.position}, 1};
+                   positionText(all.back().positionPct);
+        return Selection{{{*o.position, 1}}, 1};
     }
-    const int frames = int(pass->size());
+    const int count = int(all.size());
     if (o.frame) {
-        if (*o.frame > frames)
-            return "--frame " + std::to_string(*o.frame) + ": the pass has " + std::to_string(frames) + " frames";
-        return Selection{{(*pass)[size_t(*o.frame - 1)]}, *o.frame};
+        if (*o.frame > count)
+            return "--frame " + std::to_string(*o.frame) + ": the export has " + std::to_string(count) + " frames";
+        return Selection{{all[size_t(*o.frame - 1)]}, *o.frame};
     }
     if (o.frames) {
-        if (o.frames->second > frames)
+        if (o.frames->second > count)
             return "--frames " + std::to_string(o.frames->first) + ":" + std::to_string(o.frames->second) +
-                   ": the pass has " + std::to_string(frames) + " frames";
-        return Selection{std::vector<float>(pass->begin() + (o.frames->first - 1), pass->begin() + o.frames->second),
+                   ": the export has " + std::to_string(count) + " frames";
+        return Selection{std::vector<scene::FrameSpec>(all.begin() + (o.frames->first - 1), all.begin() + o.frames->second),
                          o.frames->first};
     }
     if (oneFrame) {
-        const size_t busiest = busiestFrame(stage, *pass, o.height);
-        std::printf("trelvin-render: the busiest frame is frame %zu of %d, at --position %s\n", busiest + 1, frames,
-                    positionText((*pass)[busiest]).c_str());
+        const size_t busiest = busiestFrame(stage, all, o.height);
+        std::printf("trelvin-render: the busiest frame is frame %zu of %d, at --position %s\n", busiest + 1, count,
+                    positionText(all[busiest].positionPct).c_str());
         std::fflush(stdout);
-        return Selection{{(*pass)[busiest]}, int(busiest) + 1};
+        return Selection{{all[busiest]}, int(busiest) + 1};
     }
-    return Selection{*pass, 1};
+    return Selection{all, 1};
+}
+
+// A frame faded toward black by `brightness`; a transparent one fades out instead.
+QImage faded(const QImage& frame, float brightness)
+{
+    QImage out = frame.copy();
+    const bool alpha = out.hasAlphaChannel();
+    const int scale = int(std::lround(brightness * 256));
+    for (int y = 0; y < out.height(); ++y) {
+        auto* p = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = p[x];
+            p[x] = alpha ? qRgba(qRed(c), qGreen(c), qBlue(c), qAlpha(c) * scale >> 8)
+                         : qRgb(qRed(c) * scale >> 8, qGreen(c) * scale >> 8, qBlue(c) * scale >> 8);
+        }
+    }
+    return out;
 }
 
 int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, Stage& stage)
 {
-    const auto selected = selectFrames(o, target, stage);
+    const auto timing = timelineOf(o, target.kind, stage);
+    if (const auto* problem = std::get_if<std::string>(&timing))
+        return failWith(*problem);
+    const auto& timeline = std::get<scene::TimelineSettings>(timing);
+    const auto selected = selectFrames(o, target, timeline, stage);
     if (const auto* problem = std::get_if<std::string>(&selected))
         return failWith(*problem);
     const Selection& selection = std::get<Selection>(selected);
-    std::unique_ptr<render::FrameSink> sink = render::makeSink(target, selection.firstNumber);
+    std::unique_ptr<render::FrameSink> sink =
+        render::makeSink(target, scene::frameRate(timeline), selection.firstNumber);
     if (!sink->open(o.width, o.height))
         return failWith(sink->error());
     // Without a picture, PNG files carry the text alone: each frame is drawn over black
     // and over white, and the two give its transparency.
     const bool transparent = o.noPicture && (target.kind == render::OutputKind::Png ||
                                              target.kind == render::OutputKind::Sequence);
-    Progress progress(int(selection.positions.size()));
-    for (size_t k = 0; k < selection.positions.size(); ++k) {
+    Progress progress(int(selection.frames.size()));
+    for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (g_interrupted)
             return failWith("interrupted; nothing was written", kInterrupted);
-        const float position = selection.positions[k];
-        bool written = false;
+        const scene::FrameSpec& spec = selection.frames[k];
+        QImage frame;
         if (transparent) {
-            const QImage overBlack = stage.draw(position, kBlackBgr).copy();
-            written = sink->write(render::straightAlpha(overBlack, stage.draw(position, kWhiteBgr)));
+            const QImage overBlack = stage.draw(spec.positionPct, kBlackBgr).copy();
+            frame = render::straightAlpha(overBlack, stage.draw(spec.positionPct, kWhiteBgr));
         } else {
-            written = sink->write(stage.draw(position, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr));
+            frame = stage.draw(spec.positionPct, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr);
         }
-        if (!written)
+        if (spec.brightness < 1)
+            frame = faded(frame, spec.brightness);
+        if (!sink->write(frame))
             return failWith(sink->error());
         progress.step(int(k) + 1);
     }

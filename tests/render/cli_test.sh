@@ -26,11 +26,23 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   "$render" "${small[@]}" --out "$work/pass.mp4" 2>"$work/err"; status=$?
   check "mp4: exit 0" '[ $status = 0 ]'
   probe=$(ffprobe -v error -count_frames -show_entries stream=nb_read_frames,r_frame_rate -of csv=p=0 "$work/pass.mp4")
-  check "mp4: $frames frames at 100/3 per second ($probe)" '[ "$probe" = "100/3,$frames" ]'
+  at30=$("$render" "${small[@]}" --count-frames --fps 30)
+  check "mp4: 30 frames a second, $at30 of them ($probe)" '[ "$probe" = "30/1,$at30" ]'
   check "mp4: readable by others, as files usually are" '[ -r "$work/pass.mp4" ] && [ "$(stat -c %a "$work/pass.mp4")" != 600 ]'
+  "$render" --size 96x64 --duration 4 --hold 1 --fade-out 0.5 --out "$work/timed.mp4" >"$work/said" 2>"$work/err"; status=$?
+  length=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/timed.mp4")
+  check "duration: 4 s within one frame at 30 fps ($length), the speed said" \
+    '[ $status = 0 ] && awk "BEGIN{d=$length-4; if(d<0)d=-d; exit !(d <= 1/30)}" && grep -q -- "--speed" "$work/said"'
+  last=$(ffmpeg -v error -sseof -0.05 -i "$work/timed.mp4" -frames:v 1 -f image2 -c:v png - | convert - -format '%[fx:maxima]' info:)
+  check "fade-out: the last frame is black ($last)" 'awk "BEGIN{exit !($last < 0.05)}"'
 else
   echo "skip: ffmpeg is not installed"
 fi
+at24=$("$render" --count-frames --fps 24); at60=$("$render" --count-frames --fps 60)
+check "frame rate: a pass lasts as long at 60 as at 24 fps ($at60 and $at24 frames)" \
+  'awk "BEGIN{d=$at60/60-$at24/24; if(d<0)d=-d; exit !(d <= 1/24)}"'
+"$render" --size 96x64 --speed 20 --fps 50 --out "$work/fifty.gif" 2>"$work/err"
+check "gif at 50 fps: 2 cs a frame" '[ "$(identify -format "%T\n" "$work/fifty.gif" | sort -u)" = 2 ]'
 PATH=/nonexistent "$render" --position 40 --out "$work/none.mp4" 2>"$work/err"; status=$?
 check "no ffmpeg: exit 2, the missing program named, no file" \
   '[ $status = 2 ] && grep -q ffmpeg "$work/err" && [ ! -e "$work/none.mp4" ]'

@@ -105,6 +105,12 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.png --frame 0", "--frame must be 1 or more"},
         {"--out a.png --frame 3 --position 4", "give one of them"},
         {"--out a.png --force=yes", "--force takes no value"},
+        {"--out a.mp4 --fps 0.5", "--fps must be 1 to 240"},
+        {"--out a.mp4 --fps 241", "--fps must be 1 to 240"},
+        {"--out a.mp4 --duration 0", "--duration must be above 0"},
+        {"--out a.mp4 --duration 5 --speed 2", "give --duration or --speed, not both"},
+        {"--out a.mp4 --duration 5 --hold 5", "--hold must be shorter than --duration"},
+        {"--out a.mp4 --fade-out -1", "--fade-out must be 0 to 36000 seconds"},
         {"--out a.png --color red", "--color expects RRGGBB"},
         {"--out a.png --encoding latin1", "--encoding expects utf-8 or cp1251"},
         {"--out a.png --size-pt", "--size-pt needs a value"},
@@ -126,7 +132,8 @@ TEST(RenderOptions, HelpNamesEveryOption)
     for (const char* option : {"--size", "--angle", "--text", "--encoding", "--picture", "--tile", "--font",
                                "--size-pt", "--color", "--speed", "--position", "--out", "--geometry", "--block",
                                "--lines", "--max-frames", "--help", "--wrap", "--align", "--list-fonts", "--frame ",
-                               "--frames", "--force", "--version", "--count-frames"})
+                               "--frames", "--force", "--version", "--count-frames", "--fps", "--duration",
+                               "--hold", "--fade-out"})
         EXPECT_NE(render::helpText().find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,91 @@
+// The export's timeline: positions from time, the pass's end, hold and fade.
+#include "scene/Timeline.h"
+
+#include "crawl/CrawlGeometry.h"
+
+#include <cmath>
+
+namespace scene {
+
+namespace {
+
+int framesIn(double seconds, double fps)
+{
+    return seconds > 0 ? int(std::lround(seconds * fps)) : 0;
+}
+
+// The smallest position at which no line is filled, found by halving: beyond it the
+// crawl has passed under the horizon for good.
+std::optional<long double> passEnd(const FilledAt& filledAt)
+{
+    long double low = 0, high = 1;
+    for (int doubling = 0; filledAt(float(high)); ++doubling) {
+        if (doubling > 40)
+            return std::nullopt;
+        low = high;
+        high *= 2;
+    }
+    for (int step = 0; step < 64 && high - low > 1e-4L; ++step) {
+        const long double middle = (low + high) / 2;
+        (filledAt(float(middle)) ? low : high) = middle;
+    }
+    return high;
+}
+
+} // namespace
+
+double frameRate(const TimelineSettings& settings)
+{
+    return settings.fps.value_or(kTickFps);
+}
+
+float positionAt(const TimelineSettings& settings, int frame)
+{
+    if (!settings.fps) {
+        float position = 0;
+        for (int tick = 0; tick < frame; ++tick)
+            position = crawl::advancePosition(position, settings.speedPct);
+        return position;
+    }
+    const long double seconds = (long double)(frame) / (long double)(*settings.fps);
+    return float(settings.speedPct * seconds / (long double)(kTickSeconds));
+}
+
+std::optional<std::vector<FrameSpec>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
+                                                   int maxFrames)
+{
+    std::vector<FrameSpec> frames;
+    float position = 0;
+    for (int frame = 1;; ++frame) {
+        if (frame > maxFrames)
+            return std::nullopt;
+        // The demo's frames are summed tick by tick; the others come from their time.
+        position = settings.fps ? positionAt(settings, frame) : crawl::advancePosition(position, settings.speedPct);
+        frames.push_back({position, 1});
+        if (!filledAt(position))
+            break;
+    }
+    const double fps = frameRate(settings);
+    if (const int hold = framesIn(settings.holdSeconds, fps); hold > 0 && frames.size() >= 2) {
+        const FrameSpec last = frames[frames.size() - 2];
+        frames.insert(frames.end() - 1, size_t(hold), last);
+    }
+    const int fade = std::min(framesIn(settings.fadeOutSeconds, fps), int(frames.size()));
+    for (int j = 1; j <= fade; ++j)
+        frames[frames.size() - size_t(fade) + size_t(j - 1)].brightness = float(fade - j) / float(fade);
+    return frames;
+}
+
+std::optional<long double> speedForDuration(const TimelineSettings& settings, double seconds,
+                                            const FilledAt& filledAt)
+{
+    const double fps = frameRate(settings);
+    const int motion = framesIn(seconds, fps) - framesIn(settings.holdSeconds, fps);
+    const auto end = passEnd(filledAt);
+    if (motion < 2 || !end)
+        return std::nullopt;
+    // Frame `motion` lands just past the end and the one before just short of it.
+    return *end * (long double)(kTickSeconds) * (long double)(fps) / ((long double)(motion) - 0.5L);
+}
+
+} // namespace scene

@@ -1,0 +1,50 @@
+// When each frame of an export is shown and what it shows: the crawl's position from
+// the frame's time, a hold on the last frame with text, and a fade to black at the end.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace scene {
+
+// The demo's timer: one frame every 30 ms.
+inline constexpr double kTickSeconds = 0.030;
+inline constexpr double kTickFps = 1.0 / kTickSeconds;
+
+struct FrameSpec {
+    float positionPct = 0;
+    float brightness = 1;  // 1 as drawn, down to 0 (black) at the end of a fade
+};
+
+struct TimelineSettings {
+    // Frames per second; none keeps the demo's own 30 ms frames, whose positions are
+    // summed tick by tick as its timer sums them. With a rate, a frame's position comes
+    // from its time, so a pass looks the same at every rate and nothing drifts.
+    std::optional<double> fps;
+    long double speedPct = 0.3L;  // the rise per 30 ms, in percent of the height
+    double holdSeconds = 0;       // the last frame with text, kept this long before the end
+    double fadeOutSeconds = 0;    // the end fades to black over this long
+};
+
+// Whether any line is filled with the text risen `positionPct`: what ends a pass.
+using FilledAt = std::function<bool(float positionPct)>;
+
+double frameRate(const TimelineSettings& settings);
+
+// The position at frame `frame` (the first is 1, one frame's time after the start).
+float positionAt(const TimelineSettings& settings, int frame);
+
+// Every frame of the export: the pass up to and with its first frame without a filled
+// line, the hold before that frame, and the fade over the last frames. None when the
+// pass (without hold) is longer than `maxFrames`.
+std::optional<std::vector<FrameSpec>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
+                                                   int maxFrames);
+
+// The speed (percent per 30 ms) that makes the export last `seconds` with the other
+// settings kept: the pass's motion takes what the hold leaves. None when no speed can
+// (a hold as long as the whole, or a pass that never ends).
+std::optional<long double> speedForDuration(const TimelineSettings& settings, double seconds,
+                                            const FilledAt& filledAt);
+
+} // namespace scene
