@@ -32,8 +32,9 @@ struct PlacedGlyph {
 
 class Font {
 public:
-    // The face for `wanted`: the installed family of that name, or else the bundled heavy
-    // face, so that every machine draws the same. Fonts are shared and kept: the
+    // The face for `wanted`: the font file its family names with an absolute path, the
+    // installed family of that name, or else the bundled heavy face, so that every
+    // machine draws the same. Fonts are shared and kept: the
     // flattened glyphs they cache serve every later frame.
     static std::shared_ptr<const Font> resolve(const FontSpec& wanted);
 

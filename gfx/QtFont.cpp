@@ -59,6 +59,12 @@ QString toQString(std::u16string_view text)
 QRawFont rawFontFor(const FontSpec& wanted, float emSizePx)
 {
     const QString family = QString::fromStdString(wanted.family);
+    // An absolute path names a font file: that very face, its weight and style included.
+    if (family.startsWith(QLatin1Char('/'))) {
+        QRawFont raw(family, emSizePx, QFont::PreferNoHinting);
+        if (raw.isValid())
+            return raw;
+    }
     if (!family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
         QFont font(family);
         font.setPixelSize(std::max(1, int(emSizePx)));

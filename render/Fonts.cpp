@@ -42,9 +42,19 @@ std::vector<std::string> installedFamilies()
 
 } // namespace
 
-bool isFamilyInstalled(const std::string& family)
+std::optional<std::string> installedFamily(const std::string& family)
 {
-    return QFontDatabase::families().contains(QString::fromStdString(family), Qt::CaseInsensitive);
+    const QString wanted = QString::fromStdString(family);
+    const QStringList families = QFontDatabase::families();
+    for (const QString& installed : families) {
+        if (installed.compare(wanted, Qt::CaseInsensitive) == 0)
+            return installed.toStdString();
+    }
+    for (const QString& installed : families) {
+        if (installed.startsWith(wanted + QStringLiteral(" ["), Qt::CaseInsensitive))
+            return installed.toStdString();
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> nearestFamilies(const std::string& wanted, size_t count)

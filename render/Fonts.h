@@ -2,13 +2,16 @@
 // installed, and the families that can draw a text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace render {
 
-// Whether a family of that name is installed (letter case aside).
-bool isFamilyInstalled(const std::string& family);
+// The installed family that `family` names (letter case aside): the same name, or the
+// first of the name with a foundry after it ("C059" for "C059 [urw]"). None when no
+// family is called that.
+std::optional<std::string> installedFamily(const std::string& family);
 
 // Up to `count` installed families whose names come nearest to `wanted`: those that
 // contain it or are contained in it first, then by edit distance.

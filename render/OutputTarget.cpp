@@ -48,7 +48,8 @@ std::variant<OutputTarget, std::string> planSequence(const std::string& out, boo
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
         if (!force)
-            return "the folder " + path + " is not empty; --force replaces the frames of an earlier sequence in it";
+            return "the folder " + path + " is not empty (it holds " + name +
+                   "); --force replaces a folder only when it holds nothing but the frames of an earlier sequence";
         if (!entry.is_regular_file(error) || entry.is_symlink(error) || !isFrameName(name))
             return "the folder " + path + " holds " + name +
                    ", which is no frame of a sequence; choose another folder (nothing was changed)";

@@ -1,6 +1,7 @@
 // Parsing the renderer's options: every value checked, every mistake named in one line.
 #include "render/RenderOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -166,7 +167,10 @@ Result parseOptions(const std::vector<std::string>& arguments)
                                                                     {"left", crawl::LineAlign::Left},
                                                                     {"right", crawl::LineAlign::Right},
                                                                     {"justify", crawl::LineAlign::Justify}};
-             const auto found = names.find(v);
+             std::string name;
+             for (const char c : v)
+                 name += char(std::tolower(static_cast<unsigned char>(c)));
+             const auto found = names.find(name);
              if (found == names.end())
                  return "expects center, left, right or justify, got '" + v + "'";
              o.align = found->second;
@@ -174,9 +178,12 @@ Result parseOptions(const std::vector<std::string>& arguments)
          }},
         {"--encoding",
          [&](const std::string& v) -> std::optional<std::string> {
-             if (v == "utf-8" || v == "utf8")
+             std::string name;
+             for (const char c : v)
+                 name += char(std::tolower(static_cast<unsigned char>(c)));
+             if (name == "utf-8" || name == "utf8")
                  o.encoding = kit::TextEncoding::Utf8;
-             else if (v == "cp1251")
+             else if (name == "cp1251" || name == "windows-1251")
                  o.encoding = kit::TextEncoding::Cp1251;
              else
                  return "expects utf-8 or cp1251, got '" + v + "'";

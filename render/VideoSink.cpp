@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace render {
 
@@ -67,6 +68,9 @@ public:
                   << m_scratch.fileName();
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardOutputFile(QProcess::nullDevice());
+        // In a process group of its own, so that Ctrl+C at the terminal reaches only the
+        // renderer, which then stops ffmpeg itself and leaves nothing behind.
+        m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
         m_process.start(ffmpeg, arguments);
         if (!m_process.waitForStarted())
             return fail("cannot start ffmpeg: " + m_process.errorString().toStdString());

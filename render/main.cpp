@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QRawFont>
 #include <QWidget>
 
 #include <cmath>
@@ -97,6 +98,19 @@ std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes)
     return std::nullopt;
 }
 
+// Every line is drawn across the whole block, which is as wide as the longest line: a
+// very long line leaves all of them thin. Said once, on standard error; not an error.
+void hintAtLongLines(const std::string& text, kit::TextEncoding encoding)
+{
+    constexpr size_t kReadableColumns = 60;
+    size_t longest = 0;
+    for (const std::string_view line : kit::splitLines(text))
+        longest = std::max(longest, kit::decodeText(line, encoding).size());
+    if (longest > kReadableColumns)
+        std::fprintf(stderr, "trelvin-render: hint: the longest line has %zu characters and every line is drawn as wide "
+                             "as it; --wrap 40 keeps the lines readable\n", longest);
+}
+
 std::optional<std::string> readText(const render::RenderOptions& o, Inputs& in)
 {
     QByteArray bytes;
@@ -113,6 +127,8 @@ std::optional<std::string> readText(const render::RenderOptions& o, Inputs& in)
     if (!prepared.error.empty())
         return "the text " + (o.textFile ? *o.textFile : std::string("built in")) + " " + prepared.error;
     in.text = prepared.text;
+    if (o.wrapColumns == 0)
+        hintAtLongLines(in.text, in.encoding);
     return std::nullopt;
 }
 
@@ -142,11 +158,10 @@ std::optional<std::string> resolveFont(const render::RenderOptions& o, Inputs& i
         return std::nullopt;  // the demo's face, or the bundled one where it is missing
     const QFileInfo file(QString::fromStdString(o.font));
     if (file.isFile()) {
-        const int id = QFontDatabase::addApplicationFont(file.absoluteFilePath());
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty())
+        // The file itself is drawn from, so its own weight and style hold.
+        if (!QRawFont(file.absoluteFilePath(), crawl::demo::kFont.sizePt).isValid())
             return "cannot read the font " + o.font + ": no font Qt can use in it";
-        in.family = families.first().toStdString();
+        in.family = file.absoluteFilePath().toStdString();
         return std::nullopt;
     }
     if (o.font.find('/') != std::string::npos) {
@@ -154,8 +169,10 @@ std::optional<std::string> resolveFont(const render::RenderOptions& o, Inputs& i
         probe.open(QIODevice::ReadOnly);
         return "cannot read the font " + o.font + ": " + probe.errorString().toStdString();
     }
-    if (render::isFamilyInstalled(o.font))
+    if (const auto installed = render::installedFamily(o.font)) {
+        in.family = *installed;
         return std::nullopt;
+    }
     std::string nearest;
     for (const std::string& family : render::nearestFamilies(o.font, kSuggestedFamilies))
         nearest += (nearest.empty() ? "" : ", ") + family;
@@ -234,14 +251,15 @@ std::string positionText(float position)
     return text;
 }
 
-// The frame with the most filled lines in view; the earliest of equals.
+// The frame with the most filled lines wholly in view; the earliest of equals.
 size_t busiestFrame(Stage& stage, const std::vector<scene::FrameSpec>& frames, int height)
 {
     size_t best = 0, bestCount = 0;
     for (size_t k = 0; k < frames.size(); ++k) {
         size_t count = 0;
-        for (const crawl::LineGeometry& line : stage.geometryAt(frames[k].positionPct).lines)
-            count += line.filled && line.corners.lowerLeft.y > 0 && line.corners.upperLeft.y < float(height);
+        for (const crawl::LineGeometry& line : stage.geometryAt(frames[k].positionPct).lines) {
+            count += line.filled && line.corners.upperLeft.y >= 0 && line.corners.lowerLeft.y <= float(height);
+        }
         if (count > bestCount)
             best = k, bestCount = count;
     }
@@ -315,17 +333,19 @@ int countFrames(const render::RenderOptions& o, Stage& stage)
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the count: " + render::systemReason());
 }
 
-// Which frames to draw, and the number of the first (for a sequence's names).
+// Which frames to draw, the number of the first (for a sequence's names), and what to
+// say once they are written.
 struct Selection {
     std::vector<scene::FrameSpec> frames;
     int firstNumber = 1;
+    std::string note;
 };
 
 std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o, const render::OutputTarget& target,
                                                   const scene::TimelineSettings& timeline, Stage& stage)
 {
     const bool oneFrame = target.kind == render::OutputKind::Png;
-    if (oneFrame && o.frames)
+    if (oneFrame && o.frames && o.frames->first != o.frames->second)
         return std::string("--frames gives several frames: write them to a folder/, a .gif or a video");
     auto listed = frameList(o, timeline, stage);
     if (const auto* problem = std::get_if<std::string>(&listed))
@@ -352,10 +372,9 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     }
     if (oneFrame) {
         const size_t busiest = busiestFrame(stage, all, o.height);
-        std::printf("trelvin-render: the busiest frame is frame %zu of %d, at --position %s\n", busiest + 1, count,
-                    positionText(all[busiest].positionPct).c_str());
-        std::fflush(stdout);
-        return Selection{{all[busiest]}, int(busiest) + 1};
+        return Selection{{all[busiest]}, int(busiest) + 1,
+                         "the busiest frame is frame " + std::to_string(busiest + 1) + " of " + std::to_string(count) +
+                             ", at --position " + positionText(all[busiest].positionPct)};
     }
     return Selection{all, 1};
 }
@@ -409,13 +428,20 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         }
         if (spec.brightness < 1)
             frame = faded(frame, spec.brightness);
-        if (!sink->write(frame))
+        if (!sink->write(frame)) {
+            if (g_interrupted)
+                return failWith("interrupted; nothing was written", kInterrupted);
             return failWith(sink->error());
+        }
         progress.step(int(k) + 1);
     }
     if (g_interrupted)
         return failWith("interrupted; nothing was written", kInterrupted);
-    return sink->finish() ? 0 : failWith(sink->error());
+    if (!sink->finish())
+        return failWith(sink->error());
+    if (!selection.note.empty())
+        std::printf("trelvin-render: %s\n", selection.note.c_str());
+    return 0;
 }
 
 } // namespace
