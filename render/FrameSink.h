@@ -34,14 +34,23 @@ private:
 };
 
 struct OutputTarget;
+enum class Quality;
 
-// The sink for a planned target, showing `fps` frames a second; a sequence numbers its
-// frames from `firstNumber`.
-std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, double fps, int firstNumber = 1);
+// How a sink writes: `fps` frames a second, a video's quality, whether frames carry
+// alpha, and the number of a sequence's first frame.
+struct SinkSettings {
+    double fps = 0;
+    Quality quality;
+    bool alpha = false;
+    int firstNumber = 1;
+};
+
+std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings);
 
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
 std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1);
 std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps);
-std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container, double fps);
+std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container, double fps,
+                                         Quality quality, bool alpha);
 
 } // namespace render

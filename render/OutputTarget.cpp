@@ -92,11 +92,11 @@ std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool 
         target.kind = OutputKind::Png;
     } else if (lower == ".gif") {
         target.kind = OutputKind::Gif;
-    } else if (lower == ".mp4" || lower == ".webm") {
+    } else if (lower == ".mp4" || lower == ".webm" || lower == ".mov") {
         target.kind = OutputKind::Video;
         target.container = lower.substr(1);
     } else {
-        return "--out: cannot tell what to write from '" + out + "' (use .png, .gif, .mp4, .webm or a folder/)";
+        return "--out: cannot tell what to write from '" + out + "' (use .png, .gif, .mp4, .webm, .mov or a folder/)";
     }
     const fs::file_status status = fs::symlink_status(out, error);
     if (fs::exists(status)) {

@@ -2,13 +2,20 @@
 // folder beside the target and put in its place whole.
 #include "render/FrameSink.h"
 #include "render/OutputTarget.h"
+#include "render/PngEncoder.h"
+#include "render/VideoEncoding.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <sys/stat.h>
 #include <filesystem>
 #include <vector>
@@ -51,6 +58,108 @@ private:
     bool m_written = false;
 };
 
+// Frames of a sequence encoded and written on two threads while the renderer draws the
+// next ones. The queue holds a few frames at most, so memory stays bounded; the first
+// failure is kept and reported by the next call.
+class FrameWriters {
+public:
+    FrameWriters()
+    {
+        for (std::thread& worker : m_workers)
+            worker = std::thread([this] { work(); });
+    }
+    ~FrameWriters() { stop(); }
+
+    // Queues a copy of `frame` for `path`; waits while the queue is full.
+    bool add(QString path, const QImage& frame)
+    {
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [&] { return m_jobs.size() < kQueuedFrames || !m_error.empty(); });
+        if (!m_error.empty())
+            return false;
+        m_jobs.push_back({std::move(path), frame.copy()});
+        m_ready.notify_one();
+        return true;
+    }
+
+    // Waits until every queued frame is written; false after a failure.
+    bool drain()
+    {
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [&] { return (m_jobs.empty() && m_busy == 0) || !m_error.empty(); });
+        return m_error.empty();
+    }
+
+    std::string error()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_error;
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_ready.notify_all();
+        for (std::thread& worker : m_workers) {
+            if (worker.joinable())
+                worker.join();
+        }
+    }
+
+private:
+    static constexpr size_t kQueuedFrames = 4;
+    struct Job {
+        QString path;
+        QImage frame;
+    };
+
+    void work()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_ready.wait(lock, [&] { return !m_jobs.empty() || m_stopping; });
+                if (m_jobs.empty())
+                    return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+                ++m_busy;
+            }
+            m_room.notify_all();
+            const std::string problem = write(job);
+            {
+                std::lock_guard lock(m_mutex);
+                --m_busy;
+                if (!problem.empty() && m_error.empty())
+                    m_error = problem;
+            }
+            m_room.notify_all();
+        }
+    }
+
+    static std::string write(const Job& job)
+    {
+        const QByteArray png = encodePng(job.frame);
+        QFile file(job.path);
+        if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush())
+            return "cannot write " + job.path.toStdString() + ": " + file.errorString().toStdString();
+        return {};
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;  // a job was queued, or the writers should stop
+    std::condition_variable m_room;   // a job was taken or finished, or one failed
+    std::deque<Job> m_jobs;
+    int m_busy = 0;
+    bool m_stopping = false;
+    std::string m_error;
+    std::thread m_workers[2];
+};
+
 // The frames are written into a hidden scratch folder beside the target. At the end the
 // scratch folder takes the target's name in one rename; an earlier sequence there (which
 // planOutput has checked holds nothing but frames) is moved aside first and removed
@@ -66,17 +175,19 @@ public:
                                                     QStringLiteral(".trelvin-render-XXXXXX"));
         if (!m_scratch->isValid())
             return fail("cannot write beside " + m_directory + ": " + m_scratch->errorString().toStdString());
+        m_writers = std::make_unique<FrameWriters>();
         return true;
     }
     bool write(const QImage& frame) override
     {
         const QString name = QStringLiteral("frame-%1.png").arg(m_next++, 5, 10, QLatin1Char('0'));
-        if (!frame.save(m_scratch->filePath(name), "PNG"))
-            return fail("cannot write " + m_scratch->filePath(name).toStdString() + " (is the disk full?)");
-        return true;
+        return m_writers->add(m_scratch->filePath(name), frame) || fail(m_writers->error());
     }
     bool finish() override
     {
+        if (!m_writers->drain())
+            return fail(m_writers->error());
+        m_writers->stop();
         namespace fs = std::filesystem;
         const fs::path target = m_directory, scratch = m_scratch->path().toStdString();
         std::error_code error;
@@ -119,6 +230,7 @@ private:
     std::string m_directory;
     int m_next;
     std::unique_ptr<QTemporaryDir> m_scratch;
+    std::unique_ptr<FrameWriters> m_writers;  // after the folder: stopped before it goes
 };
 
 } // namespace
@@ -133,17 +245,17 @@ std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int fi
     return std::make_unique<SequenceSink>(directory, firstNumber);
 }
 
-std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, double fps, int firstNumber)
+std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings)
 {
     switch (target.kind) {
     case OutputKind::Png:
         return makePngSink(target.path);
     case OutputKind::Sequence:
-        return makeSequenceSink(target.path, firstNumber);
+        return makeSequenceSink(target.path, settings.firstNumber);
     case OutputKind::Gif:
-        return makeGifSink(target.path, fps);
+        return makeGifSink(target.path, settings.fps);
     case OutputKind::Video:
-        return makeVideoSink(target.path, target.container, fps);
+        return makeVideoSink(target.path, target.container, settings.fps, settings.quality, settings.alpha);
     }
     return nullptr;
 }

@@ -47,7 +47,7 @@ std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
 
 std::string helpText()
 {
-    return R"(Usage: trelvin-render [OPTIONS] --out FILE.png|DIR/|FILE.gif|FILE.mp4|FILE.webm
+    return R"(Usage: trelvin-render [OPTIONS] --out FILE.png|DIR/|FILE.gif|FILE.mp4|FILE.webm|FILE.mov
        trelvin-render [OPTIONS] --geometry --position P
        trelvin-render --list-fonts [--text FILE]
 
@@ -99,7 +99,10 @@ Where to:
                       (the most lines in view), whose position is printed
   --out DIR/          a numbered PNG sequence, frame-00001.png on
   --out FILE.gif      an animated GIF, 30 ms a frame, looping
-  --out FILE.mp4      a video through ffmpeg (also .webm), when ffmpeg is installed
+  --out FILE.mp4      a video through ffmpeg, when ffmpeg is installed: H.264 in .mp4,
+                      VP9 in .webm, ProRes in .mov; with --picture none, .webm and
+                      .mov keep the transparency (VP9 with alpha, ProRes 4444)
+  --quality Q         draft, good or best: the video encoder's settings    (good)
   --force             replace an existing file, or the frames of an earlier sequence
                       in DIR/ (a folder holding anything else is never touched)
   --geometry          print each line's corners, warped height and fill, and the
@@ -227,6 +230,16 @@ Result parseOptions(const std::vector<std::string>& arguments)
              return std::nullopt;
          })},
         {"--hold", seconds(o.holdSeconds, 0)},
+        {"--quality",
+         [&](const std::string& v) -> std::optional<std::string> {
+             const std::map<std::string, Quality> names = {
+                 {"draft", Quality::Draft}, {"good", Quality::Good}, {"best", Quality::Best}};
+             const auto found = names.find(v);
+             if (found == names.end())
+                 return "expects draft, good or best, got '" + v + "'";
+             o.quality = found->second;
+             return std::nullopt;
+         }},
         {"--fade-out", seconds(o.fadeOutSeconds, 0)},
         {"--position", number(position, [&](float v) -> std::optional<std::string> {
              if (!std::isfinite(v) || v < 0)

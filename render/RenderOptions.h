@@ -4,6 +4,7 @@
 #include "crawl/DemoCrawl.h"
 #include "crawl/LineAlign.h"
 #include "kit/Cp1251.h"
+#include "render/VideoEncoding.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,7 @@ struct RenderOptions {
     std::optional<int> sizePt;  // given: the demo's own size rules instead of scaling
     uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
     long double speedPct = 0.3L;
+    Quality quality = Quality::Good;
     std::optional<double> fps;       // none: 30 for video, the demo's 30 ms frames otherwise
     std::optional<double> duration;  // seconds the whole export lasts; sets the speed
     double holdSeconds = 0;

@@ -2,41 +2,35 @@
 // argument list (no shell, so no file name can change what runs), written to a temporary
 // file beside the target and renamed when ffmpeg has finished well.
 #include "render/FrameSink.h"
+#include "render/PipedProcess.h"
+#include "render/VideoEncoding.h"
+#include "render/Yuv420.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace render {
 
 namespace {
 
 // A frame rate as ffmpeg takes it: the demo's 30 ms frames exactly as 100/3.
-QString rateText(double fps)
+std::string rateText(double fps)
 {
     if (std::fabs(fps - 100.0 / 3.0) < 1e-9)
-        return QStringLiteral("100/3");
-    return QString::number(fps, 'g', 12);
+        return "100/3";
+    return QString::number(fps, 'g', 12).toStdString();
 }
 
 class VideoSink : public FrameSink {
 public:
-    VideoSink(std::string path, std::string container, double fps)
-        : m_path(std::move(path)), m_container(std::move(container)), m_fps(fps)
+    VideoSink(std::string path, std::string container, double fps, Quality quality, bool alpha)
+        : m_path(std::move(path)), m_container(std::move(container)), m_fps(fps), m_quality(quality), m_alpha(alpha)
     {
-    }
-    ~VideoSink() override
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
     }
 
     bool open(int width, int height) override
@@ -50,50 +44,42 @@ public:
         if (!m_scratch.open())
             return fail("cannot write " + m_path + ": " + m_scratch.errorString().toStdString());
         m_scratch.close();
-        QStringList arguments = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                                 QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-                                 QStringLiteral("-pixel_format"), QStringLiteral("bgra"), QStringLiteral("-video_size"),
-                                 QStringLiteral("%1x%2").arg(width).arg(height), QStringLiteral("-framerate"),
-                                 rateText(m_fps), QStringLiteral("-i"),
-                                 QStringLiteral("pipe:0"), QStringLiteral("-vf"),
-                                 QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2"), QStringLiteral("-pix_fmt"),
-                                 QStringLiteral("yuv420p")};
-        if (m_container == "webm")
-            arguments << QStringLiteral("-c:v") << QStringLiteral("libvpx-vp9") << QStringLiteral("-b:v")
-                      << QStringLiteral("0") << QStringLiteral("-crf") << QStringLiteral("32");
-        else
-            arguments << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-movflags")
-                      << QStringLiteral("+faststart");
-        arguments << QStringLiteral("-f") << QString::fromStdString(m_container == "webm" ? "webm" : "mp4")
-                  << m_scratch.fileName();
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        // In a process group of its own, so that Ctrl+C at the terminal reaches only the
-        // renderer, which then stops ffmpeg itself and leaves nothing behind.
-        m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
-        m_process.start(ffmpeg, arguments);
-        if (!m_process.waitForStarted())
-            return fail("cannot start ffmpeg: " + m_process.errorString().toStdString());
+        // H.264 and VP9 without alpha take 4:2:0 frames, made here (less than half the
+        // bytes through the pipe, no scaling in ffmpeg); ProRes and alpha take BGRA.
+        m_i420 = m_container != "mov" && !m_alpha;
+        const QSize size = m_i420 ? evenSize({width, height}) : QSize(width, height);
+        std::vector<std::string> arguments = {"-hide_banner", "-loglevel", "error", "-y", "-f", "rawvideo",
+                                              "-pixel_format", m_i420 ? "yuv420p" : "bgra", "-video_size",
+                                              std::to_string(size.width()) + "x" + std::to_string(size.height()),
+                                              "-framerate", rateText(m_fps)};
+        const std::vector<std::string> bt709 = {"-color_range", "tv", "-colorspace", "bt709"};
+        if (m_i420)
+            arguments.insert(arguments.end(), bt709.begin(), bt709.end());
+        arguments.insert(arguments.end(), {"-i", "pipe:0"});
+        if (m_i420) {
+            arguments.insert(arguments.end(), bt709.begin(), bt709.end());
+            arguments.insert(arguments.end(), {"-color_primaries", "bt709", "-color_trc", "bt709"});
+        }
+        for (const QString& argument : encoderArguments(m_container, m_quality, m_alpha))
+            arguments.push_back(argument.toStdString());
+        arguments.push_back(m_scratch.fileName().toStdString());
+        if (!m_process.start(ffmpeg.toStdString(), arguments))
+            return fail(m_process.errorText());
         return true;
     }
 
     bool write(const QImage& frame) override
     {
-        const auto bytes = qint64(frame.sizeInBytes());
-        if (m_process.write(reinterpret_cast<const char*>(frame.constBits()), bytes) != bytes)
-            return ffmpegFailed();
-        while (m_process.bytesToWrite() > 0) {
-            if (!m_process.waitForBytesWritten(-1))
-                return ffmpegFailed();
+        if (m_i420) {
+            toI420(frame, m_planes);
+            return m_process.write(m_planes.data(), m_planes.size()) || ffmpegFailed();
         }
-        return true;
+        return m_process.write(frame.constBits(), size_t(frame.sizeInBytes())) || ffmpegFailed();
     }
 
     bool finish() override
     {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(-1);
-        if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
+        if (!m_process.finish())
             return ffmpegFailed();
         // The scratch file was made private; the video gets the usual permissions.
         const mode_t mask = umask(0);
@@ -108,22 +94,28 @@ public:
 private:
     bool ffmpegFailed()
     {
-        const QString said = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed().section('\n', 0, 0);
-        return fail("ffmpeg could not write " + m_path + (said.isEmpty() ? "" : ": " + said.toStdString()));
+        m_process.finish();
+        const std::string said = m_process.errorText();
+        return fail("ffmpeg could not write " + m_path + (said.empty() ? "" : ": " + said));
     }
 
     std::string m_path;
     std::string m_container;
     double m_fps;
+    Quality m_quality;
+    bool m_alpha;
+    bool m_i420 = false;
+    std::vector<uint8_t> m_planes;
     QTemporaryFile m_scratch;
-    QProcess m_process;
+    PipedProcess m_process;  // last: stopped before the scratch file goes
 };
 
 } // namespace
 
-std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container, double fps)
+std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container, double fps,
+                                         Quality quality, bool alpha)
 {
-    return std::make_unique<VideoSink>(path, container, fps);
+    return std::make_unique<VideoSink>(path, container, fps, quality, alpha);
 }
 
 } // namespace render

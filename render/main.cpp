@@ -406,14 +406,16 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     if (const auto* problem = std::get_if<std::string>(&selected))
         return failWith(*problem);
     const Selection& selection = std::get<Selection>(selected);
-    std::unique_ptr<render::FrameSink> sink =
-        render::makeSink(target, scene::frameRate(timeline), selection.firstNumber);
+    // Without a picture, PNGs and the videos that carry alpha keep the text alone: each
+    // frame is drawn over black and over white, and the two give its transparency.
+    const bool transparent = o.noPicture && (target.kind == render::OutputKind::Png ||
+                                             target.kind == render::OutputKind::Sequence ||
+                                             (target.kind == render::OutputKind::Video &&
+                                              render::carriesAlpha(target.container)));
+    std::unique_ptr<render::FrameSink> sink = render::makeSink(
+        target, {scene::frameRate(timeline), o.quality, transparent, selection.firstNumber});
     if (!sink->open(o.width, o.height))
         return failWith(sink->error());
-    // Without a picture, PNG files carry the text alone: each frame is drawn over black
-    // and over white, and the two give its transparency.
-    const bool transparent = o.noPicture && (target.kind == render::OutputKind::Png ||
-                                             target.kind == render::OutputKind::Sequence);
     Progress progress(int(selection.frames.size()));
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (g_interrupted)
@@ -463,6 +465,8 @@ int main(int argc, char** argv)
     }
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
+    // An encoder that stops reading shows as a failed write, reported with its reason.
+    std::signal(SIGPIPE, SIG_IGN);
     // No window is ever shown: the crawl draws into its own buffer.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);

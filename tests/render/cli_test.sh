@@ -35,6 +35,26 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
     '[ $status = 0 ] && awk "BEGIN{d=$length-4; if(d<0)d=-d; exit !(d <= 1/30)}" && grep -q -- "--speed" "$work/said"'
   last=$(ffmpeg -v error -sseof -0.05 -i "$work/timed.mp4" -frames:v 1 -f image2 -c:v png - | convert - -format '%[fx:maxima]' info:)
   check "fade-out: the last frame is black ($last)" 'awk "BEGIN{exit !($last < 0.05)}"'
+  # Transparent video: ProRes 4444 and VP9 keep the alpha, and a frame composited over a
+  # chequerboard shows the board around the text, as the transparent PNG does.
+  "$render" --size 96x64 --picture none --position 30 --out "$work/alpha.png" >/dev/null 2>&1
+  convert -size 96x64 pattern:checkerboard "$work/alpha.png" -composite "$work/board-png.png"
+  for container in mov webm; do
+    "$render" --size 96x64 --picture none --position 30 --out "$work/alpha.$container" 2>"$work/err"; status=$?
+    decoder=(); [ "$container" = webm ] && decoder=(-c:v libvpx-vp9)
+    ffmpeg -v error "${decoder[@]}" -i "$work/alpha.$container" -frames:v 1 -pix_fmt rgba "$work/alpha-$container.png"
+    convert -size 96x64 pattern:checkerboard "$work/alpha-$container.png" -composite "$work/board-$container.png"
+    differ=$(compare -metric AE -fuzz 12% "$work/board-png.png" "$work/board-$container.png" null: 2>&1)
+    check "alpha $container: exit 0, the composite matches the PNG's ($differ pixels off)" \
+      '[ $status = 0 ] && [ "$differ" -lt 150 ]'
+  done
+  check "alpha mov: ProRes 4444 with alpha" \
+    'ffprobe -v error -show_entries stream=codec_name,pix_fmt -of csv=p=0 "$work/alpha.mov" | grep -q "^prores,yuva444p"'
+  check "alpha webm: VP9 with alpha" \
+    'ffprobe -v error -show_entries stream_tags=alpha_mode -of csv=p=0 "$work/alpha.webm" | grep -q 1'
+  corner=$(convert "$work/board-mov.png" -format "%[pixel:p{0,0}]" info:)
+  board=$(convert -size 96x64 pattern:checkerboard -format "%[pixel:p{0,0}]" info:)
+  check "alpha: the board shows in the corner ($corner)" '[ "$corner" = "$board" ]'
 else
   echo "skip: ffmpeg is not installed"
 fi

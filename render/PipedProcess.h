@@ -1,0 +1,44 @@
+// A program started with an argument list (never through a shell) that reads what we
+// write to its standard input: frames for ffmpeg, written whole with blocking writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace render {
+
+class PipedProcess {
+public:
+    PipedProcess() = default;
+    PipedProcess(const PipedProcess&) = delete;
+    PipedProcess& operator=(const PipedProcess&) = delete;
+    // A process still running is killed and waited for.
+    ~PipedProcess();
+
+    // Starts `program` with `arguments` in a process group of its own (so that Ctrl+C at
+    // the terminal reaches only us), its output discarded and its error output kept for
+    // errorText(). False with errorText() set when it cannot start.
+    bool start(const std::string& program, const std::vector<std::string>& arguments);
+
+    // Writes all of `size` bytes, waiting while the pipe is full. False when the program
+    // has stopped reading (it failed or was stopped).
+    bool write(const void* data, size_t size);
+
+    // Closes its input and waits for it: true when it exited with code 0.
+    bool finish();
+
+    // The first line the program wrote to its error output, or why it could not start.
+    std::string errorText() const;
+
+private:
+    void stop();
+
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_errors = -1;  // an unnamed temporary file holding its error output
+    std::string m_startError;
+};
+
+} // namespace render

@@ -1,0 +1,20 @@
+// Frames as 8-bit 4:2:0 video (I420, BT.709, limited range): what the H.264 and VP9
+// encoders take, made here so that ffmpeg gets less than half the bytes and no scaling.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+namespace render {
+
+// The even size a 4:2:0 frame of `size` has: an odd side gains its last column or row
+// once more.
+QSize evenSize(QSize size);
+
+// Converts a 32-bit frame into the Y, U and V planes one after the other, at evenSize();
+// each chroma sample is that of the mean of its 2 × 2 pixels.
+void toI420(const QImage& frame, std::vector<uint8_t>& planes);
+
+} // namespace render
