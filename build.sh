@@ -45,29 +45,8 @@ sanitized_tests() {
     ctest --test-dir "$build_dir-asan" --output-on-failure -j 2
 }
 
-# Starts a private X server with a window manager for the real-window tests.
-start_x() {
-  local n
-  for n in $(seq 90 199); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-  done
-  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  local i
-  for i in $(seq 1 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  openbox >/dev/null 2>&1 &
-  wm_pid=$!
-  sleep 1
-}
-
-stop_x() {
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
+# A private X server with a window manager for the real-window tests (start_x, stop_x).
+source tests/xserver.sh
 
 # Each libFuzzer target for a short, fixed time from its committed seed corpus; new
 # inputs go to a scratch folder, a crash fails the run and leaves its input in the log.
@@ -102,7 +81,7 @@ case "$mode" in
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
     build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=ON -DTRELVIN_BUILD_BENCH=ON
     trap stop_x EXIT
-    start_x
+    start_x 90 199
     ctest --test-dir "$build_dir" --output-on-failure -j 2
     sanitized_tests
     fuzz_targets

@@ -12,25 +12,16 @@ for tool in Xvfb openbox xdotool xprop xwininfo xrdb import convert compare; do
 done
 
 source "$(dirname "$0")/../check.sh"
+source "$(dirname "$0")/../xserver.sh"
 work=$(mktemp -d)
 cleanup() {
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_x
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-for n in $(seq 300 399); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-done
-Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$n"
-for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-sleep 1
+# Display numbers apart from those of the suite's own server.
+start_x 300 399
 
 bar_px=24  # the bar's logical height
 
