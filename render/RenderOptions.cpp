@@ -103,6 +103,8 @@ Where to:
                       VP9 in .webm, ProRes in .mov; with --picture none, .webm and
                       .mov keep the transparency (VP9 with alpha, ProRes 4444)
   --quality Q         draft, good or best: the video encoder's settings    (good)
+  --subtitles FILE    also write captions (.srt or .vtt): each line of the text with
+                      the time it is first and last readable on screen
   --force             replace an existing file, or the frames of an earlier sequence
                       in DIR/ (a folder holding anything else is never touched)
   --geometry          print each line's corners, warped height and fill, and the
@@ -271,6 +273,17 @@ Result parseOptions(const std::vector<std::string>& arguments)
              return std::nullopt;
          })},
         {"--out", [&](const std::string& v) { o.out = v; return std::optional<std::string>(); }},
+        {"--subtitles",
+         [&](const std::string& v) -> std::optional<std::string> {
+             const auto dot = v.rfind('.');
+             std::string extension = dot == std::string::npos ? "" : v.substr(dot + 1);
+             for (char& c : extension)
+                 c = char(std::tolower(static_cast<unsigned char>(c)));
+             if (extension != "srt" && extension != "vtt")
+                 return "expects a name ending in .srt or .vtt, got '" + v + "'";
+             o.subtitles = v;
+             return std::nullopt;
+         }},
         {"--block",
          [&](const std::string& v) -> std::optional<std::string> {
              if (auto problem = parseSize(v, block.first, block.second, 1 << 24))

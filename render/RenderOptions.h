@@ -50,6 +50,7 @@ struct RenderOptions {
     std::optional<int> frame;                    // the Nth frame of the pass
     std::optional<std::pair<int, int>> frames;  // frames A to B of the pass
     std::string out;
+    std::optional<std::string> subtitles;  // .srt or .vtt
     bool force = false;
     bool geometry = false;
     std::optional<std::pair<float, float>> block;

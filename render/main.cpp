@@ -11,6 +11,7 @@
 #include "render/RenderOptions.h"
 #include "render/Transparency.h"
 #include "resources/ProgramResources.h"
+#include "scene/Subtitles.h"
 #include "scene/TextPrep.h"
 #include "scene/Timeline.h"
 
@@ -19,11 +20,13 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QRawFont>
 #include <QWidget>
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <unistd.h>
 
@@ -379,6 +382,39 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     return Selection{all, 1};
 }
 
+// Captions for the frames written: each line from the first to the last frame on which
+// it is filled and wholly on screen (a frame faded to black shows nothing).
+std::optional<std::string> writeSubtitles(const std::string& path, const std::vector<scene::FrameSpec>& frames,
+                                          double fps, Stage& stage)
+{
+    std::vector<std::string> lines;
+    for (const std::string_view line : kit::splitLines(stage.crawl.Text)) {
+        const std::u16string decoded = kit::decodeText(line, stage.crawl.Encoding);
+        lines.push_back(QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString());
+    }
+    const int height = stage.crawl.clientRect().height();
+    const auto readable = [&](int frame) {
+        const scene::FrameSpec& spec = frames[size_t(frame - 1)];
+        std::vector<bool> shown(lines.size(), false);
+        if (spec.brightness <= 0)
+            return shown;
+        const auto geometry = stage.geometryAt(spec.positionPct);
+        for (size_t i = 0; i < geometry.lines.size() && i < shown.size(); ++i) {
+            const auto& line = geometry.lines[i];
+            shown[i] = line.filled && line.corners.upperLeft.y >= 0 && line.corners.lowerLeft.y <= float(height);
+        }
+        return shown;
+    };
+    const auto cues = scene::buildCues(lines, int(frames.size()), fps, readable);
+    const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
+    const std::string text = vtt ? scene::toVtt(cues) : scene::toSrt(cues);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+        !file.commit())
+        return "cannot write the subtitles " + path + ": " + file.errorString().toStdString();
+    return std::nullopt;
+}
+
 // A frame faded toward black by `brightness`; a transparent one fades out instead.
 QImage faded(const QImage& frame, float brightness)
 {
@@ -441,6 +477,10 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         return failWith("interrupted; nothing was written", kInterrupted);
     if (!sink->finish())
         return failWith(sink->error());
+    if (o.subtitles) {
+        if (auto problem = writeSubtitles(*o.subtitles, selection.frames, scene::frameRate(timeline), stage))
+            return failWith(*problem);
+    }
     if (!selection.note.empty())
         std::printf("trelvin-render: %s\n", selection.note.c_str());
     return 0;
@@ -483,6 +523,11 @@ int main(int argc, char** argv)
         if (const auto* problem = std::get_if<std::string>(&planned))
             return failWith(*problem);
         target = std::get<render::OutputTarget>(planned);
+        if (options.subtitles) {
+            std::error_code error;
+            if (std::filesystem::exists(*options.subtitles, error) && !options.force)
+                return failWith(*options.subtitles + " exists; add --force to replace it");
+        }
     }
     Inputs inputs;
     for (const auto& read : {readText, readPicture, resolveFont}) {

@@ -58,6 +58,18 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
 else
   echo "skip: ffmpeg is not installed"
 fi
+# Captions: one cue for each line with text, in the order of their starts, readable
+# for a while; an existing caption file is refused without --force.
+printf 'First line of the tale\nSecond line\n\nA third after a gap\n' >"$work/tale.txt"
+"$render" --text "$work/tale.txt" --size 160x90 --speed 3 --fps 30 --out "$work/tale.gif" --subtitles "$work/tale.srt" \
+  2>"$work/err"; status=$?
+starts=$(grep -- '-->' "$work/tale.srt" | cut -c1-12 | tr , .)
+check "subtitles: three cues, starts in order" \
+  '[ $status = 0 ] && [ "$(echo "$starts" | wc -l)" = 3 ] && [ "$starts" = "$(echo "$starts" | sort)" ]'
+check "subtitles: the lines' own texts" 'grep -q "^A third after a gap$" "$work/tale.srt"'
+"$render" --text "$work/tale.txt" --size 160x90 --position 30 --out "$work/tale2.png" --subtitles "$work/tale.srt" \
+  2>"$work/err"; status=$?
+check "subtitles: an existing file is kept" '[ $status = 2 ] && [ ! -e "$work/tale2.png" ]'
 at24=$("$render" --count-frames --fps 24); at60=$("$render" --count-frames --fps 60)
 check "frame rate: a pass lasts as long at 60 as at 24 fps ($at60 and $at24 frames)" \
   'awk "BEGIN{d=$at60/60-$at24/24; if(d<0)d=-d; exit !(d <= 1/24)}"'
