@@ -1,6 +1,8 @@
 // Where rendered frames go: one PNG, a PNG sequence, an animated GIF or a video.
 #pragma once
 
+#include "render/SoundTrack.h"
+
 #include <QImage>
 
 #include <memory>
@@ -43,6 +45,8 @@ struct SinkSettings {
     Quality quality;
     bool alpha = false;
     int firstNumber = 1;
+    std::optional<SoundTrack> sound;  // a video's sound track
+    double seconds = 0;               // how long the video lasts
 };
 
 std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings);
@@ -50,7 +54,7 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettin
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
 std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1);
 std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps);
-std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container, double fps,
-                                         Quality quality, bool alpha);
+std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container,
+                                         const SinkSettings& settings);
 
 } // namespace render

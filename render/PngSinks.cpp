@@ -255,7 +255,7 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettin
     case OutputKind::Gif:
         return makeGifSink(target.path, settings.fps);
     case OutputKind::Video:
-        return makeVideoSink(target.path, target.container, settings.fps, settings.quality, settings.alpha);
+        return makeVideoSink(target.path, target.container, settings);
     }
     return nullptr;
 }

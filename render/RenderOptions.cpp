@@ -85,6 +85,12 @@ Time:
   --hold SECONDS      keep the last frame with text this long before the end    (0)
   --fade-out SECONDS  fade the whole frame to black over the last seconds        (0)
 
+Sound (videos only):
+  --audio FILE        a sound track for the video, copied where the container takes
+                      its codec, else encoded to AAC (.mp4, .mov) or Opus (.webm)
+  --audio-offset S    start the sound S seconds later (negative: cut its start)   (0)
+  --duration audio    make the export last as long as the sound (with its offset)
+
 What to render (default: one whole pass, from the first tick up to the tick on
 which no line is filled, as the demo's timer runs it):
   --position P        one frame with the text risen P percent, 0 up to where the pass ends
@@ -225,10 +231,23 @@ Result parseOptions(const std::vector<std::string>& arguments)
              o.fps = v;
              return std::nullopt;
          })},
-        {"--duration", number(duration, [&](double v) -> std::optional<std::string> {
-             if (!std::isfinite(v) || v <= 0 || v > kMaxSeconds)
-                 return "must be above 0 and at most 36000 seconds";
-             o.duration = v;
+        {"--duration",
+         [&, seconds = number(duration, [&](double v) -> std::optional<std::string> {
+              if (!std::isfinite(v) || v <= 0 || v > kMaxSeconds)
+                  return "must be above 0 and at most 36000 seconds, or audio";
+              o.duration = v;
+              return std::nullopt;
+          })](const std::string& v) -> std::optional<std::string> {
+             if (v == "audio") {
+                 o.durationFromSound = true;
+                 return std::nullopt;
+             }
+             return seconds(v);
+         }},
+        {"--audio", [&](const std::string& v) { o.audio = v; return std::optional<std::string>(); }},
+        {"--audio-offset", number(o.audioOffsetSeconds, [](double v) -> std::optional<std::string> {
+             if (!std::isfinite(v) || std::fabs(v) > kMaxSeconds)
+                 return "must be -36000 to 36000 seconds";
              return std::nullopt;
          })},
         {"--hold", seconds(o.holdSeconds, 0)},
@@ -336,7 +355,9 @@ Result parseOptions(const std::vector<std::string>& arguments)
     if (!o.geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
         return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
                " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);
-    if (o.duration && speed != 0)
+    if (o.durationFromSound && !o.audio)
+        return "--duration audio needs --audio FILE";
+    if ((o.duration || o.durationFromSound) && speed != 0)
         return "--duration chooses the speed: give --duration or --speed, not both";
     if (o.duration && o.holdSeconds >= *o.duration)
         return "--hold must be shorter than --duration";

@@ -44,6 +44,9 @@ struct RenderOptions {
     Quality quality = Quality::Good;
     std::optional<double> fps;       // none: 30 for video, the demo's 30 ms frames otherwise
     std::optional<double> duration;  // seconds the whole export lasts; sets the speed
+    bool durationFromSound = false;  // --duration audio: as long as the sound track
+    std::optional<std::string> audio;
+    double audioOffsetSeconds = 0;
     double holdSeconds = 0;
     double fadeOutSeconds = 0;
     std::optional<float> position;

@@ -28,8 +28,9 @@ std::string rateText(double fps)
 
 class VideoSink : public FrameSink {
 public:
-    VideoSink(std::string path, std::string container, double fps, Quality quality, bool alpha)
-        : m_path(std::move(path)), m_container(std::move(container)), m_fps(fps), m_quality(quality), m_alpha(alpha)
+    VideoSink(std::string path, std::string container, const SinkSettings& settings)
+        : m_path(std::move(path)), m_container(std::move(container)), m_fps(settings.fps),
+          m_quality(settings.quality), m_alpha(settings.alpha), m_sound(settings.sound), m_seconds(settings.seconds)
     {
     }
 
@@ -56,6 +57,11 @@ public:
         if (m_i420)
             arguments.insert(arguments.end(), bt709.begin(), bt709.end());
         arguments.insert(arguments.end(), {"-i", "pipe:0"});
+        if (m_sound) {
+            const auto in = soundInputArguments(*m_sound), out = soundOutputArguments(*m_sound, m_container, m_seconds);
+            arguments.insert(arguments.end(), in.begin(), in.end());
+            arguments.insert(arguments.end(), out.begin(), out.end());
+        }
         if (m_i420) {
             arguments.insert(arguments.end(), bt709.begin(), bt709.end());
             arguments.insert(arguments.end(), {"-color_primaries", "bt709", "-color_trc", "bt709"});
@@ -104,6 +110,8 @@ private:
     double m_fps;
     Quality m_quality;
     bool m_alpha;
+    std::optional<SoundTrack> m_sound;
+    double m_seconds;
     bool m_i420 = false;
     std::vector<uint8_t> m_planes;
     QTemporaryFile m_scratch;
@@ -112,10 +120,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container, double fps,
-                                         Quality quality, bool alpha)
+std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container,
+                                         const SinkSettings& settings)
 {
-    return std::make_unique<VideoSink>(path, container, fps, quality, alpha);
+    return std::make_unique<VideoSink>(path, container, settings);
 }
 
 } // namespace render

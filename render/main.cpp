@@ -293,7 +293,8 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
 // The export's timing: the options' rate, or 30 frames a second for a video and the
 // demo's 30 ms frames for the rest; with --duration, the speed that fills it.
 std::variant<scene::TimelineSettings, std::string> timelineOf(const render::RenderOptions& o,
-                                                              std::optional<render::OutputKind> kind, Stage& stage)
+                                                              std::optional<render::OutputKind> kind, Stage& stage,
+                                                              const std::optional<render::SoundTrack>& sound = {})
 {
     scene::TimelineSettings timeline;
     timeline.fps = o.fps;
@@ -302,12 +303,15 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const render::Rend
     timeline.speedPct = o.speedPct;
     timeline.holdSeconds = o.holdSeconds;
     timeline.fadeOutSeconds = o.fadeOutSeconds;
-    if (o.duration) {
-        const auto speed = scene::speedForDuration(timeline, *o.duration, stage.filledAt());
+    std::optional<double> duration = o.duration;
+    if (o.durationFromSound && sound)
+        duration = sound->seconds + sound->offsetSeconds;
+    if (duration) {
+        const auto speed = *duration > 0 ? scene::speedForDuration(timeline, *duration, stage.filledAt()) : std::nullopt;
         if (!speed || *speed <= 0 || *speed > render::kMaxSpeedPct)
-            return "--duration " + positionText(float(*o.duration)) + " cannot be filled by any speed up to 100";
+            return "--duration " + positionText(float(*duration)) + " cannot be filled by any speed up to 100";
         timeline.speedPct = *speed;
-        std::printf("trelvin-render: --speed %.9Lg fills %s seconds\n", *speed, positionText(float(*o.duration)).c_str());
+        std::printf("trelvin-render: --speed %.9Lg fills %s seconds\n", *speed, positionText(float(*duration)).c_str());
         std::fflush(stdout);
     }
     return timeline;
@@ -432,9 +436,10 @@ QImage faded(const QImage& frame, float brightness)
     return out;
 }
 
-int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, Stage& stage)
+int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, Stage& stage,
+                 const std::optional<render::SoundTrack>& sound)
 {
-    const auto timing = timelineOf(o, target.kind, stage);
+    const auto timing = timelineOf(o, target.kind, stage, sound);
     if (const auto* problem = std::get_if<std::string>(&timing))
         return failWith(*problem);
     const auto& timeline = std::get<scene::TimelineSettings>(timing);
@@ -448,8 +453,9 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
                                              target.kind == render::OutputKind::Sequence ||
                                              (target.kind == render::OutputKind::Video &&
                                               render::carriesAlpha(target.container)));
+    const double fps = scene::frameRate(timeline);
     std::unique_ptr<render::FrameSink> sink = render::makeSink(
-        target, {scene::frameRate(timeline), o.quality, transparent, selection.firstNumber});
+        target, {fps, o.quality, transparent, selection.firstNumber, sound, double(selection.frames.size()) / fps});
     if (!sink->open(o.width, o.height))
         return failWith(sink->error());
     Progress progress(int(selection.frames.size()));
@@ -529,6 +535,15 @@ int main(int argc, char** argv)
                 return failWith(*options.subtitles + " exists; add --force to replace it");
         }
     }
+    std::optional<render::SoundTrack> sound;
+    if (options.audio) {
+        if (!target || target->kind != render::OutputKind::Video)
+            return failWith("--audio goes with a video (.mp4, .webm or .mov)");
+        auto probed = render::probeSound(*options.audio, options.audioOffsetSeconds);
+        if (const auto* problem = std::get_if<std::string>(&probed))
+            return failWith(*problem);
+        sound = std::get<render::SoundTrack>(probed);
+    }
     Inputs inputs;
     for (const auto& read : {readText, readPicture, resolveFont}) {
         if (const auto problem = read(options, inputs))
@@ -540,5 +555,5 @@ int main(int argc, char** argv)
                         std::to_string(options.height) + " pixels (not enough memory)");
     if (options.countFrames)
         return countFrames(options, stage);
-    return options.geometry ? printGeometry(options, stage) : renderFrames(options, *target, stage);
+    return options.geometry ? printGeometry(options, stage) : renderFrames(options, *target, stage, sound);
 }

@@ -35,6 +35,22 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
     '[ $status = 0 ] && awk "BEGIN{d=$length-4; if(d<0)d=-d; exit !(d <= 1/30)}" && grep -q -- "--speed" "$work/said"'
   last=$(ffmpeg -v error -sseof -0.05 -i "$work/timed.mp4" -frames:v 1 -f image2 -c:v png - | convert - -format '%[fx:maxima]' info:)
   check "fade-out: the last frame is black ($last)" 'awk "BEGIN{exit !($last < 0.05)}"'
+  # Sound: the track is there, starts at its offset, and --duration audio fits the pass
+  # to it; a missing or unreadable sound is refused before anything is written.
+  ffmpeg -v error -f lavfi -i sine=frequency=440:duration=3 "$work/tone.wav"
+  "$render" --size 96x64 --speed 5 --audio "$work/tone.wav" --audio-offset 0.5 --out "$work/sound.mp4" 2>"$work/err"
+  start=$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name,start_time -of csv=p=0 "$work/sound.mp4")
+  check "audio: an AAC track from about 0.5 s ($start)" \
+    'awk -F, "BEGIN{}{exit !(\$1==\"aac\" && \$2>0.45 && \$2<0.55)}" <<<"$start"'
+  "$render" --size 96x64 --audio "$work/tone.wav" --duration audio --out "$work/fitted.webm" >/dev/null 2>"$work/err"
+  fitted=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/fitted.webm")
+  check "audio: --duration audio lasts the sound's 3 s within a frame ($fitted), with Opus" \
+    'awk "BEGIN{d=$fitted-3; if(d<0)d=-d; exit !(d <= 1/30+0.01)}" &&
+     [ "$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$work/fitted.webm")" = opus ]'
+  for bad in "$work/missing.wav" "$work/one.png"; do
+    "$render" --size 96x64 --audio "$bad" --out "$work/badsound.mp4" 2>"$work/err"; status=$?
+    check "audio: $(basename "$bad") refused, nothing written" '[ $status = 2 ] && [ ! -e "$work/badsound.mp4" ]'
+  done
   # Transparent video: ProRes 4444 and VP9 keep the alpha, and a frame composited over a
   # chequerboard shows the board around the text, as the transparent PNG does.
   "$render" --size 96x64 --picture none --position 30 --out "$work/alpha.png" >/dev/null 2>&1

@@ -107,6 +107,8 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.png --force=yes", "--force takes no value"},
         {"--out a.mp4 --fps 0.5", "--fps must be 1 to 240"},
         {"--out a.mp4 --quality high", "--quality expects draft, good or best"},
+        {"--out a.mp4 --duration audio", "--duration audio needs --audio FILE"},
+        {"--out a.mp4 --audio t.wav --audio-offset x", "--audio-offset expects a number"},
         {"--out a.mp4 --subtitles a.txt", "--subtitles expects a name ending in .srt or .vtt"},
         {"--out a.mp4 --fps 241", "--fps must be 1 to 240"},
         {"--out a.mp4 --duration 0", "--duration must be above 0"},
@@ -135,7 +137,8 @@ TEST(RenderOptions, HelpNamesEveryOption)
                                "--size-pt", "--color", "--speed", "--position", "--out", "--geometry", "--block",
                                "--lines", "--max-frames", "--help", "--wrap", "--align", "--list-fonts", "--frame ",
                                "--frames", "--force", "--version", "--count-frames", "--fps", "--duration",
-                               "--hold", "--fade-out", "--quality", "--subtitles"})
+                               "--hold", "--fade-out", "--quality", "--subtitles", "--audio",
+                               "--audio-offset"})
         EXPECT_NE(render::helpText().find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,96 @@
+// Sound tracks through ffprobe and ffmpeg, always with argument lists.
+#include "render/SoundTrack.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace render {
+
+namespace {
+
+constexpr int kProbeMs = 30000;
+
+// Codecs each container takes as they are; anything else is encoded to the first.
+const std::vector<std::string>& keptCodecs(const std::string& container)
+{
+    static const std::vector<std::string> mp4 = {"aac", "mp3", "alac"};
+    static const std::vector<std::string> webm = {"opus", "vorbis"};
+    static const std::vector<std::string> mov = {"aac", "mp3", "alac", "pcm_s16le", "pcm_s24le"};
+    return container == "webm" ? webm : container == "mov" ? mov : mp4;
+}
+
+// A path as ffmpeg reads it: always a local file, whatever the name looks like (a name
+// with a colon or a leading dash is neither a protocol nor an option).
+std::string fileUrl(const std::string& path)
+{
+    return "file:" + QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
+std::string secondsText(double seconds)
+{
+    return QString::number(seconds, 'f', 6).toStdString();
+}
+
+} // namespace
+
+std::variant<SoundTrack, std::string> probeSound(const std::string& path, double offsetSeconds)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return "cannot read the sound " + path + ": " + file.errorString().toStdString();
+    file.close();
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return std::string("ffprobe is needed to read a sound track and was not found (install the ffmpeg package)");
+    QProcess probe;
+    probe.start(ffprobe, {"-v", "error", "-select_streams", "a:0", "-show_entries", "stream=codec_name:format=duration",
+                          "-of", "default=noprint_wrappers=1", QString::fromStdString(fileUrl(path))});
+    if (!probe.waitForFinished(kProbeMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+        const QString said = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed().section('\n', 0, 0);
+        return "cannot read the sound " + path + (said.isEmpty() ? "" : ": " + said.toStdString());
+    }
+    SoundTrack sound{path, {}, 0, offsetSeconds};
+    for (const QString& line : QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QStringLiteral("codec_name=")))
+            sound.codec = line.section('=', 1).toStdString();
+        else if (line.startsWith(QStringLiteral("duration=")))
+            sound.seconds = line.section('=', 1).toDouble();
+    }
+    if (sound.codec.empty())
+        return "the file " + path + " holds no sound";
+    if (!(sound.seconds > 0))
+        return "cannot tell how long the sound " + path + " lasts";
+    return sound;
+}
+
+std::vector<std::string> soundInputArguments(const SoundTrack& sound)
+{
+    std::vector<std::string> arguments;
+    if (sound.offsetSeconds > 0)
+        arguments = {"-itsoffset", secondsText(sound.offsetSeconds)};
+    else if (sound.offsetSeconds < 0)
+        arguments = {"-ss", secondsText(-sound.offsetSeconds)};
+    arguments.insert(arguments.end(), {"-i", fileUrl(sound.path)});
+    return arguments;
+}
+
+std::vector<std::string> soundOutputArguments(const SoundTrack& sound, const std::string& container,
+                                              double videoSeconds)
+{
+    // The video keeps its length: a longer sound is cut there, a shorter one ends early.
+    std::vector<std::string> arguments = {"-map", "0:v", "-map", "1:a", "-t", secondsText(videoSeconds)};
+    const auto& kept = keptCodecs(container);
+    if (std::find(kept.begin(), kept.end(), sound.codec) != kept.end())
+        arguments.insert(arguments.end(), {"-c:a", "copy"});
+    else if (container == "webm")
+        arguments.insert(arguments.end(), {"-c:a", "libopus", "-b:a", "160k"});
+    else
+        arguments.insert(arguments.end(), {"-c:a", "aac", "-b:a", "192k"});
+    return arguments;
+}
+
+} // namespace render

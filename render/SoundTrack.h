@@ -1,0 +1,29 @@
+// A sound track for a video: read with ffprobe before any frame is drawn, and the ffmpeg
+// arguments that put it beside the frames (copied where the container takes its codec).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace render {
+
+struct SoundTrack {
+    std::string path;
+    std::string codec;     // as ffprobe names it
+    double seconds = 0;    // its length
+    double offsetSeconds = 0;  // positive: it starts that much later; negative: its start is cut
+};
+
+// The sound at `path`, or why it cannot be used (missing, unreadable, no sound in it,
+// or no ffprobe to look at it).
+std::variant<SoundTrack, std::string> probeSound(const std::string& path, double offsetSeconds);
+
+// The arguments that add the sound as ffmpeg's second input (after the frames' own), and
+// those that map it into `container` beside a video of `videoSeconds`.
+std::vector<std::string> soundInputArguments(const SoundTrack& sound);
+std::vector<std::string> soundOutputArguments(const SoundTrack& sound, const std::string& container,
+                                              double videoSeconds);
+
+} // namespace render
