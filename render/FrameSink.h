@@ -23,8 +23,16 @@ public:
     // One frame is enough for this sink (a single picture).
     virtual bool wantsOneFrame() const { return false; }
     const std::string& error() const { return m_error; }
+    // Whether an output found at the target when the run was planned may be replaced
+    // (--force). One that appears there while rendering is never replaced.
+    void setReplaces(bool replaces) { m_replaces = replaces; }
 
 protected:
+    // Whether the finished output may now take `path`: false (with the error set) when
+    // something stands there that the run did not plan to replace.
+    bool placeable(const std::string& path);
+    bool replaces() const { return m_replaces; }
+
     bool fail(std::string message)
     {
         m_error = std::move(message);
@@ -33,6 +41,7 @@ protected:
 
 private:
     std::string m_error;
+    bool m_replaces = false;
 };
 
 struct OutputTarget;
@@ -54,6 +63,9 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettin
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
 std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1);
 std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps);
+// A GIF's delay for `fps` frames a second: hundredths, and at least two (players stretch
+// anything shorter).
+int gifDelayCentiseconds(double fps);
 std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container,
                                          const SinkSettings& settings);
 

@@ -85,6 +85,8 @@ public:
 
     bool finish() override
     {
+        if (!placeable(m_path))
+            return false;
         int error = 0;
         const int closed = EGifCloseFile(m_gif, &error);
         m_gif = nullptr;
@@ -113,11 +115,14 @@ private:
 
 } // namespace
 
+int gifDelayCentiseconds(double fps)
+{
+    return std::max(2, int(std::lround(100.0 / fps)));
+}
+
 std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps)
 {
-    // GIF counts in hundredths of a second, and players stretch anything under two.
-    const int delay = std::max(2, int(std::lround(100.0 / fps)));
-    return std::make_unique<GifSink>(path, delay);
+    return std::make_unique<GifSink>(path, gifDelayCentiseconds(fps));
 }
 
 } // namespace render

@@ -60,6 +60,19 @@ std::variant<OutputTarget, std::string> planSequence(const std::string& out, boo
 
 } // namespace
 
+std::optional<std::string> planSideFile(const std::string& path, bool force)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status))
+            return path + " exists and is no plain file; nothing was changed";
+        if (!force)
+            return path + " exists; add --force to replace it";
+    }
+    return parentProblem(path);
+}
+
 std::string systemReason()
 {
     return std::strerror(errno);

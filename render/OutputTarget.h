@@ -3,6 +3,7 @@
 // the frames of an earlier sequence.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -19,6 +20,10 @@ struct OutputTarget {
 
 // The target, or one line on why it will not be written.
 std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool force);
+
+// A file written beside the output (captions): refused when it exists without --force,
+// is no plain file, or cannot be created where it is named.
+std::optional<std::string> planSideFile(const std::string& path, bool force);
 
 // Whether `name` is a frame of a sequence as the renderer names them (frame-00001.png).
 bool isFrameName(const std::string& name);

@@ -79,11 +79,10 @@ bool PipedProcess::write(const void* data, size_t size)
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0 && m_input >= 0) {
         const ssize_t written = ::write(m_input, bytes, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;  // EPIPE: it has stopped reading (SIGPIPE is ignored by the renderer)
-        }
+        // EPIPE: it has stopped reading (SIGPIPE is ignored by the renderer); EINTR: the
+        // renderer was interrupted and stops writing.
+        if (written < 0)
+            return false;
         bytes += written;
         size -= size_t(written);
     }
@@ -99,10 +98,12 @@ bool PipedProcess::finish()
     if (m_pid < 0)
         return false;
     int status = 0;
-    while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited = -1;
+    while ((waited = ::waitpid(m_pid, &status, 0)) < 0 && errno == EINTR) {
     }
     m_pid = -1;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Without its exit status (reaped elsewhere) it has not been seen to succeed.
+    return waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void PipedProcess::stop()

@@ -37,6 +37,8 @@ void putChunk(QByteArray& out, const char type[4], const unsigned char* data, si
 
 QByteArray encodePng(const QImage& frame)
 {
+    if (frame.isNull())
+        return {};
     const bool alpha = frame.hasAlphaChannel();
     const QImage source = frame.format() == QImage::Format_ARGB32 || frame.format() == QImage::Format_RGB32
                               ? frame

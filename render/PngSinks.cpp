@@ -46,6 +46,8 @@ public:
     }
     bool finish() override
     {
+        if (!placeable(m_path))
+            return false;
         if (!m_file.commit())
             return fail("cannot write " + m_path + ": " + m_file.errorString().toStdString());
         return true;
@@ -73,11 +75,15 @@ public:
     // Queues a copy of `frame` for `path`; waits while the queue is full.
     bool add(QString path, const QImage& frame)
     {
+        QImage copy = frame.copy();
         std::unique_lock lock(m_mutex);
+        if (copy.isNull() && m_error.empty())
+            m_error = "not enough memory for a frame of " + std::to_string(frame.width()) + "x" +
+                      std::to_string(frame.height());
         m_room.wait(lock, [&] { return m_jobs.size() < kQueuedFrames || !m_error.empty(); });
         if (!m_error.empty())
             return false;
-        m_jobs.push_back({std::move(path), frame.copy()});
+        m_jobs.push_back({std::move(path), std::move(copy)});
         m_ready.notify_one();
         return true;
     }
@@ -193,6 +199,11 @@ public:
         std::error_code error;
         fs::path aside;
         if (fs::exists(target, error)) {
+            // What stands there now must still be what was planned for: an earlier
+            // sequence, with --force; anything else stays as it is.
+            const auto planned = planOutput(m_directory + "/", replaces());
+            if (const auto* problem = std::get_if<std::string>(&planned))
+                return fail(*problem);
             aside = scratch;
             aside += ".old";
             fs::rename(target, aside, error);
@@ -201,9 +212,11 @@ public:
         }
         fs::rename(scratch, target, error);
         if (error) {
+            std::error_code restore;
             if (!aside.empty())
-                fs::rename(aside, target, error);
-            return fail("cannot put the sequence in place at " + m_directory + ": " + error.message());
+                fs::rename(aside, target, restore);
+            return fail("cannot put the sequence in place at " + m_directory + ": " + error.message() +
+                        (restore ? "; the earlier sequence is in " + aside.string() : ""));
         }
         m_scratch->setAutoRemove(false);
         // The scratch folder was private to this run; the sequence is the user's.
@@ -225,6 +238,9 @@ private:
                 std::filesystem::remove(entry.path(), error);
         }
         std::filesystem::remove(folder, error);
+        if (error)
+            std::fprintf(stderr, "trelvin-render: the earlier sequence could not be removed whole; what is left is in %s\n",
+                         folder.c_str());
     }
 
     std::string m_directory;
@@ -245,19 +261,33 @@ std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int fi
     return std::make_unique<SequenceSink>(directory, firstNumber);
 }
 
+bool FrameSink::placeable(const std::string& path)
+{
+    std::error_code error;
+    if (!m_replaces && std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+        return fail(path + " appeared while rendering; it was not replaced (add --force to replace it)");
+    return true;
+}
+
 std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings)
 {
+    std::unique_ptr<FrameSink> sink;
     switch (target.kind) {
     case OutputKind::Png:
-        return makePngSink(target.path);
+        sink = makePngSink(target.path);
+        break;
     case OutputKind::Sequence:
-        return makeSequenceSink(target.path, settings.firstNumber);
+        sink = makeSequenceSink(target.path, settings.firstNumber);
+        break;
     case OutputKind::Gif:
-        return makeGifSink(target.path, settings.fps);
+        sink = makeGifSink(target.path, settings.fps);
+        break;
     case OutputKind::Video:
-        return makeVideoSink(target.path, target.container, settings);
+        sink = makeVideoSink(target.path, target.container, settings);
+        break;
     }
-    return nullptr;
+    sink->setReplaces(target.replaces);
+    return sink;
 }
 
 } // namespace render

@@ -82,7 +82,7 @@ std::vector<std::string> soundOutputArguments(const SoundTrack& sound, const std
                                               double videoSeconds)
 {
     // The video keeps its length: a longer sound is cut there, a shorter one ends early.
-    std::vector<std::string> arguments = {"-map", "0:v", "-map", "1:a", "-t", secondsText(videoSeconds)};
+    std::vector<std::string> arguments = {"-map", "0:v", "-map", "1:a:0", "-t", secondsText(videoSeconds)};
     const auto& kept = keptCodecs(container);
     if (std::find(kept.begin(), kept.end(), sound.codec) != kept.end())
         arguments.insert(arguments.end(), {"-c:a", "copy"});

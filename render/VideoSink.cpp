@@ -11,7 +11,10 @@
 #include <QTemporaryFile>
 
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace render {
@@ -76,6 +79,8 @@ public:
 
     bool write(const QImage& frame) override
     {
+        if (frame.isNull())
+            return fail("not enough memory for a frame");
         if (m_i420) {
             toI420(frame, m_planes);
             return m_process.write(m_planes.data(), m_planes.size()) || ffmpegFailed();
@@ -91,8 +96,10 @@ public:
         const mode_t mask = umask(0);
         umask(mask);
         chmod(m_scratch.fileName().toLocal8Bit().constData(), 0666 & ~mask);
-        if (std::rename(m_scratch.fileName().toLocal8Bit().constData(), m_path.c_str()) != 0)
-            return fail("cannot write " + m_path);
+        // Without --force nothing that appeared meanwhile is replaced, in one step.
+        const unsigned flags = replaces() ? 0 : RENAME_NOREPLACE;
+        if (::renameat2(AT_FDCWD, m_scratch.fileName().toLocal8Bit().constData(), AT_FDCWD, m_path.c_str(), flags) != 0)
+            return fail("cannot write " + m_path + ": " + std::strerror(errno));
         m_scratch.setAutoRemove(false);
         return true;
     }

@@ -300,6 +300,9 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const render::Rend
     timeline.fps = o.fps;
     if (!timeline.fps && kind == render::OutputKind::Video)
         timeline.fps = render::kVideoFps;
+    // A GIF counts its delays in hundredths: the frames are timed at the rate it plays.
+    if (timeline.fps && kind == render::OutputKind::Gif)
+        timeline.fps = 100.0 / render::gifDelayCentiseconds(*timeline.fps);
     timeline.speedPct = o.speedPct;
     timeline.holdSeconds = o.holdSeconds;
     timeline.fadeOutSeconds = o.fadeOutSeconds;
@@ -362,20 +365,20 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
         if (*o.position > all.back().positionPct)
             return "--position " + positionText(*o.position) + " is past the end of the pass, at " +
                    positionText(all.back().positionPct);
-        return Selection{{{*o.position, 1}}, 1};
+        return Selection{{{*o.position, 1}}, 1, {}};
     }
     const int count = int(all.size());
     if (o.frame) {
         if (*o.frame > count)
             return "--frame " + std::to_string(*o.frame) + ": the export has " + std::to_string(count) + " frames";
-        return Selection{{all[size_t(*o.frame - 1)]}, *o.frame};
+        return Selection{{all[size_t(*o.frame - 1)]}, *o.frame, {}};
     }
     if (o.frames) {
         if (o.frames->second > count)
             return "--frames " + std::to_string(o.frames->first) + ":" + std::to_string(o.frames->second) +
                    ": the export has " + std::to_string(count) + " frames";
         return Selection{std::vector<scene::FrameSpec>(all.begin() + (o.frames->first - 1), all.begin() + o.frames->second),
-                         o.frames->first};
+                         o.frames->first, {}};
     }
     if (oneFrame) {
         const size_t busiest = busiestFrame(stage, all, o.height);
@@ -383,7 +386,7 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
                          "the busiest frame is frame " + std::to_string(busiest + 1) + " of " + std::to_string(count) +
                              ", at --position " + positionText(all[busiest].positionPct)};
     }
-    return Selection{all, 1};
+    return Selection{all, 1, {}};
 }
 
 // Captions for the frames written: each line from the first to the last frame on which
@@ -466,6 +469,9 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         QImage frame;
         if (transparent) {
             const QImage overBlack = stage.draw(spec.positionPct, kBlackBgr).copy();
+            if (overBlack.isNull())
+                return failWith("not enough memory for a frame of " + std::to_string(o.width) + "x" +
+                                std::to_string(o.height));
             frame = render::straightAlpha(overBlack, stage.draw(spec.positionPct, kWhiteBgr));
         } else {
             frame = stage.draw(spec.positionPct, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr);
@@ -509,10 +515,17 @@ int main(int argc, char** argv)
         std::printf("trelvin-render %s\n", TRELVIN_VERSION);
         return 0;
     }
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
-    // An encoder that stops reading shows as a failed write, reported with its reason.
+    // Ctrl+C, a closed terminal or a polite kill stop the run and leave nothing behind.
+    // Without SA_RESTART, so that a write to an encoder that hangs returns too.
+    struct sigaction interrupt {};
+    interrupt.sa_handler = onInterrupt;
+    sigemptyset(&interrupt.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &interrupt, nullptr);
+    // An encoder that stops reading shows as a failed write, reported with its reason; its
+    // exit status is ours to collect, whatever the parent set.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGCHLD, SIG_DFL);
     // No window is ever shown: the crawl draws into its own buffer.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
@@ -530,9 +543,8 @@ int main(int argc, char** argv)
             return failWith(*problem);
         target = std::get<render::OutputTarget>(planned);
         if (options.subtitles) {
-            std::error_code error;
-            if (std::filesystem::exists(*options.subtitles, error) && !options.force)
-                return failWith(*options.subtitles + " exists; add --force to replace it");
+            if (const auto problem = render::planSideFile(*options.subtitles, options.force))
+                return failWith(*problem);
         }
     }
     std::optional<render::SoundTrack> sound;

@@ -19,6 +19,24 @@ std::string timestamp(double seconds, char separator)
     return text;
 }
 
+// WebVTT reads &, < and > as markup (and --> as a cue's timing): they are written as
+// character references.
+std::string escapedForVtt(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 bool hasVisibleCharacter(const std::string& line)
 {
     return line.find_first_not_of(" \t") != std::string::npos;
@@ -64,7 +82,8 @@ std::string toVtt(const std::vector<Cue>& cues)
 {
     std::string out = "WEBVTT\n\n";
     for (const Cue& cue : cues)
-        out += timestamp(cue.startSeconds, '.') + " --> " + timestamp(cue.endSeconds, '.') + "\n" + cue.text + "\n\n";
+        out += timestamp(cue.startSeconds, '.') + " --> " + timestamp(cue.endSeconds, '.') + "\n" + escapedForVtt(cue.text) +
+               "\n\n";
     return out;
 }
 

@@ -89,6 +89,10 @@ check "subtitles: an existing file is kept" '[ $status = 2 ] && [ ! -e "$work/ta
 at24=$("$render" --count-frames --fps 24); at60=$("$render" --count-frames --fps 60)
 check "frame rate: a pass lasts as long at 60 as at 24 fps ($at60 and $at24 frames)" \
   'awk "BEGIN{d=$at60/60-$at24/24; if(d<0)d=-d; exit !(d <= 1/24)}"'
+"$render" --size 96x64 --fps 30 --duration 3 --out "$work/thirty.gif" >/dev/null 2>"$work/err"
+played=$(identify -format "%T\n" "$work/thirty.gif" | awk '{s += $1} END {print s / 100}')
+check "gif at 30 fps: plays its 3 s ($played s), timed at the rate it plays" \
+  'awk "BEGIN{d=$played-3; if(d<0)d=-d; exit !(d <= 0.04)}"'
 "$render" --size 96x64 --speed 20 --fps 50 --out "$work/fifty.gif" 2>"$work/err"
 check "gif at 50 fps: 2 cs a frame" '[ "$(identify -format "%T\n" "$work/fifty.gif" | sort -u)" = 2 ]'
 PATH=/nonexistent "$render" --position 40 --out "$work/none.mp4" 2>"$work/err"; status=$?

@@ -22,4 +22,7 @@ TEST(Subtitles, CuesFollowTheFramesEachLineIsReadableOn)
 
     EXPECT_EQ(scene::toSrt(cues), "1\n00:00:00,100 --> 00:00:00,500\none\n\n2\n00:00:00,200 --> 00:00:00,900\ntwo\n\n");
     EXPECT_EQ(scene::toVtt({{3725.5, 3726.25, "late"}}), "WEBVTT\n\n01:02:05.500 --> 01:02:06.250\nlate\n\n");
+    EXPECT_EQ(scene::toVtt({{0, 1, "if a < b --> c & d"}}),
+              "WEBVTT\n\n00:00:00.000 --> 00:00:01.000\nif a &lt; b --&gt; c &amp; d\n\n")
+        << "markup characters in a line are text, not tags or timings";
 }
