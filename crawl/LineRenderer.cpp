@@ -83,10 +83,10 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
     return *layout;
 }
 
-CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& spec, const gfx::RectI& rect, const std::string& text,
+CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& wanted, const gfx::RectI& rect, const std::string& text,
                                      const LineSettings& settings, float angle, float position, LineExtent extent)
 {
-    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(spec);
+    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(wanted);
     follow(font, text, settings);
     if (m_cache.lines.empty())
         return {};
@@ -104,11 +104,11 @@ CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& spec, const gfx::RectI
 //    overlap the later one still lands on top.
 // Part 1 only ever waits for part 0, and part 0 only for lines that part 1 has taken,
 // as WorkerPair asks of its parts.
-bool LineRenderer::draw(const gfx::FontSpec& spec, const gfx::PixelSpan& target, const gfx::RectI& rect,
+bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& target, const gfx::RectI& rect,
                         const std::string& text, const LineSettings& settings, uint32_t rgb, float angle,
                         float position)
 {
-    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(spec);
+    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(wanted);
     follow(font, text, settings);
     if (m_cache.lines.empty())
         return false;

@@ -32,12 +32,12 @@ struct LineSettings {
 class LineRenderer {
 public:
     // Where each line of `text` lands for the frame, and the result, without drawing.
-    CrawlGeometry geometry(const gfx::FontSpec& spec, const gfx::RectI& rect, const std::string& text,
+    CrawlGeometry geometry(const gfx::FontSpec& wanted, const gfx::RectI& rect, const std::string& text,
                            const LineSettings& settings, float angle, float position, LineExtent extent);
 
     // Fills the lines of `text` into `target` in `rgb` (0x00RRGGBB) and tells whether at
     // least one was filled.
-    bool draw(const gfx::FontSpec& spec, const gfx::PixelSpan& target, const gfx::RectI& rect,
+    bool draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& target, const gfx::RectI& rect,
               const std::string& text, const LineSettings& settings, uint32_t rgb, float angle, float position);
 
     // The helper thread, which the element also lends to the picture copy.

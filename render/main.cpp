@@ -247,6 +247,12 @@ struct Stage {
     }
 };
 
+// A line that can be read: filled, and wholly between the frame's top and bottom.
+bool readable(const crawl::LineGeometry& line, int height)
+{
+    return line.filled && line.corners.upperLeft.y >= 0 && line.corners.lowerLeft.y <= float(height);
+}
+
 std::string positionText(float position)
 {
     char text[32];
@@ -261,7 +267,7 @@ size_t busiestFrame(Stage& stage, const std::vector<scene::FrameSpec>& frames, i
     for (size_t k = 0; k < frames.size(); ++k) {
         size_t count = 0;
         for (const crawl::LineGeometry& line : stage.geometryAt(frames[k].positionPct).lines) {
-            count += line.filled && line.corners.upperLeft.y >= 0 && line.corners.lowerLeft.y <= float(height);
+            count += readable(line, height);
         }
         if (count > bestCount)
             best = k, bestCount = count;
@@ -400,19 +406,18 @@ std::optional<std::string> writeSubtitles(const std::string& path, const std::ve
         lines.push_back(QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString());
     }
     const int height = stage.crawl.clientRect().height();
-    const auto readable = [&](int frame) {
-        const scene::FrameSpec& spec = frames[size_t(frame - 1)];
+    const auto readableLines = [&](int frame) {
+        const scene::FrameSpec& shownFrame = frames[size_t(frame - 1)];
         std::vector<bool> shown(lines.size(), false);
-        if (spec.brightness <= 0)
+        if (shownFrame.brightness <= 0)
             return shown;
-        const auto geometry = stage.geometryAt(spec.positionPct);
+        const auto geometry = stage.geometryAt(shownFrame.positionPct);
         for (size_t i = 0; i < geometry.lines.size() && i < shown.size(); ++i) {
-            const auto& line = geometry.lines[i];
-            shown[i] = line.filled && line.corners.upperLeft.y >= 0 && line.corners.lowerLeft.y <= float(height);
+            shown[i] = readable(geometry.lines[i], height);
         }
         return shown;
     };
-    const auto cues = scene::buildCues(lines, int(frames.size()), fps, readable);
+    const auto cues = scene::buildCues(lines, int(frames.size()), fps, readableLines);
     const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
     const std::string text = vtt ? scene::toVtt(cues) : scene::toSrt(cues);
     QSaveFile file(QString::fromStdString(path));
@@ -465,19 +470,19 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (g_interrupted)
             return failWith("interrupted; nothing was written", kInterrupted);
-        const scene::FrameSpec& spec = selection.frames[k];
+        const scene::FrameSpec& next = selection.frames[k];
         QImage frame;
         if (transparent) {
-            const QImage overBlack = stage.draw(spec.positionPct, kBlackBgr).copy();
+            const QImage overBlack = stage.draw(next.positionPct, kBlackBgr).copy();
             if (overBlack.isNull())
                 return failWith("not enough memory for a frame of " + std::to_string(o.width) + "x" +
                                 std::to_string(o.height));
-            frame = render::straightAlpha(overBlack, stage.draw(spec.positionPct, kWhiteBgr));
+            frame = render::straightAlpha(overBlack, stage.draw(next.positionPct, kWhiteBgr));
         } else {
-            frame = stage.draw(spec.positionPct, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr);
+            frame = stage.draw(next.positionPct, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr);
         }
-        if (spec.brightness < 1)
-            frame = faded(frame, spec.brightness);
+        if (next.brightness < 1)
+            frame = faded(frame, next.brightness);
         if (!sink->write(frame)) {
             if (g_interrupted)
                 return failWith("interrupted; nothing was written", kInterrupted);
