@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
-build_packages=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev)
+build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config)
 

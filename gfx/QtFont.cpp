@@ -1,5 +1,6 @@
 // The one place where fonts meet Qt: faces from QRawFont, outlines from its glyph paths.
 #include "gfx/Font.h"
+#include "gfx/TextOutline.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -56,7 +57,9 @@ QString toQString(std::u16string_view text)
     return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
-QRawFont rawFontFor(const FontSpec& wanted, float emSizePx)
+// `boldFamily`: an installed family takes the weight `wanted` asks for; the crawl's face
+// keeps the family's regular weight, as it always has.
+QRawFont rawFontFor(const FontSpec& wanted, float emSizePx, bool boldFamily = false)
 {
     const QString family = QString::fromStdString(wanted.family);
     // An absolute path names a font file: that very face, its weight and style included.
@@ -68,6 +71,8 @@ QRawFont rawFontFor(const FontSpec& wanted, float emSizePx)
     if (!family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
         QFont font(family);
         font.setPixelSize(std::max(1, int(emSizePx)));
+        if (boldFamily)
+            font.setBold(wanted.bold);
         font.setHintingPreference(QFont::PreferNoHinting);
         QRawFont raw = QRawFont::fromFont(font);
         if (raw.isValid())
@@ -217,6 +222,25 @@ SizeF Font::measureBlock(std::u16string_view text) const
     for (const std::u16string_view line : lines)
         width = std::max(width, lineAdvance(line));
     return {width, m_lineSpacingPx * float(lines.size())};
+}
+
+TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx)
+{
+    FontSpec wanted;
+    wanted.family = family;
+    wanted.bold = bold;
+    const QRawFont raw = rawFontFor(wanted, std::clamp(emSizePx, 1.0f, kMaxEmSizePx), true);
+    TextOutline outline;
+    outline.lineHeight = float(raw.ascent() + raw.descent() + raw.leading());
+    const QList<quint32> glyphs = raw.glyphIndexesForString(toQString(line));
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, kLayoutFlags);
+    QPointF pen(0, raw.ascent());
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        outline.path.addPath(raw.pathForGlyph(glyphs[i]).translated(pen));
+        pen += advances[i];
+    }
+    outline.advance = float(pen.x());
+    return outline;
 }
 
 } // namespace gfx

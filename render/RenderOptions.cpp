@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
+#include <cstdio>
 
 namespace render {
 
@@ -40,6 +42,31 @@ std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
     if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return "expects RRGGBB in hexadecimal, got '" + text + "'";
     rgb = uint32_t(std::stoul(hex, nullptr, 16));
+    return std::nullopt;
+}
+
+std::string positionText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// IN,HOLD,OUT in seconds.
+std::optional<std::string> parseTimes(const std::string& text, scene::IntroSettings& intro)
+{
+    double parts[3];
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const size_t comma = i < 2 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), parts[i]) ||
+            !std::isfinite(parts[i]) || parts[i] < 0 || parts[i] > kMaxSeconds)
+            return "expects IN,HOLD,OUT in seconds (0 to 36000 each), got '" + text + "'";
+        start = comma + 1;
+    }
+    if (parts[0] + parts[1] + parts[2] <= 0)
+        return "must last some time, got '" + text + "'";
+    intro.fadeInSeconds = parts[0], intro.holdSeconds = parts[1], intro.fadeOutSeconds = parts[2];
     return std::nullopt;
 }
 
@@ -126,9 +153,9 @@ interrupted run leaves nothing half-written, and nothing is overwritten without
 )";
 }
 
-Result parseOptions(const std::vector<std::string>& arguments)
+Result parseOptions(const std::vector<std::string>& arguments, const RenderOptions& base)
 {
-    RenderOptions o;
+    RenderOptions o = base;
     using Handler = std::function<std::optional<std::string>(const std::string&)>;
     auto number = [](auto& target, auto check) -> Handler {
         return [&target, check](const std::string& v) -> std::optional<std::string> {
@@ -158,13 +185,46 @@ Result parseOptions(const std::vector<std::string>& arguments)
     };
     float position = 0;
     long double speed = 0;
+    bool durationGiven = false, headingsGiven = false;
+    std::set<std::string> given;
+    double titleSize = 0, titleSeconds = 0, headingScale = 0, introSize = 0;
+    uint32_t rgb = 0;
+    auto text = [](std::string& target) -> Handler {
+        return [&target](const std::string& v) -> std::optional<std::string> {
+            if (v.find('\0') != std::string::npos)
+                return std::string("must not hold a NUL character");
+            target = v;
+            return std::nullopt;
+        };
+    };
+    auto color = [&](std::optional<uint32_t>& target) -> Handler {
+        return [&target, &rgb](const std::string& v) -> std::optional<std::string> {
+            if (auto problem = parseColor(v, rgb))
+                return problem;
+            target = rgb;
+            return std::nullopt;
+        };
+    };
+    auto share = [&](double& scratch, double& target, double low, double high, const char* what) -> Handler {
+        return number(scratch, [&target, low, high, what](double v) -> std::optional<std::string> {
+            if (!std::isfinite(v) || v < low || v > high)
+                return "must be " + positionText(low) + " to " + positionText(high) + " " + what;
+            target = v;
+            return std::nullopt;
+        });
+    };
+    std::optional<uint32_t> introRgb;
     double fps = 0, duration = 0;
     int lines = 0, sizePt = 0, frame = 0, wrap = 0;
     std::pair<int, int> block;
     const std::map<std::string, Handler> withValue = {
         {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height, kMaxSidePx); }},
         {"--angle", number(o.angleDeg, always)},
-        {"--text", [&](const std::string& v) { o.textFile = v; return std::optional<std::string>(); }},
+        {"--text", [&](const std::string& v) {
+             o.textFile = v;
+             o.textContent.reset();
+             return std::optional<std::string>();
+         }},
         {"--wrap", number(wrap, [&](int v) -> std::optional<std::string> {
              if (auto problem = range(0, kMaxWrapColumns)(v))
                  return problem;
@@ -223,6 +283,8 @@ Result parseOptions(const std::vector<std::string>& arguments)
              if (!std::isfinite(v) || v <= 0 || v > kMaxSpeedPct)
                  return "must be above 0 and at most 100 (percent of the height per tick)";
              o.speedPct = v;
+             if (!durationGiven)
+                 o.duration.reset(), o.durationFromSound = false;  // a scene's duration gives way
              return std::nullopt;
          })},
         {"--fps", number(fps, [&](double v) -> std::optional<std::string> {
@@ -238,6 +300,9 @@ Result parseOptions(const std::vector<std::string>& arguments)
               o.duration = v;
               return std::nullopt;
           })](const std::string& v) -> std::optional<std::string> {
+             durationGiven = true;
+             o.duration.reset();
+             o.durationFromSound = false;
              if (v == "audio") {
                  o.durationFromSound = true;
                  return std::nullopt;
@@ -303,6 +368,49 @@ Result parseOptions(const std::vector<std::string>& arguments)
              o.subtitles = v;
              return std::nullopt;
          }},
+        {"--intro", [&, set = text(o.intro.text)](const std::string& v) {
+             given.insert("--intro");
+             o.introFile.reset();
+             return set(v);
+         }},
+        {"--intro-file", [&](const std::string& v) {
+             given.insert("--intro-file");
+             o.intro.text.clear();
+             o.introFile = v;
+             return std::optional<std::string>();
+         }},
+        {"--intro-font", text(o.intro.font.family)},
+        {"--intro-color", color(introRgb)},
+        {"--intro-size", share(introSize, o.intro.sizePct, 0.5, 50, "percent of the frame's height")},
+        {"--intro-times", [&](const std::string& v) { return parseTimes(v, o.intro); }},
+        {"--title", [&, set = text(o.title.text)](const std::string& v) {
+             given.insert("--title");
+             o.title.imageFile.clear();
+             return set(v);
+         }},
+        {"--title-image", [&, set = text(o.title.imageFile)](const std::string& v) {
+             given.insert("--title-image");
+             o.title.text.clear();
+             return set(v);
+         }},
+        {"--title-font", text(o.title.font.family)},
+        {"--title-color", color(o.titleRgb)},
+        {"--title-size", share(titleSize, o.title.startPct, 1, 100, "percent of the frame")},
+        {"--title-seconds", share(titleSeconds, o.title.seconds, 0.1, kMaxSeconds, "seconds")},
+        {"--heading", [&](const std::string& v) -> std::optional<std::string> {
+             if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
+                 return std::string("is one line: give --heading once for each");
+             if (!headingsGiven)
+                 o.headings.lines.clear();  // a scene's headings give way to those given
+             headingsGiven = true;
+             o.headings.lines.push_back(v);
+             return std::nullopt;
+         }},
+        {"--heading-font", text(o.headings.font.family)},
+        {"--heading-color", color(o.headingRgb)},
+        {"--heading-scale", share(headingScale, o.headings.scale, 0.25, 8, "times the text's size")},
+        {"--scene", [&](const std::string& v) { o.sceneFile = v; return std::optional<std::string>(); }},
+        {"--save-scene", [&](const std::string& v) { o.saveScene = v; return std::optional<std::string>(); }},
         {"--block",
          [&](const std::string& v) -> std::optional<std::string> {
              if (auto problem = parseSize(v, block.first, block.second, 1 << 24))
@@ -348,8 +456,14 @@ Result parseOptions(const std::vector<std::string>& arguments)
         if (auto problem = handler->second(*value))
             return name + " " + *problem;
     }
+    if (introRgb)
+        o.intro.font.rgb = *introRgb;
     if (o.help || o.version || o.listFonts)
         return o;
+    if (given.count("--intro") && given.count("--intro-file"))
+        return "--intro and --intro-file each give the intro: give one of them";
+    if (given.count("--title") && given.count("--title-image"))
+        return "--title and --title-image each give the title: give one of them";
     if (o.geometry && !o.position)
         return "--geometry needs --position";
     if (!o.geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
@@ -363,8 +477,8 @@ Result parseOptions(const std::vector<std::string>& arguments)
         return "--hold must be shorter than --duration";
     if (int(o.position.has_value()) + int(o.frame.has_value()) + int(o.frames.has_value()) > 1)
         return "--position, --frame and --frames each choose the frames: give one of them";
-    if (!o.geometry && !o.countFrames && o.out.empty())
-        return "nothing to do: give --out FILE or --geometry (see --help)";
+    if (!o.geometry && !o.countFrames && o.out.empty() && !o.saveScene)
+        return "nothing to do: give --out FILE, --save-scene FILE or --geometry (see --help)";
     if (!o.geometry && (o.block || o.lines))
         return "--block and --lines go with --geometry";
     return o;

@@ -5,6 +5,7 @@
 #include "crawl/LineAlign.h"
 #include "kit/Cp1251.h"
 #include "render/VideoEncoding.h"
+#include "scene/Opening.h"
 
 #include <cstdint>
 #include <optional>
@@ -63,10 +64,28 @@ struct RenderOptions {
     bool countFrames = false;
     bool help = false;
     bool version = false;
+
+    // The opening's other parts. Their faces are as given (a file or a family; empty: the
+    // crawl's); a colour not given follows the crawl's, the intro's excepted.
+    scene::IntroSettings intro;
+    std::optional<std::string> introFile;
+    scene::TitleSettings title;
+    std::optional<uint32_t> titleRgb;
+    scene::HeadingSettings headings;
+    std::optional<uint32_t> headingRgb;
+
+    // A scene file read first (the options given beside it win), and one to write.
+    std::optional<std::string> sceneFile;
+    std::optional<std::string> saveScene;
+    // The text itself, as a scene file carries it (UTF-8, lines ending in LF).
+    std::optional<std::string> textContent;
 };
 
 // Parsed options, or one line saying what is wrong.
-std::variant<RenderOptions, std::string> parseOptions(const std::vector<std::string>& arguments);
+// Parsed options, or one line saying what is wrong. The options start from `base` (a
+// scene file's) and those given replace its.
+std::variant<RenderOptions, std::string> parseOptions(const std::vector<std::string>& arguments,
+                                                      const RenderOptions& base = {});
 
 std::string helpText();
 

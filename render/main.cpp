@@ -9,6 +9,7 @@
 #include "render/GeometryJson.h"
 #include "render/OutputTarget.h"
 #include "render/RenderOptions.h"
+#include "render/SceneFile.h"
 #include "render/Transparency.h"
 #include "resources/ProgramResources.h"
 #include "scene/Subtitles.h"
@@ -80,24 +81,29 @@ private:
 struct Inputs {
     std::string text;  // readied for the element: CR LF lines
     kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
+    std::optional<std::string> sceneText;  // the text as a scene keeps it; none: the built-in one
     crawl::PictureHandle picture;
     std::string family;
+    // The opening's parts with their faces found and their colours settled.
+    scene::IntroSettings intro;
+    scene::TitleSettings title;
+    scene::HeadingSettings headings;
 };
 
-std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes)
+std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes, const char* kind = "text")
 {
     QFile file;
     const bool standardInput = name == render::kStandardInput;
     const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(QString::fromStdString(name)),
                                                                                  file.open(QIODevice::ReadOnly));
-    const std::string what = standardInput ? std::string("standard input") : name;
+    const std::string what = std::string(kind) + " " + (standardInput ? std::string("standard input") : name);
     if (!opened)
-        return "cannot read the text " + what + ": " + file.errorString().toStdString();
+        return "cannot read the " + what + ": " + file.errorString().toStdString();
     bytes = file.read(kMaxTextBytes + 1);
     if (bytes.size() > kMaxTextBytes)
-        return "the text " + what + " is larger than 256 MiB";
+        return "the " + what + " is larger than 256 MiB";
     if (file.error() != QFileDevice::NoError)
-        return "cannot read the text " + what + ": " + file.errorString().toStdString();
+        return "cannot read the " + what + ": " + file.errorString().toStdString();
     return std::nullopt;
 }
 
@@ -117,7 +123,10 @@ void hintAtLongLines(const std::string& text, kit::TextEncoding encoding)
 std::optional<std::string> readText(const render::RenderOptions& o, Inputs& in)
 {
     QByteArray bytes;
-    if (o.textFile) {
+    if (o.textContent) {
+        bytes = QByteArray::fromStdString(*o.textContent);
+        in.encoding = kit::TextEncoding::Utf8;
+    } else if (o.textFile) {
         if (auto problem = readBytes(*o.textFile, bytes))
             return problem;
         in.encoding = o.encoding;
@@ -130,6 +139,12 @@ std::optional<std::string> readText(const render::RenderOptions& o, Inputs& in)
     if (!prepared.error.empty())
         return "the text " + (o.textFile ? *o.textFile : std::string("built in")) + " " + prepared.error;
     in.text = prepared.text;
+    if (o.textContent || o.textFile) {
+        // Kept as written, before wrapping, so that a scene can wrap it anew.
+        const auto unwrapped = scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, 0);
+        const std::u16string decoded = kit::decodeText(unwrapped.text, in.encoding);
+        in.sceneText = QString::fromStdU16String(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
+    }
     if (o.wrapColumns == 0)
         hintAtLongLines(in.text, in.encoding);
     return std::nullopt;
@@ -154,33 +169,68 @@ std::optional<std::string> readPicture(const render::RenderOptions& o, Inputs& i
     return std::nullopt;
 }
 
+// A face as given: a font file (by its absolute path, so that its own weight and style
+// hold) or an installed family; `what` names the option for messages.
+std::optional<std::string> resolveFace(const std::string& given, const std::string& what, std::string& face)
+{
+    const QFileInfo file(QString::fromStdString(given));
+    if (file.isFile()) {
+        if (!QRawFont(file.absoluteFilePath(), crawl::demo::kFont.sizePt).isValid())
+            return "cannot read the " + what + " " + given + ": no font Qt can use in it";
+        face = file.absoluteFilePath().toStdString();
+        return std::nullopt;
+    }
+    if (given.find('/') != std::string::npos) {
+        QFile probe(file.filePath());
+        probe.open(QIODevice::ReadOnly);
+        return "cannot read the " + what + " " + given + ": " + probe.errorString().toStdString();
+    }
+    if (const auto installed = render::installedFamily(given)) {
+        face = *installed;
+        return std::nullopt;
+    }
+    std::string nearest;
+    for (const std::string& family : render::nearestFamilies(given, kSuggestedFamilies))
+        nearest += (nearest.empty() ? "" : ", ") + family;
+    return "no installed font family is called '" + given + "'" + (nearest.empty() ? "" : "; nearest: " + nearest) +
+           " (--list-fonts lists the families that can draw the text)";
+}
+
 std::optional<std::string> resolveFont(const render::RenderOptions& o, Inputs& in)
 {
     in.family = o.font;
     if (!o.fontGiven)
         return std::nullopt;  // the demo's face, or the bundled one where it is missing
-    const QFileInfo file(QString::fromStdString(o.font));
-    if (file.isFile()) {
-        // The file itself is drawn from, so its own weight and style hold.
-        if (!QRawFont(file.absoluteFilePath(), crawl::demo::kFont.sizePt).isValid())
-            return "cannot read the font " + o.font + ": no font Qt can use in it";
-        in.family = file.absoluteFilePath().toStdString();
-        return std::nullopt;
+    return resolveFace(o.font, "font", in.family);
+}
+
+// The intro, title and headings: their texts read, their faces found (the crawl's where
+// none is given) and their colours settled (the crawl's, the intro's own excepted).
+std::optional<std::string> readOpening(const render::RenderOptions& o, Inputs& in)
+{
+    in.intro = o.intro;
+    in.title = o.title;
+    in.headings = o.headings;
+    if (o.introFile) {
+        QByteArray bytes;
+        if (auto problem = readBytes(*o.introFile, bytes, "intro"))
+            return problem;
+        const auto prepared =
+            scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), kit::TextEncoding::Utf8, 0);
+        if (!prepared.error.empty())
+            return "the intro " + *o.introFile + " " + prepared.error;
+        in.intro.text = QString::fromStdString(prepared.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
     }
-    if (o.font.find('/') != std::string::npos) {
-        QFile probe(file.filePath());
-        probe.open(QIODevice::ReadOnly);
-        return "cannot read the font " + o.font + ": " + probe.errorString().toStdString();
+    for (auto [font, what] : {std::pair{&in.intro.font, "intro font"}, std::pair{&in.title.font, "title font"},
+                              std::pair{&in.headings.font, "heading font"}}) {
+        if (font->family.empty())
+            font->family = in.family;
+        else if (auto problem = resolveFace(font->family, what, font->family))
+            return problem;
     }
-    if (const auto installed = render::installedFamily(o.font)) {
-        in.family = *installed;
-        return std::nullopt;
-    }
-    std::string nearest;
-    for (const std::string& family : render::nearestFamilies(o.font, kSuggestedFamilies))
-        nearest += (nearest.empty() ? "" : ", ") + family;
-    return "no installed font family is called '" + o.font + "'" + (nearest.empty() ? "" : "; nearest: " + nearest) +
-           " (--list-fonts lists the families that can draw the text)";
+    in.title.font.rgb = o.titleRgb.value_or(o.colorRgb);
+    in.headings.font.rgb = o.headingRgb.value_or(o.colorRgb);
+    return std::nullopt;
 }
 
 int listFonts(const render::RenderOptions& o)
@@ -200,8 +250,14 @@ int listFonts(const render::RenderOptions& o)
 struct Stage {
     QWidget form;
     crawl::TOBTrelvin crawl{&form};
+    scene::OpeningPainter opening;
+    // The text's line height and block width (the same at every position), and how far
+    // the headings above it delay it, in percent of the height.
+    float lineHeight = 0, blockWidth = 0;
+    double textDelayPct = 0;
 
     Stage(const render::RenderOptions& o, const Inputs& in)
+        : opening(in.intro, in.title, in.headings, o.width, o.height)
     {
         form.resize(o.width, o.height);
         crawl.Width = o.width;
@@ -223,27 +279,75 @@ struct Stage {
         }
         crawl.Init();
         crawl.DrawBackground();  // gives the canvas its font
+        if (crawl.BackBuffer && crawl.BackBuffer->hasImage()) {
+            const crawl::CrawlGeometry start = textGeometryAt(0);
+            lineHeight = start.lineHeight;
+            blockWidth = start.lines.empty() ? 0 : start.lines.front().source.width;
+            textDelayPct = scene::headingsOffsetPct(opening.headings(), lineHeight, o.height);
+        }
     }
 
+    // Whether anything of the crawl is still to come or filled: the pass's end.
     scene::FilledAt filledAt()
     {
-        return [this](float position) { return geometryAt(position).result; };
+        return [this](float position) { return textPosition(position) < 0 || geometryAt(position).result; };
     }
 
-    crawl::CrawlGeometry geometryAt(float position)
+    // The text's own position when the crawl (headings and text) has risen `position`.
+    float textPosition(float position) const { return float(double(position) - textDelayPct); }
+
+    crawl::CrawlGeometry textGeometryAt(float textPositionPct)
     {
         return crawl.LinesGeometry(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle),
-                                   position, crawl::LineExtent::UntilSettled);
+                                   textPositionPct, crawl::LineExtent::UntilSettled);
     }
 
-    // One frame at `position`, over a background of `backgroundBgr` where there is no
-    // picture.
-    const QImage& draw(float position, uint32_t backgroundBgr)
+    // The text's lines with the crawl risen `position`; none while they are still below.
+    crawl::CrawlGeometry geometryAt(float position)
+    {
+        const float text = textPosition(position);
+        return text < 0 ? crawl::CrawlGeometry{} : textGeometryAt(text);
+    }
+
+    // The backdrop alone, over `backgroundBgr` where there is no picture.
+    const QImage& background(uint32_t backgroundBgr)
     {
         crawl.Color = backgroundBgr;
         crawl.DrawBackground();
-        crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle), position);
         return crawl.BackBuffer->image();
+    }
+
+    // The crawl at `position` without the title, over `backgroundBgr`.
+    QImage draw(float position, uint32_t backgroundBgr)
+    {
+        background(backgroundBgr);
+        const float text = textPosition(position);
+        if (text >= 0)
+            crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle), text);
+        // Shares the buffer's pixels until something is painted over them.
+        QImage frame = crawl.BackBuffer->image();
+        if (opening.hasHeadings())
+            opening.drawHeadings(frame, lineHeight, blockWidth, text, float(crawl.Angle), crawl.MinFilledHeightPx);
+        return frame;
+    }
+
+    // One frame of the opening: the intro on the backdrop, or the crawl with the title
+    // receding over it.
+    QImage compose(const scene::FrameSpec& spec, uint32_t backgroundBgr)
+    {
+        if (spec.isIntro()) {
+            QImage frame = background(backgroundBgr);
+            opening.drawIntro(frame, scene::introOpacity(opening.intro(), spec.introSeconds));
+            return frame;
+        }
+        QImage frame = draw(spec.positionPct, backgroundBgr);
+        if (opening.hasTitle()) {
+            double x = 0, y = 0;
+            scene::crawlHorizon(textGeometryAt(0), frame.height(), x, y);
+            if (const auto placed = scene::titleAt(opening.title(), spec.crawlSeconds, frame.width(), frame.height(), x, y))
+                opening.drawTitle(frame, *placed);
+        }
+        return frame;
     }
 };
 
@@ -265,6 +369,8 @@ size_t busiestFrame(Stage& stage, const std::vector<scene::FrameSpec>& frames, i
 {
     size_t best = 0, bestCount = 0;
     for (size_t k = 0; k < frames.size(); ++k) {
+        if (frames[k].isIntro())
+            continue;
         size_t count = 0;
         for (const crawl::LineGeometry& line : stage.geometryAt(frames[k].positionPct).lines) {
             count += readable(line, height);
@@ -296,6 +402,11 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the geometry: " + render::systemReason());
 }
 
+double introSeconds(Stage& stage)
+{
+    return stage.opening.hasIntro() ? stage.opening.intro().totalSeconds() : 0;
+}
+
 // The export's timing: the options' rate, or 30 frames a second for a video and the
 // demo's 30 ms frames for the rest; with --duration, the speed that fills it.
 std::variant<scene::TimelineSettings, std::string> timelineOf(const render::RenderOptions& o,
@@ -316,7 +427,13 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const render::Rend
     if (o.durationFromSound && sound)
         duration = sound->seconds + sound->offsetSeconds;
     if (duration) {
-        const auto speed = *duration > 0 ? scene::speedForDuration(timeline, *duration, stage.filledAt()) : std::nullopt;
+        // The intro comes first; the pass fills what it leaves.
+        const double intro = introSeconds(stage);
+        if (*duration <= intro)
+            return "--duration " + positionText(float(*duration)) + " leaves no time for the crawl after the " +
+                   positionText(float(intro)) + " seconds of the intro";
+        const double pass = *duration - intro;
+        const auto speed = scene::speedForDuration(timeline, pass, stage.filledAt());
         if (!speed || *speed <= 0 || *speed > render::kMaxSpeedPct)
             return "--duration " + positionText(float(*duration)) + " cannot be filled by any speed up to 100";
         timeline.speedPct = *speed;
@@ -334,6 +451,7 @@ std::variant<std::vector<scene::FrameSpec>, std::string> frameList(const render:
     if (!frames)
         return "the pass takes more than " + std::to_string(o.maxFrames) +
                " frames; raise --max-frames, or pick one with --position or --frame";
+    scene::addIntro(*frames, scene::frameRate(timeline), introSeconds(stage));
     return std::move(*frames);
 }
 
@@ -371,7 +489,10 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
         if (*o.position > all.back().positionPct)
             return "--position " + positionText(*o.position) + " is past the end of the pass, at " +
                    positionText(all.back().positionPct);
-        return Selection{{{*o.position, 1}}, 1, {}};
+        scene::FrameSpec at;
+        at.positionPct = *o.position;
+        at.crawlSeconds = double(*o.position) * scene::kTickSeconds / double(timeline.speedPct);
+        return Selection{{at}, 1, {}};
     }
     const int count = int(all.size());
     if (o.frame) {
@@ -395,34 +516,77 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     return Selection{all, 1, {}};
 }
 
-// Captions for the frames written: each line from the first to the last frame on which
-// it is filled and wholly on screen (a frame faded to black shows nothing).
+// A part's text as one caption: its lines that hold anything, one under the other.
+std::string captionOf(const std::string& text)
+{
+    std::string caption;
+    for (QString line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!caption.empty())
+            caption += '\n';
+        caption += line.toStdString();
+    }
+    return caption;
+}
+
+// Captions for the frames written: each line of the text and each heading from the first
+// to the last frame on which it is filled and wholly on screen (a frame faded to black
+// shows nothing); the intro and a title in words while they are at least half opaque.
 std::optional<std::string> writeSubtitles(const std::string& path, const std::vector<scene::FrameSpec>& frames,
                                           double fps, Stage& stage)
 {
+    const scene::OpeningPainter& opening = stage.opening;
     std::vector<std::string> lines;
+    const size_t intro = lines.size();
+    if (opening.hasIntro())
+        lines.push_back(captionOf(opening.intro().text));
+    const size_t title = lines.size();
+    if (!opening.title().text.empty())
+        lines.push_back(captionOf(opening.title().text));
+    const size_t headings = lines.size();
+    lines.insert(lines.end(), opening.headings().lines.begin(), opening.headings().lines.end());
+    const size_t text = lines.size();
     for (const std::string_view line : kit::splitLines(stage.crawl.Text)) {
         const std::u16string decoded = kit::decodeText(line, stage.crawl.Encoding);
         lines.push_back(QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString());
     }
-    const int height = stage.crawl.clientRect().height();
+    const int width = stage.crawl.clientRect().width(), height = stage.crawl.clientRect().height();
+    double horizonX = 0, horizonY = 0;
+    scene::crawlHorizon(stage.textGeometryAt(0), height, horizonX, horizonY);
+    constexpr double kReadableOpacity = 0.5;
     const auto readableLines = [&](int frame) {
         const scene::FrameSpec& shownFrame = frames[size_t(frame - 1)];
         std::vector<bool> shown(lines.size(), false);
         if (shownFrame.brightness <= 0)
             return shown;
-        const auto geometry = stage.geometryAt(shownFrame.positionPct);
-        for (size_t i = 0; i < geometry.lines.size() && i < shown.size(); ++i) {
-            shown[i] = readable(geometry.lines[i], height);
+        if (shownFrame.isIntro()) {
+            if (title > intro)
+                shown[intro] = scene::introOpacity(opening.intro(), shownFrame.introSeconds) >= kReadableOpacity;
+            return shown;
         }
+        if (headings > title) {
+            const auto placed =
+                scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height, horizonX, horizonY);
+            shown[title] = placed && placed->opacity >= kReadableOpacity;
+        }
+        const float textPosition = stage.textPosition(shownFrame.positionPct);
+        const auto headingShown = opening.readableHeadings(stage.lineHeight, stage.blockWidth, textPosition,
+                                                           float(stage.crawl.Angle), stage.crawl.MinFilledHeightPx);
+        for (size_t i = 0; i < headingShown.size() && headings + i < text; ++i)
+            shown[headings + i] = headingShown[i];
+        const auto geometry = stage.geometryAt(shownFrame.positionPct);
+        for (size_t i = 0; i < geometry.lines.size() && text + i < shown.size(); ++i)
+            shown[text + i] = readable(geometry.lines[i], height);
         return shown;
     };
     const auto cues = scene::buildCues(lines, int(frames.size()), fps, readableLines);
     const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
-    const std::string text = vtt ? scene::toVtt(cues) : scene::toSrt(cues);
+    const std::string captions = vtt ? scene::toVtt(cues) : scene::toSrt(cues);
     QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(captions.data(), qint64(captions.size())) != qint64(captions.size()) || !file.commit())
         return "cannot write the subtitles " + path + ": " + file.errorString().toStdString();
     return std::nullopt;
 }
@@ -473,13 +637,13 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         const scene::FrameSpec& next = selection.frames[k];
         QImage frame;
         if (transparent) {
-            const QImage overBlack = stage.draw(next.positionPct, kBlackBgr).copy();
+            const QImage overBlack = stage.compose(next, kBlackBgr).copy();
             if (overBlack.isNull())
                 return failWith("not enough memory for a frame of " + std::to_string(o.width) + "x" +
                                 std::to_string(o.height));
-            frame = render::straightAlpha(overBlack, stage.draw(next.positionPct, kWhiteBgr));
+            frame = render::straightAlpha(overBlack, stage.compose(next, kWhiteBgr));
         } else {
-            frame = stage.draw(next.positionPct, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr);
+            frame = stage.compose(next, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr);
         }
         if (next.brightness < 1)
             frame = faded(frame, next.brightness);
@@ -503,12 +667,52 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     return 0;
 }
 
+// The options a --scene FILE holds, read before the others, which replace them.
+std::variant<render::RenderOptions, std::string> readSceneOption(const std::vector<std::string>& arguments)
+{
+    std::optional<std::string> file;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--scene" && i + 1 < arguments.size())
+            file = arguments[++i];
+        else if (arguments[i].rfind("--scene=", 0) == 0)
+            file = arguments[i].substr(8);
+    }
+    if (!file)
+        return render::RenderOptions{};
+    QFile in(QString::fromStdString(*file));
+    if (!in.open(QIODevice::ReadOnly))
+        return "cannot read the scene " + *file + ": " + in.errorString().toStdString();
+    const QByteArray bytes = in.read(render::kMaxSceneBytes + 1);
+    if (in.error() != QFileDevice::NoError)
+        return "cannot read the scene " + *file + ": " + in.errorString().toStdString();
+    if (bytes.size() > render::kMaxSceneBytes)
+        return "the scene " + *file + " is larger than 64 MiB";
+    auto read = render::readScene(bytes, QFileInfo(in).absolutePath());
+    if (const auto* problem = std::get_if<std::string>(&read))
+        return "the scene " + *file + " " + *problem;
+    return read;
+}
+
+// The run's scene, written whole or not at all.
+std::optional<std::string> saveScene(const std::string& path, const render::RenderOptions& o, const Inputs& in)
+{
+    const std::string json = render::sceneJson(o, in.sceneText);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), qint64(json.size())) != qint64(json.size()) ||
+        !file.commit())
+        return "cannot write the scene " + path + ": " + file.errorString().toStdString();
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const auto parsed = render::parseOptions(arguments);
+    const auto scene = readSceneOption(arguments);
+    if (const auto* error = std::get_if<std::string>(&scene))
+        return failWith(*error);
+    const auto parsed = render::parseOptions(arguments, std::get<render::RenderOptions>(scene));
     if (const auto* error = std::get_if<std::string>(&parsed))
         return failWith(*error);
     const render::RenderOptions& options = std::get<render::RenderOptions>(parsed);
@@ -542,7 +746,11 @@ int main(int argc, char** argv)
 
     // Everything is checked before the first frame is drawn.
     std::optional<render::OutputTarget> target;
-    if (!options.geometry && !options.countFrames) {
+    if (options.saveScene) {
+        if (const auto problem = render::planSideFile(*options.saveScene, options.force))
+            return failWith(*problem);
+    }
+    if (!options.geometry && !options.countFrames && !options.out.empty()) {
         auto planned = render::planOutput(options.out, options.force);
         if (const auto* problem = std::get_if<std::string>(&planned))
             return failWith(*problem);
@@ -562,7 +770,7 @@ int main(int argc, char** argv)
         sound = std::get<render::SoundTrack>(probed);
     }
     Inputs inputs;
-    for (const auto& read : {readText, readPicture, resolveFont}) {
+    for (const auto& read : {readText, readPicture, resolveFont, readOpening}) {
         if (const auto problem = read(options, inputs))
             return failWith(*problem);
     }
@@ -570,6 +778,14 @@ int main(int argc, char** argv)
     if (!stage.crawl.BackBuffer || !stage.crawl.BackBuffer->hasImage())
         return failWith("cannot make a frame of " + std::to_string(options.width) + "x" +
                         std::to_string(options.height) + " pixels (not enough memory)");
+    if (!stage.opening.error().empty())
+        return failWith(stage.opening.error());
+    if (options.saveScene) {
+        if (const auto problem = saveScene(*options.saveScene, options, inputs))
+            return failWith(*problem);
+        if (options.out.empty() && !options.geometry && !options.countFrames)
+            return 0;
+    }
     if (options.countFrames)
         return countFrames(options, stage);
     return options.geometry ? printGeometry(options, stage) : renderFrames(options, *target, stage, sound);

@@ -76,6 +76,17 @@ std::optional<std::vector<FrameSpec>> exportFrames(const TimelineSettings& setti
     return frames;
 }
 
+void addIntro(std::vector<FrameSpec>& crawlFrames, double fps, double introSeconds)
+{
+    for (size_t k = 0; k < crawlFrames.size(); ++k)
+        crawlFrames[k].crawlSeconds = double(k + 1) / fps;
+    const int intro = framesIn(introSeconds, fps);
+    std::vector<FrameSpec> introFrames(static_cast<size_t>(intro));
+    for (int k = 0; k < intro; ++k)
+        introFrames[size_t(k)].introSeconds = double(k) / fps;
+    crawlFrames.insert(crawlFrames.begin(), introFrames.begin(), introFrames.end());
+}
+
 std::optional<long double> speedForDuration(const TimelineSettings& settings, double seconds,
                                             const FilledAt& filledAt)
 {

@@ -14,7 +14,10 @@ inline constexpr double kTickFps = 1.0 / kTickSeconds;
 
 struct FrameSpec {
     float positionPct = 0;
-    float brightness = 1;  // 1 as drawn, down to 0 (black) at the end of a fade
+    float brightness = 1;      // 1 as drawn, down to 0 (black) at the end of a fade
+    double introSeconds = -1;  // an intro frame: its time from the opening's start
+    double crawlSeconds = 0;   // a crawl frame: its time from the crawl's start
+    bool isIntro() const { return introSeconds >= 0; }
 };
 
 struct TimelineSettings {
@@ -40,6 +43,10 @@ float positionAt(const TimelineSettings& settings, int frame);
 // pass (without hold) is longer than `maxFrames`.
 std::optional<std::vector<FrameSpec>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
                                                    int maxFrames);
+
+// The whole opening: `introSeconds` of intro frames, then the crawl's frames, each
+// with its time from the crawl's start.
+void addIntro(std::vector<FrameSpec>& crawlFrames, double fps, double introSeconds);
 
 // The speed (percent per 30 ms) that makes the export last `seconds` with the other
 // settings kept: the pass's motion takes what the hold leaves. None when no speed can

@@ -1,0 +1,20 @@
+// Text as Qt outlines, for the parts drawn around the crawl with QPainter: the same faces
+// the crawl resolves (a font file, an installed family, else the bundled face).
+#pragma once
+
+#include <QPainterPath>
+
+#include <string>
+#include <string_view>
+
+namespace gfx {
+
+struct TextOutline {
+    QPainterPath path;  // the pen starts at x 0; the line's top is y 0
+    float advance = 0;     // the line's width
+    float lineHeight = 0;  // the face's ascent, descent and leading
+};
+
+TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx);
+
+} // namespace gfx

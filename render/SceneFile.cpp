@@ -1,0 +1,370 @@
+// Scene files in and out. A scene is read by turning it into the options it stands for,
+// so that every value goes through the command line's own checks.
+#include "render/SceneFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace render {
+
+namespace {
+
+// How a value is written on the command line.
+enum class Kind {
+    Number,
+    Text,
+    Path,      // a file, relative to the scene's folder
+    FontRef,   // a font file (relative to the scene's folder) or a family name
+    Picture,   // a file, or "none"
+    Choice,    // one of a option's words
+    Color,     // "#RRGGBB"
+    Flag,      // true gives the option, false leaves it out
+    Lines,     // an array of strings, the option once for each
+    Duration,  // seconds, or "audio"
+};
+
+struct Field {
+    const char* group;
+    const char* key;
+    const char* option;
+    Kind kind;
+};
+
+// Every key a scene may hold beyond "format" and "version". The frame's size, the
+// intro's times and the text are read on their own.
+constexpr Field kFields[] = {
+    {"frame", "fps", "--fps", Kind::Number},
+    {"frame", "quality", "--quality", Kind::Choice},
+    {"text", "wrap", "--wrap", Kind::Number},
+    {"text", "align", "--align", Kind::Choice},
+    {"crawl", "font", "--font", Kind::FontRef},
+    {"crawl", "sizePt", "--size-pt", Kind::Number},
+    {"crawl", "color", "--color", Kind::Color},
+    {"crawl", "angle", "--angle", Kind::Number},
+    {"crawl", "speed", "--speed", Kind::Number},
+    {"crawl", "duration", "--duration", Kind::Duration},
+    {"crawl", "hold", "--hold", Kind::Number},
+    {"crawl", "fadeOut", "--fade-out", Kind::Number},
+    {"background", "picture", "--picture", Kind::Picture},
+    {"background", "tile", "--tile", Kind::Flag},
+    {"sound", "file", "--audio", Kind::Path},
+    {"sound", "offset", "--audio-offset", Kind::Number},
+    {"intro", "text", "--intro", Kind::Text},
+    {"intro", "font", "--intro-font", Kind::FontRef},
+    {"intro", "color", "--intro-color", Kind::Color},
+    {"intro", "size", "--intro-size", Kind::Number},
+    {"title", "text", "--title", Kind::Text},
+    {"title", "image", "--title-image", Kind::Path},
+    {"title", "font", "--title-font", Kind::FontRef},
+    {"title", "color", "--title-color", Kind::Color},
+    {"title", "size", "--title-size", Kind::Number},
+    {"title", "seconds", "--title-seconds", Kind::Number},
+    {"headings", "lines", "--heading", Kind::Lines},
+    {"headings", "font", "--heading-font", Kind::FontRef},
+    {"headings", "color", "--heading-color", Kind::Color},
+    {"headings", "scale", "--heading-scale", Kind::Number},
+};
+
+// Keys read on their own, not through kFields.
+const std::map<std::string, std::vector<std::string>> kOwnKeys = {
+    {"frame", {"width", "height"}}, {"text", {"content"}}, {"intro", {"fadeIn", "hold", "fadeOut"}}};
+
+std::string numberText(double value)
+{
+    char text[40];
+    if (std::fabs(value) < 1e15 && value == std::floor(value))
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string colorText(uint32_t rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
+    return text;
+}
+
+QString absolute(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+}
+
+// A font as written: a file by its absolute path, a family by its name.
+QString fontText(const std::string& font)
+{
+    return QFileInfo(QString::fromStdString(font)).isFile() ? absolute(font) : QString::fromStdString(font);
+}
+
+QString alignName(crawl::LineAlign align)
+{
+    switch (align) {
+    case crawl::LineAlign::Left:
+        return QStringLiteral("left");
+    case crawl::LineAlign::Right:
+        return QStringLiteral("right");
+    case crawl::LineAlign::Justify:
+        return QStringLiteral("justify");
+    case crawl::LineAlign::Center:
+        break;
+    }
+    return QStringLiteral("center");
+}
+
+QString qualityName(Quality quality)
+{
+    switch (quality) {
+    case Quality::Draft:
+        return QStringLiteral("draft");
+    case Quality::Best:
+        return QStringLiteral("best");
+    case Quality::Good:
+        break;
+    }
+    return QStringLiteral("good");
+}
+
+QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb)
+{
+    QJsonObject part;
+    if (!font.family.empty())
+        part["font"] = fontText(font.family);
+    if (rgb)
+        part["color"] = QString::fromStdString(colorText(*rgb));
+    return part;
+}
+
+} // namespace
+
+std::string sceneJson(const RenderOptions& o, const std::optional<std::string>& text)
+{
+    QJsonObject root;
+    root["format"] = kSceneFormat;
+    root["version"] = kSceneVersion;
+
+    QJsonObject frame{{"width", o.width}, {"height", o.height}, {"quality", qualityName(o.quality)}};
+    if (o.fps)
+        frame["fps"] = *o.fps;
+    root["frame"] = frame;
+
+    QJsonObject textPart{{"wrap", o.wrapColumns}, {"align", alignName(o.align)}};
+    if (text)
+        textPart["content"] = QString::fromStdString(*text);
+    root["text"] = textPart;
+
+    QJsonObject crawlPart{{"color", QString::fromStdString(colorText(o.colorRgb))},
+                          {"angle", o.angleDeg},
+                          {"hold", o.holdSeconds},
+                          {"fadeOut", o.fadeOutSeconds}};
+    if (o.fontGiven)
+        crawlPart["font"] = fontText(o.font);
+    if (o.sizePt)
+        crawlPart["sizePt"] = *o.sizePt;
+    if (o.durationFromSound)
+        crawlPart["duration"] = "audio";
+    else if (o.duration)
+        crawlPart["duration"] = *o.duration;
+    else
+        crawlPart["speed"] = double(o.speedPct);
+    root["crawl"] = crawlPart;
+
+    QJsonObject background{{"tile", o.tile}};
+    if (o.noPicture)
+        background["picture"] = "none";
+    else if (o.pictureFile)
+        background["picture"] = absolute(*o.pictureFile);
+    root["background"] = background;
+
+    if (o.audio)
+        root["sound"] = QJsonObject{{"file", absolute(*o.audio)}, {"offset", o.audioOffsetSeconds}};
+
+    if (!o.intro.text.empty()) {
+        QJsonObject intro = partFont(o.intro.font, o.intro.font.rgb);
+        intro["text"] = QString::fromStdString(o.intro.text);
+        intro["size"] = o.intro.sizePct;
+        intro["fadeIn"] = o.intro.fadeInSeconds;
+        intro["hold"] = o.intro.holdSeconds;
+        intro["fadeOut"] = o.intro.fadeOutSeconds;
+        root["intro"] = intro;
+    }
+    if (!o.title.text.empty() || !o.title.imageFile.empty()) {
+        QJsonObject title = partFont(o.title.font, o.titleRgb);
+        if (!o.title.imageFile.empty())
+            title["image"] = absolute(o.title.imageFile);
+        else
+            title["text"] = QString::fromStdString(o.title.text);
+        title["size"] = o.title.startPct;
+        title["seconds"] = o.title.seconds;
+        root["title"] = title;
+    }
+    if (!o.headings.lines.empty()) {
+        QJsonObject headings = partFont(o.headings.font, o.headingRgb);
+        QJsonArray lines;
+        for (const std::string& line : o.headings.lines)
+            lines.append(QString::fromStdString(line));
+        headings["lines"] = lines;
+        headings["scale"] = o.headings.scale;
+        root["headings"] = headings;
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::variant<RenderOptions, std::string> readScene(const QByteArray& json, const QString& folder)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (document.isNull())
+        return "is not JSON: " + parseError.errorString().toStdString() + " at byte " +
+               std::to_string(parseError.offset);
+    if (!document.isObject())
+        return std::string("is not a scene: it holds no JSON object");
+    const QJsonObject root = document.object();
+    if (root.value("format").toString() != QLatin1String(kSceneFormat))
+        return std::string("is not a scene: its \"format\" is not \"") + kSceneFormat + "\"";
+    const QJsonValue version = root.value("version");
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
+        return std::string("has no whole \"version\" number");
+    if (version.toDouble() > kSceneVersion)
+        return "was written by a newer Trelvin (scene version " + numberText(version.toDouble()) +
+               "; this one reads up to " + std::to_string(kSceneVersion) + ")";
+
+    std::vector<std::string> arguments;
+    std::vector<std::string> labels;  // the scene's name for each option, for messages
+    const auto give = [&](const std::string& option, const std::string& value, const std::string& label) {
+        arguments.push_back(option + "=" + value);
+        labels.push_back(label);
+    };
+    const auto resolve = [&](const QString& path) {
+        return QDir(folder).absoluteFilePath(path).toStdString();
+    };
+
+    for (auto group = root.begin(); group != root.end(); ++group) {
+        const std::string groupName = group.key().toStdString();
+        if (groupName == "format" || groupName == "version")
+            continue;
+        const bool known = std::any_of(std::begin(kFields), std::end(kFields),
+                                       [&](const Field& f) { return groupName == f.group; });
+        if (!known || !group.value().isObject())
+            return "\"" + groupName + "\" is not a part of a scene, or not an object";
+        const QJsonObject fields = group.value().toObject();
+        for (auto entry = fields.begin(); entry != fields.end(); ++entry) {
+            const std::string key = entry.key().toStdString();
+            const std::string label = groupName + "." + key;
+            const QJsonValue value = entry.value();
+            const auto own = kOwnKeys.find(groupName);
+            if (own != kOwnKeys.end() && std::find(own->second.begin(), own->second.end(), key) != own->second.end())
+                continue;
+            const Field* field = nullptr;
+            for (const Field& f : kFields)
+                if (groupName == f.group && key == f.key)
+                    field = &f;
+            if (!field)
+                return "\"" + label + "\" is not a setting a scene has";
+            const std::string wrongType = label + " must be ";
+            switch (field->kind) {
+            case Kind::Number:
+                if (!value.isDouble())
+                    return wrongType + "a number";
+                give(field->option, numberText(value.toDouble()), label);
+                break;
+            case Kind::Duration:
+                if (value.isString() && value.toString() == "audio")
+                    give(field->option, "audio", label);
+                else if (value.isDouble())
+                    give(field->option, numberText(value.toDouble()), label);
+                else
+                    return wrongType + "a number of seconds or \"audio\"";
+                break;
+            case Kind::Flag:
+                if (!value.isBool())
+                    return wrongType + "true or false";
+                if (value.toBool()) {
+                    arguments.push_back(field->option);
+                    labels.push_back(label);
+                }
+                break;
+            case Kind::Lines: {
+                if (!value.isArray())
+                    return wrongType + "a list of lines";
+                for (const QJsonValue line : value.toArray()) {
+                    if (!line.isString())
+                        return wrongType + "a list of lines";
+                    give(field->option, line.toString().toStdString(), label);
+                }
+                break;
+            }
+            default: {
+                if (!value.isString())
+                    return wrongType + "a string";
+                const QString text = value.toString();
+                std::string written = text.toStdString();
+                if (field->kind == Kind::Path || (field->kind == Kind::Picture && text != "none") ||
+                    (field->kind == Kind::FontRef && text.contains(QLatin1Char('/'))))
+                    written = resolve(text);
+                give(field->option, written, label);
+                break;
+            }
+            }
+        }
+    }
+
+    const QJsonObject frame = root.value("frame").toObject();
+    if (frame.contains("width") || frame.contains("height")) {
+        const QJsonValue width = frame.value("width"), height = frame.value("height");
+        if (!width.isDouble() || !height.isDouble())
+            return std::string("frame.width and frame.height must both be numbers");
+        give("--size", numberText(width.toDouble()) + "x" + numberText(height.toDouble()), "frame.width/height");
+    }
+    const QJsonObject intro = root.value("intro").toObject();
+    if (intro.contains("fadeIn") || intro.contains("hold") || intro.contains("fadeOut")) {
+        const scene::IntroSettings defaults;
+        std::string times;
+        for (const auto& [key, fallback] : {std::pair{"fadeIn", defaults.fadeInSeconds},
+                                            std::pair{"hold", defaults.holdSeconds},
+                                            std::pair{"fadeOut", defaults.fadeOutSeconds}}) {
+            const QJsonValue value = intro.value(key);
+            if (!value.isUndefined() && !value.isDouble())
+                return std::string("intro.") + key + " must be a number";
+            if (!times.empty())
+                times += ',';
+            times += numberText(value.isDouble() ? value.toDouble() : fallback);
+        }
+        give("--intro-times", times, "intro.fadeIn/hold/fadeOut");
+    }
+    std::optional<std::string> content;
+    const QJsonValue textContent = root.value("text").toObject().value("content");
+    if (!textContent.isUndefined()) {
+        if (!textContent.isString())
+            return std::string("text.content must be a string");
+        content = textContent.toString().toStdString();
+    }
+
+    // Anything to do is the command line's; a scene alone parses as a scene to save.
+    arguments.push_back("--save-scene=-");
+    labels.emplace_back();
+    auto parsed = parseOptions(arguments);
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+        // Named as the scene names it.
+        for (size_t i = 0; i < arguments.size(); ++i) {
+            const std::string option = arguments[i].substr(0, arguments[i].find('='));
+            if (!labels[i].empty() && problem->rfind(option + " ", 0) == 0)
+                return labels[i] + problem->substr(option.size());
+        }
+        return *problem;
+    }
+    RenderOptions options = std::get<RenderOptions>(parsed);
+    options.saveScene.reset();
+    options.textContent = content;
+    return options;
+}
+
+} // namespace render

@@ -1,0 +1,276 @@
+// The intro line, the receding title and the headings, drawn with QPainter over the
+// crawl's frame.
+#include "scene/Opening.h"
+
+#include "gfx/TextOutline.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace scene {
+
+namespace {
+
+// The title's depth at its end against its start: it ends at 1/25 of its size.
+constexpr double kTitleFarDepth = 24;
+constexpr double kTitleFadeShare = 0.2;
+// Outlines are made at this size, then scaled to the size wanted.
+constexpr float kProbeEmPx = 100;
+
+std::vector<std::u16string> splitUtf8Lines(const std::string& text)
+{
+    std::vector<std::u16string> lines;
+    const QString all = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    for (QString line : all.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        lines.push_back(line.toStdU16String());
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+// Lines of `text` in `font`, each `lineHeight` high and centred on x 0, the block's top
+// at y 0.
+QPainterPath centredBlock(const PartFont& font, const std::vector<std::u16string>& lines, double lineHeight)
+{
+    const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx);
+    const float em = probe.lineHeight > 0 ? float(kProbeEmPx * lineHeight / probe.lineHeight) : kProbeEmPx;
+    QPainterPath block;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const gfx::TextOutline line = gfx::textOutline(font.family, font.bold, lines[i], em);
+        block.addPath(line.path.translated(-line.advance / 2.0, double(i) * lineHeight));
+    }
+    return block;
+}
+
+QColor colorOf(const PartFont& font)
+{
+    return QColor::fromRgb(QRgb(0xFF000000u | font.rgb));
+}
+
+} // namespace
+
+double introOpacity(const IntroSettings& intro, double seconds)
+{
+    if (seconds < 0 || seconds >= intro.totalSeconds())
+        return 0;
+    if (seconds < intro.fadeInSeconds)
+        return seconds / intro.fadeInSeconds;
+    const double leaving = seconds - intro.fadeInSeconds - intro.holdSeconds;
+    if (leaving <= 0)
+        return 1;
+    return intro.fadeOutSeconds > 0 ? std::max(0.0, 1 - leaving / intro.fadeOutSeconds) : 0;
+}
+
+std::optional<TitlePlacement> titleAt(const TitleSettings& title, double seconds, int width, int height,
+                                      double horizonX, double horizonY)
+{
+    if (seconds < 0 || !(seconds < title.seconds))
+        return std::nullopt;
+    const double share = seconds / title.seconds;
+    TitlePlacement placed;
+    placed.scale = 1 / (1 + kTitleFarDepth * share);
+    placed.centreX = horizonX + (width / 2.0 - horizonX) * placed.scale;
+    placed.centreY = horizonY + (height / 2.0 - horizonY) * placed.scale;
+    placed.opacity = share > 1 - kTitleFadeShare ? (1 - share) / kTitleFadeShare : 1;
+    return placed;
+}
+
+void crawlHorizon(const crawl::CrawlGeometry& geometry, int height, double& x, double& y)
+{
+    x = geometry.centreX;
+    // A line far up is squeezed toward 0.66 × V above the bottom.
+    const double rise = double(crawl::kDepthFactor) * double(geometry.vanishing);
+    y = std::isfinite(rise) && rise > 0 ? std::max(0.0, height - rise) : height / 2.0;
+}
+
+double headingsOffsetPct(const HeadingSettings& headings, float lineHeight, int height)
+{
+    if (headings.lines.empty() || height <= 0)
+        return 0;
+    const double total = double(lineHeight) * (headings.scale * double(headings.lines.size()) + 1);
+    return total * 100 / height;
+}
+
+OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, HeadingSettings headings, int width,
+                               int height)
+    : m_intro(std::move(intro)), m_title(std::move(title)), m_headings(std::move(headings)), m_width(width),
+      m_height(height)
+{
+    if (hasIntro()) {
+        const auto lines = splitUtf8Lines(m_intro.text);
+        const double lineHeight = m_intro.sizePct / 100 * height;
+        const QPainterPath block = centredBlock(m_intro.font, lines, lineHeight);
+        m_introLines.push_back(
+            block.translated(width / 2.0, (height - lineHeight * double(lines.size())) / 2.0));
+    }
+    const double boxWidth = m_title.startPct / 100 * width, boxHeight = m_title.startPct / 100 * height;
+    if (!m_title.imageFile.empty()) {
+        const QString name = QString::fromStdString(m_title.imageFile);
+        QSizeF natural;
+        if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+            m_titleSvg = std::make_unique<QSvgRenderer>(name);
+            if (!m_titleSvg->isValid()) {
+                m_error = "cannot read the title image " + m_title.imageFile + ": not an SVG drawing Qt can draw";
+                return;
+            }
+            natural = m_titleSvg->defaultSize();
+        } else {
+            QFile file(name);
+            if (!file.open(QIODevice::ReadOnly)) {
+                m_error = "cannot read the title image " + m_title.imageFile + ": " + file.errorString().toStdString();
+                return;
+            }
+            QImageReader reader(&file);
+            m_titleImage = reader.read();
+            if (m_titleImage.isNull()) {
+                m_error = "cannot read the title image " + m_title.imageFile + ": " + reader.errorString().toStdString();
+                return;
+            }
+            natural = m_titleImage.size();
+        }
+        if (natural.isEmpty()) {
+            m_error = "the title image " + m_title.imageFile + " has no size";
+            return;
+        }
+        m_titleSize = natural.scaled(boxWidth, boxHeight, Qt::KeepAspectRatio);
+        if (!m_titleImage.isNull())
+            m_titleImage = m_titleImage
+                               .scaled(m_titleSize.toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else if (!m_title.text.empty()) {
+        const auto lines = splitUtf8Lines(m_title.text);
+        QPainterPath block = centredBlock(m_title.font, lines, kProbeEmPx);
+        const QRectF bounds = block.boundingRect();
+        if (!bounds.isEmpty()) {
+            const double fit = std::min(boxWidth / bounds.width(), boxHeight / bounds.height());
+            m_titleSize = bounds.size() * fit;
+            m_titlePath = QTransform::fromScale(fit, fit).map(block.translated(-bounds.center()));
+        }
+    }
+}
+
+OpeningPainter::~OpeningPainter() = default;
+
+void OpeningPainter::drawIntro(QImage& frame, double opacity)
+{
+    if (opacity <= 0 || m_introLines.empty())
+        return;
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity);
+    painter.fillPath(m_introLines.front(), colorOf(m_intro.font));
+}
+
+void OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& placed)
+{
+    if (placed.opacity <= 0 || m_titleSize.isEmpty())
+        return;
+    QPainter painter(&frame);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setOpacity(placed.opacity);
+    const QSizeF size = m_titleSize * placed.scale;
+    const QRectF box(placed.centreX - size.width() / 2, placed.centreY - size.height() / 2, size.width(),
+                     size.height());
+    if (m_titleSvg) {
+        m_titleSvg->render(&painter, box);
+    } else if (!m_titleImage.isNull()) {
+        // Made down to size from the sharp start, so that a far title does not shimmer.
+        const QSize pixels = size.toSize();
+        if (pixels.width() >= 1 && pixels.height() >= 1)
+            painter.drawImage(box, m_titleImage.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    } else {
+        painter.translate(placed.centreX, placed.centreY);
+        painter.scale(placed.scale, placed.scale);
+        painter.fillPath(m_titlePath, colorOf(m_title.font));
+    }
+}
+
+std::vector<OpeningPainter::PlacedHeading> OpeningPainter::placeHeadings(float lineHeight, float blockWidth,
+                                                                         float textPositionPct, float angle,
+                                                                         long double minFilledHeightPx) const
+{
+    std::vector<PlacedHeading> placed;
+    if (m_headings.lines.empty() || !(lineHeight > 0))
+        return placed;
+    const gfx::RectI rect{0, 0, m_width, m_height};
+    const float headingHeight = float(m_headings.scale) * lineHeight;
+    // The last heading ends one text line above the text; the others above it in turn.
+    double top = (100.0 - textPositionPct) * m_height / 100 - lineHeight -
+                 double(headingHeight) * double(m_headings.lines.size());
+    for (size_t i = 0; i < m_headings.lines.size(); ++i, top += headingHeight) {
+        const float position = float(100.0 - top * 100 / m_height);
+        const crawl::CrawlGeometry one = crawl::layoutCrawl(rect, angle, position, 1, {blockWidth, headingHeight},
+                                                            crawl::LineExtent::All, minFilledHeightPx);
+        PlacedHeading heading;
+        if (!one.lines.empty())
+            heading.geometry = one.lines.front();
+        placed.push_back(heading);
+    }
+    return placed;
+}
+
+void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWidth, float textPositionPct,
+                                  float angle, long double minFilledHeightPx)
+{
+    const auto placed = placeHeadings(lineHeight, blockWidth, textPositionPct, angle, minFilledHeightPx);
+    if (placed.empty())
+        return;
+    const float headingHeight = float(m_headings.scale) * lineHeight;
+    if (m_headingLineHeight != headingHeight) {
+        m_headingLineHeight = headingHeight;
+        m_headingPaths.clear();
+        m_headingWidths.clear();
+        for (const std::string& line : m_headings.lines) {
+            const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+            const QPainterPath path = centredBlock(m_headings.font, {text.toStdU16String()}, headingHeight);
+            m_headingPaths.push_back(path);
+            m_headingWidths.push_back(float(path.boundingRect().width()));
+        }
+    }
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = colorOf(m_headings.font);
+    for (size_t i = 0; i < placed.size() && i < m_headingPaths.size(); ++i) {
+        const crawl::LineGeometry& g = placed[i].geometry;
+        if (!g.filled || g.corners.upperLeft.y >= float(m_height) || g.corners.lowerLeft.y <= 0)
+            continue;
+        // The same letters' width per pixel as the text's lines; a heading wider than the
+        // text block is narrowed to it.
+        const double sourceWidth = std::max(double(blockWidth), double(m_headingWidths[i]));
+        QPolygonF from;  // four corners, as the warp's are
+        from << QPointF(-sourceWidth / 2, 0) << QPointF(sourceWidth / 2, 0)
+             << QPointF(sourceWidth / 2, headingHeight) << QPointF(-sourceWidth / 2, headingHeight);
+        QPolygonF to;
+        to << QPointF(g.corners.upperLeft.x, g.corners.upperLeft.y) << QPointF(g.corners.upperRight.x, g.corners.upperRight.y)
+           << QPointF(g.corners.lowerRight.x, g.corners.lowerRight.y) << QPointF(g.corners.lowerLeft.x, g.corners.lowerLeft.y);
+        QTransform warp;
+        if (!QTransform::quadToQuad(from, to, warp))
+            continue;
+        painter.setTransform(warp);
+        painter.fillPath(m_headingPaths[i], color);
+    }
+}
+
+std::vector<bool> OpeningPainter::readableHeadings(float lineHeight, float blockWidth, float textPositionPct,
+                                                   float angle, long double minFilledHeightPx) const
+{
+    std::vector<bool> readable;
+    for (const PlacedHeading& heading : placeHeadings(lineHeight, blockWidth, textPositionPct, angle, minFilledHeightPx)) {
+        const crawl::LineGeometry& g = heading.geometry;
+        readable.push_back(g.filled && g.corners.upperLeft.y >= 0 && g.corners.lowerLeft.y <= float(m_height));
+    }
+    return readable;
+}
+
+} // namespace scene

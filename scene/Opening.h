@@ -1,0 +1,127 @@
+// The parts of an opening around the crawl: an intro line that fades in and out before
+// it, a title that recedes toward the horizon while the crawl begins, and heading lines
+// drawn larger at the top of the text. What each shows at a given time, and how to draw
+// it onto a frame.
+#pragma once
+
+#include "crawl/CrawlGeometry.h"
+
+#include <QImage>
+#include <QPainterPath>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QSvgRenderer;
+
+namespace scene {
+
+// A face for one part: a font file or an installed family, drawn in `rgb` (0xRRGGBB).
+struct PartFont {
+    std::string family;  // a family name, or an absolute path to a font file
+    bool bold = true;
+    uint32_t rgb = 0xFFFF00;
+};
+
+struct IntroSettings {
+    std::string text;  // UTF-8; its lines are drawn as a block in the frame's middle
+    PartFont font{{}, false, 0x4BD5EE};
+    double sizePct = 6;  // each line's height in percent of the frame's height
+    double fadeInSeconds = 1;
+    double holdSeconds = 2.5;
+    double fadeOutSeconds = 1;
+    double totalSeconds() const { return fadeInSeconds + holdSeconds + fadeOutSeconds; }
+};
+
+struct TitleSettings {
+    std::string text;       // UTF-8; or
+    std::string imageFile;  // a picture (any Qt reads) or an SVG drawing
+    PartFont font;
+    double startPct = 90;   // its width at the start, in percent of the frame's (or its
+                            // height's share, when that limits first)
+    double seconds = 8;     // from full size to gone
+};
+
+struct HeadingSettings {
+    std::vector<std::string> lines;  // UTF-8, drawn above the text, first on top
+    PartFont font;
+    double scale = 1.5;  // the heading's letters against the text's
+};
+
+// How opaque the intro line is `seconds` after the opening starts: rising over the
+// fade-in, 1 while held, falling over the fade-out, 0 before and after.
+double introOpacity(const IntroSettings& intro, double seconds);
+
+// Where the title is `seconds` after the crawl starts: its size as a share of its
+// starting size, the centre it is drawn around, and how opaque it is. It recedes at a
+// steady speed, so its size falls as 1 / (1 + k·t), and its centre slides from the
+// frame's middle toward `horizon` in proportion to its size; it fades over the last
+// fifth of its time. None once it is gone.
+struct TitlePlacement {
+    double scale = 1;
+    double centreX = 0, centreY = 0;
+    double opacity = 1;
+};
+std::optional<TitlePlacement> titleAt(const TitleSettings& title, double seconds, int width, int height,
+                                      double horizonX, double horizonY);
+
+// The horizon of a crawl's layout: the point every line approaches as it rises.
+void crawlHorizon(const crawl::CrawlGeometry& geometry, int height, double& x, double& y);
+
+// How far the text starts below the headings, in percent of the crawl's height: the
+// headings' heights and one empty text line after them.
+double headingsOffsetPct(const HeadingSettings& headings, float lineHeight, int height);
+
+// Draws the opening's parts onto frames. Fonts, paths and pictures are made once.
+class OpeningPainter {
+public:
+    OpeningPainter(IntroSettings intro, TitleSettings title, HeadingSettings headings, int width, int height);
+    ~OpeningPainter();
+
+    // Empty when the title image can be read (or there is none), else why not.
+    const std::string& error() const { return m_error; }
+
+    bool hasIntro() const { return !m_intro.text.empty(); }
+    bool hasTitle() const { return !m_title.text.empty() || !m_title.imageFile.empty(); }
+    bool hasHeadings() const { return !m_headings.lines.empty(); }
+    const IntroSettings& intro() const { return m_intro; }
+    const TitleSettings& title() const { return m_title; }
+    const HeadingSettings& headings() const { return m_headings; }
+
+    void drawIntro(QImage& frame, double opacity);
+    void drawTitle(QImage& frame, const TitlePlacement& placement);
+    // The headings above a crawl's text, whose lines are `lineHeight` high and whose block
+    // is `blockWidth` wide, risen `textPositionPct`; the crawl's frame fills the image.
+    // They move and warp with the text and are filled by the same rule.
+    void drawHeadings(QImage& frame, float lineHeight, float blockWidth, float textPositionPct, float angle,
+                      long double minFilledHeightPx);
+
+    // For each heading, whether it is filled and wholly in the frame (for captions).
+    std::vector<bool> readableHeadings(float lineHeight, float blockWidth, float textPositionPct, float angle,
+                                       long double minFilledHeightPx) const;
+
+private:
+    struct PlacedHeading {
+        crawl::LineGeometry geometry;
+    };
+    std::vector<PlacedHeading> placeHeadings(float lineHeight, float blockWidth, float textPositionPct, float angle,
+                                             long double minFilledHeightPx) const;
+
+    IntroSettings m_intro;
+    TitleSettings m_title;
+    HeadingSettings m_headings;
+    int m_width, m_height;
+    std::string m_error;
+    std::vector<QPainterPath> m_introLines;
+    QPainterPath m_titlePath;  // the title text at its starting size, centred on 0, 0
+    QImage m_titleImage;       // a picture title, at its starting size
+    std::unique_ptr<QSvgRenderer> m_titleSvg;
+    QSizeF m_titleSize;        // the title's size at its start
+    float m_headingLineHeight = -1;  // the text line height the heading paths were made for
+    std::vector<QPainterPath> m_headingPaths;
+    std::vector<float> m_headingWidths;
+};
+
+} // namespace scene
