@@ -1,6 +1,7 @@
 // Where rendered frames go: one PNG, a PNG sequence, an animated GIF or a video.
 #pragma once
 
+#include "render/Quantizer.h"
 #include "render/SoundTrack.h"
 
 #include <QImage>
@@ -56,13 +57,14 @@ struct SinkSettings {
     int firstNumber = 1;
     std::optional<SoundTrack> sound;  // a video's sound track
     double seconds = 0;               // how long the video lasts
+    std::optional<Palette> gifPalette;  // a GIF's palette for every frame; none: one per frame
 };
 
 std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings);
 
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
 std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1);
-std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps);
+std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette);
 // A GIF's delay for `fps` frames a second: hundredths, and at least two (players stretch
 // anything shorter).
 int gifDelayCentiseconds(double fps);

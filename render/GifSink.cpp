@@ -1,4 +1,5 @@
-// Animated GIF output through giflib: a palette per frame, looping forever.
+// Animated GIF output through giflib: one palette for the whole animation (or one per
+// frame), looping forever.
 #include "render/FrameSink.h"
 #include "render/Quantizer.h"
 
@@ -7,6 +8,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -22,7 +24,12 @@ int writeToSaveFile(GifFileType* gif, const GifByteType* bytes, int length)
 
 class GifSink : public FrameSink {
 public:
-    GifSink(std::string path, int delayCentiseconds) : m_path(std::move(path)), m_delay(delayCentiseconds) {}
+    GifSink(std::string path, int delayCentiseconds, std::optional<Palette> palette)
+        : m_path(std::move(path)), m_delay(delayCentiseconds), m_palette(std::move(palette))
+    {
+        if (m_palette)
+            m_mapper.emplace(*m_palette);
+    }
     ~GifSink() override
     {
         if (m_gif != nullptr) {
@@ -43,7 +50,11 @@ public:
         if (m_gif == nullptr)
             return gifFailed(error);
         EGifSetGifVersion(m_gif, true);
-        if (EGifPutScreenDesc(m_gif, width, height, 8, 0, nullptr) == GIF_ERROR)
+        ColorMapObject* global = m_palette ? makeMap(*m_palette) : nullptr;
+        const bool described = (!m_palette || global != nullptr) &&
+                                EGifPutScreenDesc(m_gif, width, height, 8, 0, global) != GIF_ERROR;
+        GifFreeMapObject(global);
+        if (!described)
             return gifFailed(m_gif->Error);
         // The application extension that makes viewers loop the animation forever.
         const GifByteType loop[] = {1, 0, 0};
@@ -57,18 +68,21 @@ public:
 
     bool write(const QImage& frame) override
     {
-        const Palette palette = medianCutPalette(frame);
-        PaletteMapper mapper(palette);
+        // With the whole animation's palette the frame needs no colours of its own;
+        // without it, each frame gets its own median cut.
+        std::optional<Palette> own;
+        std::optional<PaletteMapper> ownMapper;
+        if (!m_palette) {
+            own = medianCutPalette(frame);
+            ownMapper.emplace(*own);
+        }
+        PaletteMapper& mapper = m_palette ? *m_mapper : *ownMapper;
         GraphicsControlBlock control{DISPOSE_DO_NOT, false, m_delay, NO_TRANSPARENT_COLOR};
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
-        std::vector<GifColorType> colors(256, GifColorType{0, 0, 0});
-        for (size_t i = 0; i < palette.colors.size(); ++i) {
-            const uint32_t c = palette.colors[i];
-            colors[i] = {GifByteType(c >> 16), GifByteType(c >> 8), GifByteType(c)};
-        }
-        ColorMapObject* map = GifMakeMapObject(256, colors.data());
-        const bool ok = map != nullptr && EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_ERROR &&
+        ColorMapObject* map = own ? makeMap(*own) : nullptr;
+        const bool ok = (!own || map != nullptr) &&
+                        EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_ERROR &&
                         EGifPutImageDesc(m_gif, 0, 0, m_width, m_height, false, map) != GIF_ERROR;
         GifFreeMapObject(map);
         if (!ok)
@@ -98,6 +112,16 @@ public:
     }
 
 private:
+    static ColorMapObject* makeMap(const Palette& palette)
+    {
+        std::vector<GifColorType> colors(256, GifColorType{0, 0, 0});
+        for (size_t i = 0; i < palette.colors.size() && i < colors.size(); ++i) {
+            const uint32_t c = palette.colors[i];
+            colors[i] = {GifByteType(c >> 16), GifByteType(c >> 8), GifByteType(c)};
+        }
+        return GifMakeMapObject(256, colors.data());
+    }
+
     bool gifFailed(int error)
     {
         const char* reason = GifErrorString(error);
@@ -106,6 +130,8 @@ private:
 
     std::string m_path;
     int m_delay;
+    std::optional<Palette> m_palette;
+    std::optional<PaletteMapper> m_mapper;  // its cache warm from frame to frame
     QSaveFile m_file;
     GifFileType* m_gif = nullptr;
     int m_width = 0;
@@ -120,9 +146,9 @@ int gifDelayCentiseconds(double fps)
     return std::max(2, int(std::lround(100.0 / fps)));
 }
 
-std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps)
+std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette)
 {
-    return std::make_unique<GifSink>(path, gifDelayCentiseconds(fps));
+    return std::make_unique<GifSink>(path, gifDelayCentiseconds(fps), std::move(palette));
 }
 
 } // namespace render

@@ -280,7 +280,7 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettin
         sink = makeSequenceSink(target.path, settings.firstNumber);
         break;
     case OutputKind::Gif:
-        sink = makeGifSink(target.path, settings.fps);
+        sink = makeGifSink(target.path, settings.fps, settings.gifPalette);
         break;
     case OutputKind::Video:
         sink = makeVideoSink(target.path, target.container, settings);

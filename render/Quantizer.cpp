@@ -38,17 +38,42 @@ void measure(const std::vector<uint32_t>& samples, Box& box)
     }
 }
 
+// Every `pixels / share`th pixel of the frame, at most `share` of them.
+void sample(const QImage& frame, size_t share, std::vector<uint32_t>& samples)
+{
+    const size_t pixels = size_t(frame.width()) * size_t(frame.height());
+    const size_t step = std::max<size_t>(1, pixels / std::max<size_t>(1, share));
+    for (size_t i = 0; i < pixels; i += step) {
+        const auto* line = reinterpret_cast<const uint32_t*>(frame.constScanLine(int(i / size_t(frame.width()))));
+        samples.push_back(line[i % size_t(frame.width())] & 0xFFFFFFu);
+    }
+}
+
+Palette medianCut(std::vector<uint32_t> samples, int maxColors);
+
 } // namespace
 
 Palette medianCutPalette(const QImage& frame, int maxColors)
 {
     std::vector<uint32_t> samples;
-    const size_t pixels = size_t(frame.width()) * size_t(frame.height());
-    const size_t step = std::max<size_t>(1, pixels / kMaxSamples);
-    for (size_t i = 0; i < pixels; i += step) {
-        const auto* line = reinterpret_cast<const uint32_t*>(frame.constScanLine(int(i / size_t(frame.width()))));
-        samples.push_back(line[i % size_t(frame.width())] & 0xFFFFFFu);
-    }
+    sample(frame, kMaxSamples, samples);
+    return medianCut(std::move(samples), maxColors);
+}
+
+Palette medianCutPalette(const std::vector<QImage>& frames, int maxColors)
+{
+    std::vector<uint32_t> samples;
+    for (const QImage& frame : frames)
+        sample(frame, kMaxSamples / std::max<size_t>(1, frames.size()), samples);
+    return medianCut(std::move(samples), maxColors);
+}
+
+namespace {
+
+Palette medianCut(std::vector<uint32_t> samples, int maxColors)
+{
+    if (samples.empty())
+        samples.push_back(0);
     std::vector<Box> boxes{{0, samples.size()}};
     measure(samples, boxes[0]);
     while (int(boxes.size()) < maxColors) {
@@ -84,6 +109,8 @@ Palette medianCutPalette(const QImage& frame, int maxColors)
         palette.colors.push_back(0);
     return palette;
 }
+
+} // namespace
 
 PaletteMapper::PaletteMapper(const Palette& palette) : m_palette(palette), m_cells(1 << 15, int16_t(-1)) {}
 

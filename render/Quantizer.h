@@ -16,6 +16,10 @@ struct Palette {
 // Median cut over a sample of the frame's pixels.
 Palette medianCutPalette(const QImage& frame, int maxColors = 256);
 
+// Median cut over a sample of all the frames' pixels, in equal shares: one palette for a
+// whole animation, so that what stays the same from frame to frame keeps its colours.
+Palette medianCutPalette(const std::vector<QImage>& frames, int maxColors = 256);
+
 // Maps pixels to their nearest palette entry, remembering the answer for each 15-bit
 // colour cell it meets.
 class PaletteMapper {

@@ -112,6 +112,33 @@ Time:
   --hold SECONDS      keep the last frame with text this long before the end    (0)
   --fade-out SECONDS  fade the whole frame to black over the last seconds        (0)
 
+The opening (each part optional; times in seconds):
+  --intro TEXT        a line (or lines) before the crawl, fading in and out on the
+                      background
+  --intro-file FILE   the intro's text from a UTF-8 file
+  --intro-font F      a font file or family for it                       (the text's face)
+  --intro-color RRGGBB                                                   (4BD5EE, pale blue)
+  --intro-size PCT    each line's height, in percent of the frame's       (6)
+  --intro-times IN,HOLD,OUT  its fade-in, hold and fade-out               (1,2.5,1)
+  --title TEXT        a title that starts filling the frame and recedes toward the
+                      horizon while the crawl begins (lines: put a newline in TEXT)
+  --title-image FILE  the title as a picture (any image Qt reads) or an SVG drawing
+  --title-font F      a font file or family for a title in words          (the text's face)
+  --title-color RRGGBB                                                   (the text's colour)
+  --title-size PCT    its width at the start, in percent of the frame's   (90)
+  --title-seconds S   from full size to gone                              (8)
+  --heading TEXT      a line drawn larger above the text, moving with it; give it
+                      once for each line (an episode line, a chapter name)
+  --heading-font F    a font file or family for the headings              (the text's face)
+  --heading-color RRGGBB                                                 (the text's colour)
+  --heading-scale X   the headings' letters against the text's, 0.25 to 8  (1.5)
+  --duration counts the intro too: the crawl fills what the intro leaves.
+
+Scene files (JSON; see docs/scene-format.md in the sources):
+  --save-scene FILE   write everything this run uses but where it goes; without
+                      --out, only the scene is written
+  --scene FILE        start from a scene; the options given beside it replace its
+
 Sound (videos only):
   --audio FILE        a sound track for the video, copied where the container takes
                       its codec, else encoded to AAC (.mp4, .mov) or Opus (.webm)
@@ -132,6 +159,8 @@ Where to:
                       (the most lines in view), whose position is printed
   --out DIR/          a numbered PNG sequence, frame-00001.png on
   --out FILE.gif      an animated GIF, 30 ms a frame, looping
+  --gif-palette P     whole: one palette for the whole GIF, from frames across it, so
+                      the background keeps its colours; frame: one per frame   (whole)
   --out FILE.mp4      a video through ffmpeg, when ffmpeg is installed: H.264 in .mp4,
                       VP9 in .webm, ProRes in .mov; with --picture none, .webm and
                       .mov keep the transparency (VP9 with alpha, ProRes 4444)
@@ -327,6 +356,13 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
              return std::nullopt;
          }},
         {"--fade-out", seconds(o.fadeOutSeconds, 0)},
+        {"--gif-palette",
+         [&](const std::string& v) -> std::optional<std::string> {
+             if (v != "whole" && v != "frame")
+                 return "expects whole or frame, got '" + v + "'";
+             o.gifPalettePerFrame = v == "frame";
+             return std::nullopt;
+         }},
         {"--position", number(position, [&](float v) -> std::optional<std::string> {
              if (!std::isfinite(v) || v < 0)
                  return "must be a number from 0 up to where the pass ends";

@@ -43,6 +43,7 @@ struct RenderOptions {
     uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
     long double speedPct = 0.3L;
     Quality quality = Quality::Good;
+    bool gifPalettePerFrame = false;  // --gif-palette frame: a median cut of each frame
     std::optional<double> fps;       // none: 30 for video, the demo's 30 ms frames otherwise
     std::optional<double> duration;  // seconds the whole export lasts; sets the speed
     bool durationFromSound = false;  // --duration audio: as long as the sound track

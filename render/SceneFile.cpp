@@ -244,7 +244,7 @@ std::variant<RenderOptions, std::string> readScene(const QByteArray& json, const
         labels.push_back(label);
     };
     const auto resolve = [&](const QString& path) {
-        return QDir(folder).absoluteFilePath(path).toStdString();
+        return QDir::cleanPath(QDir(folder).absoluteFilePath(path)).toStdString();
     };
 
     for (auto group = root.begin(); group != root.end(); ++group) {

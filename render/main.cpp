@@ -608,6 +608,24 @@ QImage faded(const QImage& frame, float brightness)
     return out;
 }
 
+// One palette for a whole GIF, from frames spread evenly across it (the first and the
+// last among them), drawn as they will be written.
+render::Palette wholePalette(Stage& stage, const std::vector<scene::FrameSpec>& frames)
+{
+    constexpr size_t kSampledFrames = 16;
+    std::vector<QImage> sampled;
+    const size_t count = std::min(kSampledFrames, frames.size());
+    for (size_t i = 0; i < count; ++i) {
+        const size_t k = count > 1 ? i * (frames.size() - 1) / (count - 1) : 0;
+        const scene::FrameSpec& spec = frames[k];
+        QImage frame = stage.compose(spec, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr).copy();
+        if (spec.brightness < 1)
+            frame = faded(frame, spec.brightness);
+        sampled.push_back(std::move(frame));
+    }
+    return render::medianCutPalette(sampled);
+}
+
 int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, Stage& stage,
                  const std::optional<render::SoundTrack>& sound)
 {
@@ -626,8 +644,11 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
                                              (target.kind == render::OutputKind::Video &&
                                               render::carriesAlpha(target.container)));
     const double fps = scene::frameRate(timeline);
-    std::unique_ptr<render::FrameSink> sink = render::makeSink(
-        target, {fps, o.quality, transparent, selection.firstNumber, sound, double(selection.frames.size()) / fps});
+    render::SinkSettings settings{fps, o.quality, transparent, selection.firstNumber, sound,
+                                  double(selection.frames.size()) / fps, {}};
+    if (target.kind == render::OutputKind::Gif && !o.gifPalettePerFrame)
+        settings.gifPalette = wholePalette(stage, selection.frames);
+    std::unique_ptr<render::FrameSink> sink = render::makeSink(target, settings);
     if (!sink->open(o.width, o.height))
         return failWith(sink->error());
     Progress progress(int(selection.frames.size()));

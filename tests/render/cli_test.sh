@@ -22,6 +22,21 @@ check "gif: exit 0" '[ $status = 0 ]'
 check "gif: one frame per tick of the pass" '[ "$(identify "$work/pass.gif" | wc -l)" = "$frames" ]'
 check "gif: 30 ms a frame" '[ "$(identify -format "%T\n" "$work/pass.gif" | sort -u)" = 3 ]'
 check "gif: loops" 'grep -q NETSCAPE2.0 "$work/pass.gif"'
+# Decoded by ffmpeg, the GIF's frames are the pass's PNGs within the palette's error, and
+# its one palette keeps the unchanging corner the same in every frame (a palette per
+# frame changes it in almost every frame at this size).
+if command -v ffmpeg >/dev/null; then
+  mkdir "$work/gif-decoded"
+  gif=(--size 320x180 --speed 2)
+  "$render" "${gif[@]}" --out "$work/soft.gif" 2>"$work/err"
+  "$render" "${gif[@]}" --out "$work/soft-png/" 2>"$work/err"
+  ffmpeg -v error -i "$work/soft.gif" -vsync 0 "$work/gif-decoded/frame-%05d.png"
+  gif_error=$(compare -metric RMSE "$work/soft-png/frame-00100.png" "$work/gif-decoded/frame-00100.png" null: 2>&1 |
+    awk '{print $1 / 257}')
+  check "gif: decoded, within $gif_error of 255 of the true frame" 'awk "BEGIN{exit !($gif_error < 4)}"'
+  corners=$(for f in "$work"/gif-decoded/*.png; do convert "$f" -crop 64x48+0+0 -format '%#' info:; echo; done | sort -u | wc -l)
+check "gif: the background's corner never changes ($corners distinct)" '[ "$corners" = 1 ]'
+fi
 if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   "$render" "${small[@]}" --out "$work/pass.mp4" 2>"$work/err"; status=$?
   check "mp4: exit 0" '[ $status = 0 ]'
@@ -243,5 +258,41 @@ check "geometry: the result" 'grep -q "^{\"result\": true, \"lines\": \[" <<<"$j
 check "help: exit 0" '[ $status = 0 ] && grep -q -- "--speed PERCENT" "$work/help"'
 check "version" '"$render" --version | grep -q "^trelvin-render [0-9]"'
 check "fonts that draw the text: at least one" '[ -n "$("$render" --list-fonts)" ]'
+
+# The opening: the intro alone on the background, then the title filling the frame as
+# the crawl starts, drawn where they belong at their times.
+opening=(--size 192x108 --fps 10 --picture none --intro "HELLO THERE" --intro-size 20 --intro-times 0.5,1,0.5
+         --title "BIG" --title-color FF0000 --heading "PART ONE")
+plain_count=$("$render" --size 192x108 --fps 10 --heading "PART ONE" --count-frames)
+opening_count=$("$render" "${opening[@]}" --count-frames)
+check "opening: the intro adds its 2 s ($plain_count + 20 = $opening_count frames)" \
+  '[ "$opening_count" = "$((plain_count + 20))" ]'
+"$render" "${opening[@]}" --frame 11 --out "$work/intro.png" 2>"$work/err"
+"$render" "${opening[@]}" --frame 21 --out "$work/title.png" 2>>"$work/err"
+band() { convert "$1" -crop "$2" -alpha extract -format '%[fx:mean]' info:; }
+check "opening: the intro is in the middle band and nowhere else" \
+  'awk "BEGIN{exit !($(band "$work/intro.png" 192x30+0+39) > 0.05 && $(band "$work/intro.png" 192x35+0+0) == 0 && $(band "$work/intro.png" 192x35+0+73) == 0)}"'
+check "opening: the intro in its own pale blue" \
+  '[ "$(convert "$work/intro.png" -crop 192x30+0+39 -background black -alpha remove -format "%[fx:maxima.b > 0.9 && maxima.r < 0.35]" info:)" = 1 ]'
+red_width=$(convert "$work/title.png" -alpha off -fill black -fuzz 10% +opaque red -trim -format '%w' info:)
+check "opening: the title spans most of the frame as the crawl starts ($red_width of 192 px)" \
+  '[ "$red_width" -gt 115 ]'
+
+# Scene files: a run's scene renders the same frame; bad ones are refused before
+# anything is written.
+"$render" "${opening[@]}" --align justify --wrap 20 --frame 60 --out "$work/direct.png" --save-scene "$work/opening.json" 2>"$work/err"
+"$render" --scene "$work/opening.json" --frame 60 --out "$work/again.png" 2>>"$work/err"; status=$?
+check "scene: read back, the same frame byte for byte" '[ $status = 0 ] && cmp -s "$work/direct.png" "$work/again.png"'
+"$render" "${opening[@]}" --save-scene "$work/opening.json" 2>"$work/err"; status=$?
+check "scene: an existing scene is kept without --force" '[ $status = 2 ] && grep -q -- "--force" "$work/err"'
+head -c 200 "$work/opening.json" >"$work/cut.json"
+echo "this is not a picture" >"$work/title.png.txt"
+for case in "cut.json --scene $work/cut.json" "noimage --title-image $work/title.png.txt" \
+            "nosound --audio $work/none.ogg"; do
+  read -r name option value <<<"$case"
+  "$render" --size 96x64 "$option" "$value" --out "$work/refused-$name.mp4" 2>"$work/err"; status=$?
+  check "refused before writing: $name (exit 2, one line, no file)" \
+    '[ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && [ -z "$(ls "$work" | grep refused)" ]'
+done
 
 finish "all renderer checks passed"

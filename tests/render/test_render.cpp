@@ -122,6 +122,16 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--geometry", "--geometry needs --position"},
         {"--out a.png --lines 3", "--block and --lines go with --geometry"},
         {"--out a.png --tile=1", "--tile takes no value"},
+        {"--out a.png --intro-times 1,2", "--intro-times expects IN,HOLD,OUT"},
+        {"--out a.png --intro-times 0,0,0", "--intro-times must last some time"},
+        {"--out a.png --intro-size 80", "--intro-size must be 0.5 to 50"},
+        {"--out a.png --title-size 0", "--title-size must be 1 to 100"},
+        {"--out a.png --title-seconds 0", "--title-seconds must be 0.1 to 36000"},
+        {"--out a.png --heading-scale 9", "--heading-scale must be 0.25 to 8"},
+        {"--out a.png --heading-color yellow", "--heading-color expects RRGGBB"},
+        {"--out a.png --title T --title-image t.png", "give one of them"},
+        {"--out a.png --intro I --intro-file i.txt", "give one of them"},
+        {"--out a.gif --gif-palette global", "--gif-palette expects whole or frame"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -138,7 +148,10 @@ TEST(RenderOptions, HelpNamesEveryOption)
                                "--lines", "--max-frames", "--help", "--wrap", "--align", "--list-fonts", "--frame ",
                                "--frames", "--force", "--version", "--count-frames", "--fps", "--duration",
                                "--hold", "--fade-out", "--quality", "--subtitles", "--audio",
-                               "--audio-offset"})
+                               "--audio-offset", "--intro ", "--intro-file", "--intro-font", "--intro-color",
+                               "--intro-size", "--intro-times", "--title ", "--title-image", "--title-font",
+                               "--title-color", "--title-size", "--title-seconds", "--heading ", "--heading-font",
+                               "--heading-color", "--heading-scale", "--scene ", "--save-scene", "--gif-palette"})
         EXPECT_NE(render::helpText().find(option), std::string::npos) << option;
 }
 

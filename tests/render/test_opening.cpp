@@ -1,0 +1,328 @@
+// The opening's parts (intro, receding title, headings) and scene files.
+#include "crawl/CrawlGeometry.h"
+#include "render/RenderOptions.h"
+#include "render/SceneFile.h"
+#include "scene/Opening.h"
+#include "scene/Timeline.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+
+// The smallest rectangle holding every pixel that is not black.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QImage blackFrame(int width, int height)
+{
+    QImage frame(width, height, QImage::Format_RGB32);
+    frame.fill(kBlack);
+    return frame;
+}
+
+render::RenderOptions parsed(const std::vector<std::string>& arguments, const render::RenderOptions& base = {})
+{
+    auto result = render::parseOptions(arguments, base);
+    if (auto* problem = std::get_if<std::string>(&result))
+        ADD_FAILURE() << *problem;
+    return std::get<render::RenderOptions>(result);
+}
+
+} // namespace
+
+TEST(Opening, IntroFadesInHoldsAndFadesOut)
+{
+    scene::IntroSettings intro;  // 1 s in, 2.5 s held, 1 s out
+    const std::pair<double, double> rows[] = {{-0.1, 0}, {0, 0},     {0.5, 0.5}, {1, 1},   {3.4, 1},
+                                              {3.5, 1},  {4, 0.5},   {4.49, 0.01}, {4.5, 0}, {9, 0}};
+    for (const auto& [seconds, opacity] : rows)
+        EXPECT_NEAR(scene::introOpacity(intro, seconds), opacity, 1e-9) << seconds << " s";
+}
+
+TEST(Opening, TitleRecedesTowardTheHorizonAndIsGoneAtItsEnd)
+{
+    scene::TitleSettings title;  // 8 s
+    const double horizonX = 200, horizonY = 60;
+    const auto start = scene::titleAt(title, 0, 400, 300, horizonX, horizonY);
+    ASSERT_TRUE(start);
+    EXPECT_DOUBLE_EQ(start->scale, 1);
+    EXPECT_DOUBLE_EQ(start->centreY, 150) << "it starts in the frame's middle";
+    double lastScale = 2, lastDistance = 1e9;
+    for (double t = 0.25; t < 8; t += 0.25) {
+        SCOPED_TRACE(t);
+        const auto at = scene::titleAt(title, t, 400, 300, horizonX, horizonY);
+        ASSERT_TRUE(at);
+        const double distance = std::hypot(at->centreX - horizonX, at->centreY - horizonY);
+        EXPECT_LT(at->scale, lastScale);
+        EXPECT_LT(distance, lastDistance);
+        EXPECT_NEAR(distance, 90 * at->scale, 1e-9) << "the centre slides in step with the size";
+        EXPECT_EQ(at->opacity, t <= 6.4 ? 1.0 : (8 - t) / 1.6);
+        lastScale = at->scale, lastDistance = distance;
+    }
+    EXPECT_LT(lastScale, 0.05) << "far away before it goes";
+    EXPECT_FALSE(scene::titleAt(title, 8, 400, 300, horizonX, horizonY));
+    EXPECT_FALSE(scene::titleAt(title, -0.01, 400, 300, horizonX, horizonY));
+}
+
+TEST(Opening, IntroFramesComeFirstAndTheCrawlKeepsItsTimes)
+{
+    std::vector<scene::FrameSpec> frames(10);
+    for (size_t k = 0; k < frames.size(); ++k)
+        frames[k].positionPct = float(k + 1);
+    scene::addIntro(frames, 30, 4.5);
+    ASSERT_EQ(frames.size(), 135u + 10u);
+    EXPECT_TRUE(frames[0].isIntro());
+    EXPECT_DOUBLE_EQ(frames[0].introSeconds, 0);
+    EXPECT_DOUBLE_EQ(frames[134].introSeconds, 134 / 30.0);
+    EXPECT_FALSE(frames[135].isIntro());
+    EXPECT_EQ(frames[135].positionPct, 1);
+    EXPECT_DOUBLE_EQ(frames[144].crawlSeconds, 10 / 30.0);
+}
+
+TEST(OpeningPainter, IntroIsDrawnInTheMiddleInItsColourAndOpacity)
+{
+    scene::IntroSettings intro;
+    intro.text = "HHHH\nHH";
+    intro.sizePct = 20;
+    scene::OpeningPainter painter(intro, {}, {}, 320, 180);
+    QImage frame = blackFrame(320, 180);
+    painter.drawIntro(frame, 1);
+    const QRect ink = inkBounds(frame);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.center().x(), 160, 2);
+    EXPECT_NEAR(ink.center().y(), 90, 8) << "two lines of 36 px about the middle";
+    EXPECT_LE(ink.height(), 72);
+    EXPECT_GE(ink.height(), 36);
+    const auto brightestBlue = [](const QImage& image) {
+        int most = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                most = std::max(most, qBlue(image.pixel(x, y)));
+        return most;
+    };
+    EXPECT_EQ(brightestBlue(frame), 0xEE) << "the stems of the H are solid";
+
+    QImage half = blackFrame(320, 180);
+    painter.drawIntro(half, 0.5);
+    EXPECT_NEAR(brightestBlue(half), 0xEE / 2, 2);
+    QImage none = blackFrame(320, 180);
+    painter.drawIntro(none, 0);
+    EXPECT_TRUE(inkBounds(none).isEmpty());
+}
+
+TEST(OpeningPainter, PictureTitleFillsTheFrameThenShrinksAboutItsCentre)
+{
+    QTemporaryDir dir;
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString png = dir.filePath("title.png");
+    ASSERT_TRUE(red.save(png));
+    QFile svg(dir.filePath("title.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+              R"(<rect width="200" height="100" fill="#ff0000"/></svg>)");
+    svg.close();
+
+    for (const QString& file : {png, svg.fileName()}) {
+        SCOPED_TRACE(file.toStdString());
+        scene::TitleSettings title;
+        title.imageFile = file.toStdString();
+        scene::OpeningPainter painter({}, title, {}, 320, 180);
+        ASSERT_EQ(painter.error(), "");
+        // 90 % of the frame, 2:1: 288 x 144 about the middle.
+        QImage start = blackFrame(320, 180);
+        painter.drawTitle(start, {1, 160, 90, 1});
+        const QRect full = inkBounds(start);
+        EXPECT_NEAR(full.left(), 16, 1);
+        EXPECT_NEAR(full.right(), 303, 1);
+        EXPECT_NEAR(full.top(), 18, 1);
+        EXPECT_NEAR(full.bottom(), 161, 1);
+        EXPECT_EQ(start.pixel(160, 90), 0xFFFF0000);
+        QImage far = blackFrame(320, 180);
+        painter.drawTitle(far, {0.25, 100, 50, 1});
+        const QRect small = inkBounds(far);
+        EXPECT_NEAR(small.width(), 72, 2);
+        EXPECT_NEAR(small.height(), 36, 2);
+        EXPECT_NEAR(small.center().x(), 100, 1);
+        EXPECT_NEAR(small.center().y(), 50, 1);
+    }
+
+    QFile notAPicture(dir.filePath("title.jpg"));
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("these are words");
+    notAPicture.close();
+    for (const QString& file : {notAPicture.fileName(), dir.filePath("missing.png"), dir.filePath("words.svg")}) {
+        scene::TitleSettings title;
+        title.imageFile = file.toStdString();
+        if (file.endsWith(".svg")) {
+            QFile words(file);
+            ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+            words.write("not a drawing");
+        }
+        scene::OpeningPainter painter({}, title, {}, 320, 180);
+        EXPECT_NE(painter.error().find("cannot read the title image " + file.toStdString()), std::string::npos)
+            << painter.error();
+    }
+}
+
+TEST(OpeningPainter, HeadingsRideAboveTheTextInsideItsWarp)
+{
+    const int width = 320, height = 240;
+    const float angle = 35, lineHeight = 20, blockWidth = 200, textPosition = 45;
+    scene::HeadingSettings headings;
+    headings.lines = {"EPISODE ONE", "A CHAPTER WITH A NAME FAR WIDER THAN THE TEXT"};
+    scene::OpeningPainter painter({}, {}, headings, width, height);
+    QImage frame = blackFrame(width, height);
+    painter.drawHeadings(frame, lineHeight, blockWidth, textPosition, angle, crawl::kMinFilledHeightPx);
+    const QRect ink = inkBounds(frame);
+    ASSERT_FALSE(ink.isEmpty());
+
+    // The text's first line, laid out as the crawl lays it out.
+    const crawl::CrawlGeometry text =
+        crawl::layoutCrawl({0, 0, width, height}, angle, textPosition, 3, {blockWidth, 3 * lineHeight});
+    const crawl::LineGeometry& first = text.lines.front();
+    EXPECT_LT(ink.bottom(), first.corners.upperLeft.y) << "above the text, with a gap";
+    // Every row of ink lies inside the road: between the left and right edges that the
+    // text's lines follow, which meet at the crawl's vanishing height.
+    const double topY = text.lines[1].corners.upperLeft.y, bottomY = first.corners.upperLeft.y;
+    const double leftAtBottom = first.corners.upperLeft.x, leftAtTop = text.lines[1].corners.upperLeft.x;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        const double edge = leftAtBottom + (leftAtTop - leftAtBottom) * (y - bottomY) / (topY - bottomY);
+        for (int x = 0; x < width; ++x) {
+            if ((frame.pixel(x, y) & 0xFFFFFF) == 0)
+                continue;
+            ASSERT_GE(x, std::floor(edge) - 1) << "row " << y;
+            ASSERT_LE(x, std::ceil(width - edge) + 1) << "row " << y;
+        }
+    }
+    // Two headings: two bands of rows with a gap of black between.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        bool any = false;
+        for (int x = 0; x < width && !any; ++x)
+            any = (frame.pixel(x, y) & 0xFFFFFF) != 0;
+        bands += any && !inBand;
+        inBand = any;
+    }
+    EXPECT_EQ(bands, 2);
+    EXPECT_EQ(painter.readableHeadings(lineHeight, blockWidth, textPosition, angle, crawl::kMinFilledHeightPx),
+              (std::vector<bool>{true, true}));
+    // The crawl starts with the headings' top at the bottom edge: the text is delayed by
+    // the headings and the gap after them.
+    const float start = -float(scene::headingsOffsetPct(headings, lineHeight, height));
+    EXPECT_EQ(painter.readableHeadings(lineHeight, blockWidth, start, angle, crawl::kMinFilledHeightPx),
+              (std::vector<bool>{false, false}))
+        << "still below the frame when the crawl starts";
+    QImage atStart = blackFrame(width, height);
+    painter.drawHeadings(atStart, lineHeight, blockWidth, start, angle, crawl::kMinFilledHeightPx);
+    EXPECT_TRUE(inkBounds(atStart).isEmpty());
+}
+
+TEST(SceneFile, EverySettingSurvivesARoundTrip)
+{
+    QTemporaryDir dir;
+    const std::string picture = dir.filePath("stars.png").toStdString();
+    const render::RenderOptions options =
+        parsed({"--size", "1280x720", "--fps", "25", "--quality", "best", "--wrap", "33", "--align", "justify",
+                "--font", "Some Family", "--size-pt", "31", "--color", "12AB34", "--angle", "40", "--duration", "62.5",
+                "--hold", "2", "--fade-out", "1.5", "--picture", picture, "--tile", "--audio", "/music/theme.ogg",
+                "--audio-offset", "-0.25", "--intro", "Far away,\nlong ago", "--intro-color", "AABBCC",
+                "--intro-size", "7.5", "--intro-times", "0.5,3,2", "--title", "THE TITLE", "--title-color", "FF0000",
+                "--title-size", "80", "--title-seconds", "6", "--heading", "Part I", "--heading", "Night \"falls\"",
+                "--heading-scale", "2", "--heading-color", "00FF00", "--out", "x.mp4"});
+    const std::string text = "Line one \xE2\x80\x94 with a dash\n\nLine \"three\"\n";
+    const std::string json = render::sceneJson(options, text);
+    const auto read = render::readScene(QByteArray::fromStdString(json), dir.path());
+    ASSERT_TRUE(std::holds_alternative<render::RenderOptions>(read)) << std::get<std::string>(read);
+    const render::RenderOptions& back = std::get<render::RenderOptions>(read);
+    EXPECT_EQ(render::sceneJson(back, back.textContent), json) << "written again, the same scene";
+    EXPECT_EQ(back.textContent, text);
+    EXPECT_EQ(back.width, 1280);
+    EXPECT_EQ(back.fps, 25);
+    EXPECT_EQ(back.align, crawl::LineAlign::Justify);
+    EXPECT_EQ(back.colorRgb, 0x12AB34u);
+    EXPECT_EQ(back.duration, 62.5);
+    EXPECT_EQ(back.pictureFile, picture);
+    EXPECT_TRUE(back.tile);
+    EXPECT_EQ(back.audioOffsetSeconds, -0.25);
+    EXPECT_EQ(back.intro.text, "Far away,\nlong ago");
+    EXPECT_EQ(back.intro.font.rgb, 0xAABBCCu);
+    EXPECT_EQ(back.intro.fadeOutSeconds, 2);
+    EXPECT_EQ(back.title.text, "THE TITLE");
+    EXPECT_EQ(back.titleRgb, 0xFF0000u);
+    EXPECT_EQ(back.headings.lines, (std::vector<std::string>{"Part I", "Night \"falls\""}));
+    EXPECT_EQ(back.headings.scale, 2);
+    EXPECT_TRUE(back.out.empty()) << "where it goes is not the scene's";
+
+    // The options given beside a scene replace its own.
+    const render::RenderOptions mixed = parsed({"--speed", "0.5", "--heading", "Only", "--out", "y.png"}, back);
+    EXPECT_FALSE(mixed.duration) << "a speed given replaces the scene's duration";
+    EXPECT_EQ(mixed.headings.lines, std::vector<std::string>{"Only"});
+    EXPECT_EQ(mixed.title.text, "THE TITLE");
+}
+
+TEST(SceneFile, RelativeFilesAreTheScenesOwn)
+{
+    const auto read = render::readScene(R"({"format": "trelvin-scene", "version": 1,
+        "background": {"picture": "pics/stars.png"}, "title": {"image": "../logo.svg"},
+        "crawl": {"font": "Family Name"}, "intro": {"font": "fonts/face.ttf"}})",
+                                        "/home/someone/openings");
+    ASSERT_TRUE(std::holds_alternative<render::RenderOptions>(read)) << std::get<std::string>(read);
+    const auto& o = std::get<render::RenderOptions>(read);
+    EXPECT_EQ(o.pictureFile, "/home/someone/openings/pics/stars.png");
+    EXPECT_EQ(o.title.imageFile, "/home/someone/logo.svg");
+    EXPECT_EQ(o.font, "Family Name");
+    EXPECT_EQ(o.intro.font.family, "/home/someone/openings/fonts/face.ttf");
+}
+
+TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
+{
+    const std::string head = R"({"format": "trelvin-scene", "version": 1, )";
+    const std::pair<std::string, std::string> rows[] = {
+        {"", "is not JSON"},
+        {"[1, 2]", "holds no JSON object"},
+        {R"({"format": "something else", "version": 1})", "its \"format\" is not"},
+        {R"({"format": "trelvin-scene"})", "no whole \"version\""},
+        {R"({"format": "trelvin-scene", "version": "1"})", "no whole \"version\""},
+        {R"({"format": "trelvin-scene", "version": 2})", "newer Trelvin (scene version 2"},
+        {head + R"("craw": {}})", "\"craw\" is not a part of a scene"},
+        {head + R"("crawl": 5})", "\"crawl\" is not a part of a scene, or not an object"},
+        {head + R"("crawl": {"angel": 30}})", "\"crawl.angel\" is not a setting"},
+        {head + R"("crawl": {"angle": "steep"}})", "crawl.angle must be a number"},
+        {head + R"("crawl": {"angle": 95}})", "crawl.angle must be 1 to 89 degrees"},
+        {head + R"("crawl": {"angle": 30.5}})", "crawl.angle expects a number"},
+        {head + R"("crawl": {"duration": "long"}})", "crawl.duration must be a number of seconds or \"audio\""},
+        {head + R"("crawl": {"color": "#12345"}})", "crawl.color expects RRGGBB"},
+        {head + R"("background": {"tile": "yes"}})", "background.tile must be true or false"},
+        {head + R"("headings": {"lines": "Part I"}})", "headings.lines must be a list of lines"},
+        {head + R"("headings": {"lines": ["two\nlines"]}})", "headings.lines is one line"},
+        {head + R"("frame": {"width": 640}})", "frame.width and frame.height must both be numbers"},
+        {head + R"("frame": {"width": 640, "height": 0}})", "frame.width/height must be 1 to 16384"},
+        {head + R"("intro": {"hold": "long"}})", "intro.hold must be a number"},
+        {head + R"("text": {"content": 7}})", "text.content must be a string"},
+        {head + R"("title": {"text": "A", "image": "b.png"}})", "give one of them"},
+    };
+    for (const auto& [json, says] : rows) {
+        SCOPED_TRACE(json);
+        const auto read = render::readScene(QByteArray::fromStdString(json), "/tmp");
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        EXPECT_NE(std::get<std::string>(read).find(says), std::string::npos) << std::get<std::string>(read);
+    }
+}
