@@ -10,6 +10,7 @@
 #include "render/OutputTarget.h"
 #include "render/RenderOptions.h"
 #include "render/SceneFile.h"
+#include "render/Composition.h"
 #include "render/Transparency.h"
 #include "resources/ProgramResources.h"
 #include "scene/Subtitles.h"
@@ -35,9 +36,10 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kInterrupted = 130;
-constexpr qint64 kMaxTextBytes = qint64(256) << 20;
-constexpr uint32_t kBlackBgr = 0x000000, kWhiteBgr = 0xFFFFFF;
-constexpr size_t kSuggestedFamilies = 3;
+using render::kBlackBgr;
+using render::kWhiteBgr;
+using render::Inputs;
+using render::Stage;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
@@ -78,278 +80,15 @@ private:
     bool m_shown;
 };
 
-struct Inputs {
-    std::string text;  // readied for the element: CR LF lines
-    kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
-    std::optional<std::string> sceneText;  // the text as a scene keeps it; none: the built-in one
-    crawl::PictureHandle picture;
-    std::string family;
-    // The opening's parts with their faces found and their colours settled.
-    scene::IntroSettings intro;
-    scene::TitleSettings title;
-    scene::HeadingSettings headings;
-};
-
-std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes, const char* kind = "text")
-{
-    QFile file;
-    const bool standardInput = name == render::kStandardInput;
-    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(QString::fromStdString(name)),
-                                                                                 file.open(QIODevice::ReadOnly));
-    const std::string what = std::string(kind) + " " + (standardInput ? std::string("standard input") : name);
-    if (!opened)
-        return "cannot read the " + what + ": " + file.errorString().toStdString();
-    bytes = file.read(kMaxTextBytes + 1);
-    if (bytes.size() > kMaxTextBytes)
-        return "the " + what + " is larger than 256 MiB";
-    if (file.error() != QFileDevice::NoError)
-        return "cannot read the " + what + ": " + file.errorString().toStdString();
-    return std::nullopt;
-}
-
-// Every line is drawn across the whole block, which is as wide as the longest line: a
-// very long line leaves all of them thin. Said once, on standard error; not an error.
-void hintAtLongLines(const std::string& text, kit::TextEncoding encoding)
-{
-    constexpr size_t kReadableColumns = 60;
-    size_t longest = 0;
-    for (const std::string_view line : kit::splitLines(text))
-        longest = std::max(longest, kit::decodeText(line, encoding).size());
-    if (longest > kReadableColumns)
-        std::fprintf(stderr, "trelvin-render: hint: the longest line has %zu characters and every line is drawn as wide "
-                             "as it; --wrap 40 keeps the lines readable\n", longest);
-}
-
-std::optional<std::string> readText(const render::RenderOptions& o, Inputs& in)
-{
-    QByteArray bytes;
-    if (o.textContent) {
-        bytes = QByteArray::fromStdString(*o.textContent);
-        in.encoding = kit::TextEncoding::Utf8;
-    } else if (o.textFile) {
-        if (auto problem = readBytes(*o.textFile, bytes))
-            return problem;
-        in.encoding = o.encoding;
-    } else {
-        bytes = QByteArray::fromStdString(kit::LoadTextResource("Str1"));
-        in.encoding = kit::TextEncoding::Cp1251;
-    }
-    const auto prepared =
-        scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, o.wrapColumns);
-    if (!prepared.error.empty())
-        return "the text " + (o.textFile ? *o.textFile : std::string("built in")) + " " + prepared.error;
-    in.text = prepared.text;
-    if (o.textContent || o.textFile) {
-        // Kept as written, before wrapping, so that a scene can wrap it anew.
-        const auto unwrapped = scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, 0);
-        const std::u16string decoded = kit::decodeText(unwrapped.text, in.encoding);
-        in.sceneText = QString::fromStdU16String(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
-    }
-    if (o.wrapColumns == 0)
-        hintAtLongLines(in.text, in.encoding);
-    return std::nullopt;
-}
-
-std::optional<std::string> readPicture(const render::RenderOptions& o, Inputs& in)
-{
-    if (o.noPicture)
-        return std::nullopt;
-    if (!o.pictureFile) {
-        in.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
-        return std::nullopt;
-    }
-    QFile file(QString::fromStdString(*o.pictureFile));
-    if (!file.open(QIODevice::ReadOnly))
-        return "cannot read the picture " + *o.pictureFile + ": " + file.errorString().toStdString();
-    QImageReader reader(&file);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return "cannot read the picture " + *o.pictureFile + ": " + reader.errorString().toStdString();
-    in.picture = std::make_shared<const QImage>(std::move(picture));
-    return std::nullopt;
-}
-
-// A face as given: a font file (by its absolute path, so that its own weight and style
-// hold) or an installed family; `what` names the option for messages.
-std::optional<std::string> resolveFace(const std::string& given, const std::string& what, std::string& face)
-{
-    const QFileInfo file(QString::fromStdString(given));
-    if (file.isFile()) {
-        if (!QRawFont(file.absoluteFilePath(), crawl::demo::kFont.sizePt).isValid())
-            return "cannot read the " + what + " " + given + ": no font Qt can use in it";
-        face = file.absoluteFilePath().toStdString();
-        return std::nullopt;
-    }
-    if (given.find('/') != std::string::npos) {
-        QFile probe(file.filePath());
-        probe.open(QIODevice::ReadOnly);
-        return "cannot read the " + what + " " + given + ": " + probe.errorString().toStdString();
-    }
-    if (const auto installed = render::installedFamily(given)) {
-        face = *installed;
-        return std::nullopt;
-    }
-    std::string nearest;
-    for (const std::string& family : render::nearestFamilies(given, kSuggestedFamilies))
-        nearest += (nearest.empty() ? "" : ", ") + family;
-    return "no installed font family is called '" + given + "'" + (nearest.empty() ? "" : "; nearest: " + nearest) +
-           " (--list-fonts lists the families that can draw the text)";
-}
-
-std::optional<std::string> resolveFont(const render::RenderOptions& o, Inputs& in)
-{
-    in.family = o.font;
-    if (!o.fontGiven)
-        return std::nullopt;  // the demo's face, or the bundled one where it is missing
-    return resolveFace(o.font, "font", in.family);
-}
-
-// The intro, title and headings: their texts read, their faces found (the crawl's where
-// none is given) and their colours settled (the crawl's, the intro's own excepted).
-std::optional<std::string> readOpening(const render::RenderOptions& o, Inputs& in)
-{
-    in.intro = o.intro;
-    in.title = o.title;
-    in.headings = o.headings;
-    if (o.introFile) {
-        QByteArray bytes;
-        if (auto problem = readBytes(*o.introFile, bytes, "intro"))
-            return problem;
-        const auto prepared =
-            scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), kit::TextEncoding::Utf8, 0);
-        if (!prepared.error.empty())
-            return "the intro " + *o.introFile + " " + prepared.error;
-        in.intro.text = QString::fromStdString(prepared.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
-    }
-    for (auto [font, what] : {std::pair{&in.intro.font, "intro font"}, std::pair{&in.title.font, "title font"},
-                              std::pair{&in.headings.font, "heading font"}}) {
-        if (font->family.empty())
-            font->family = in.family;
-        else if (auto problem = resolveFace(font->family, what, font->family))
-            return problem;
-    }
-    in.title.font.rgb = o.titleRgb.value_or(o.colorRgb);
-    in.headings.font.rgb = o.headingRgb.value_or(o.colorRgb);
-    return std::nullopt;
-}
-
 int listFonts(const render::RenderOptions& o)
 {
     Inputs in;
-    if (auto problem = readText(o, in))
+    if (auto problem = render::readText(o, in))
         return failWith(*problem);
     for (const std::string& family : render::familiesDrawing(kit::decodeText(in.text, in.encoding)))
         std::printf("%s\n", family.c_str());
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the list: " + render::systemReason());
 }
-
-// The crawl element on a window that is never shown, set up as the options say. Unless
-// a font size is given, the composition scales with the frame's height: the font and the
-// smallest filled height grow from the demo's at its 261 px high crawl, so that any size
-// shows what the demo shows and a pass has the same frames at every size.
-struct Stage {
-    QWidget form;
-    crawl::TOBTrelvin crawl{&form};
-    scene::OpeningPainter opening;
-    // The text's line height and block width (the same at every position), and how far
-    // the headings above it delay it, in percent of the height.
-    float lineHeight = 0, blockWidth = 0;
-    double textDelayPct = 0;
-
-    Stage(const render::RenderOptions& o, const Inputs& in)
-        : opening(in.intro, in.title, in.headings, o.width, o.height)
-    {
-        form.resize(o.width, o.height);
-        crawl.Width = o.width;
-        crawl.Height = o.height;
-        crawl.Font = {in.family, o.sizePt.value_or(crawl::demo::kFont.sizePt), kit::kFontBold,
-                      kit::swapRedAndBlue(o.colorRgb), crawl::demo::kCyrillicCharset};
-        crawl.Picture = in.picture;
-        crawl.Color = in.picture ? crawl::demo::kColor : kBlackBgr;
-        crawl.Tile = o.tile;
-        crawl.Text = in.text;
-        crawl.Angle = o.angleDeg;
-        crawl.Encoding = in.encoding;
-        crawl.Align = o.align;
-        crawl.StepPct = o.speedPct;
-        if (!o.sizePt) {
-            const double scale = double(o.height) / crawl::demo::kHeightPx;
-            crawl.FontScale = scale;
-            crawl.MinFilledHeightPx = crawl::kMinFilledHeightPx * scale;
-        }
-        crawl.Init();
-        crawl.DrawBackground();  // gives the canvas its font
-        if (crawl.BackBuffer && crawl.BackBuffer->hasImage()) {
-            const crawl::CrawlGeometry start = textGeometryAt(0);
-            lineHeight = start.lineHeight;
-            blockWidth = start.lines.empty() ? 0 : start.lines.front().source.width;
-            textDelayPct = scene::headingsOffsetPct(opening.headings(), lineHeight, o.height);
-        }
-    }
-
-    // Whether anything of the crawl is still to come or filled: the pass's end.
-    scene::FilledAt filledAt()
-    {
-        return [this](float position) { return textPosition(position) < 0 || geometryAt(position).result; };
-    }
-
-    // The text's own position when the crawl (headings and text) has risen `position`.
-    float textPosition(float position) const { return float(double(position) - textDelayPct); }
-
-    crawl::CrawlGeometry textGeometryAt(float textPositionPct)
-    {
-        return crawl.LinesGeometry(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle),
-                                   textPositionPct, crawl::LineExtent::UntilSettled);
-    }
-
-    // The text's lines with the crawl risen `position`; none while they are still below.
-    crawl::CrawlGeometry geometryAt(float position)
-    {
-        const float text = textPosition(position);
-        return text < 0 ? crawl::CrawlGeometry{} : textGeometryAt(text);
-    }
-
-    // The backdrop alone, over `backgroundBgr` where there is no picture.
-    const QImage& background(uint32_t backgroundBgr)
-    {
-        crawl.Color = backgroundBgr;
-        crawl.DrawBackground();
-        return crawl.BackBuffer->image();
-    }
-
-    // The crawl at `position` without the title, over `backgroundBgr`.
-    QImage draw(float position, uint32_t backgroundBgr)
-    {
-        background(backgroundBgr);
-        const float text = textPosition(position);
-        if (text >= 0)
-            crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, float(crawl.Angle), text);
-        // Shares the buffer's pixels until something is painted over them.
-        QImage frame = crawl.BackBuffer->image();
-        if (opening.hasHeadings())
-            opening.drawHeadings(frame, lineHeight, blockWidth, text, float(crawl.Angle), crawl.MinFilledHeightPx);
-        return frame;
-    }
-
-    // One frame of the opening: the intro on the backdrop, or the crawl with the title
-    // receding over it.
-    QImage compose(const scene::FrameSpec& spec, uint32_t backgroundBgr)
-    {
-        if (spec.isIntro()) {
-            QImage frame = background(backgroundBgr);
-            opening.drawIntro(frame, scene::introOpacity(opening.intro(), spec.introSeconds));
-            return frame;
-        }
-        QImage frame = draw(spec.positionPct, backgroundBgr);
-        if (opening.hasTitle()) {
-            double x = 0, y = 0;
-            scene::crawlHorizon(textGeometryAt(0), frame.height(), x, y);
-            if (const auto placed = scene::titleAt(opening.title(), spec.crawlSeconds, frame.width(), frame.height(), x, y))
-                opening.drawTitle(frame, *placed);
-        }
-        return frame;
-    }
-};
 
 // A line that can be read: filled, and wholly between the frame's top and bottom.
 bool readable(const crawl::LineGeometry& line, int height)
@@ -402,65 +141,28 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the geometry: " + render::systemReason());
 }
 
-double introSeconds(Stage& stage)
+// The export's timing, saying which speed fills a duration.
+std::variant<scene::TimelineSettings, std::string> timing(const render::RenderOptions& o,
+                                                          std::optional<render::OutputKind> kind, Stage& stage,
+                                                          const std::optional<render::SoundTrack>& sound = {})
 {
-    return stage.opening.hasIntro() ? stage.opening.intro().totalSeconds() : 0;
-}
-
-// The export's timing: the options' rate, or 30 frames a second for a video and the
-// demo's 30 ms frames for the rest; with --duration, the speed that fills it.
-std::variant<scene::TimelineSettings, std::string> timelineOf(const render::RenderOptions& o,
-                                                              std::optional<render::OutputKind> kind, Stage& stage,
-                                                              const std::optional<render::SoundTrack>& sound = {})
-{
-    scene::TimelineSettings timeline;
-    timeline.fps = o.fps;
-    if (!timeline.fps && kind == render::OutputKind::Video)
-        timeline.fps = render::kVideoFps;
-    // A GIF counts its delays in hundredths: the frames are timed at the rate it plays.
-    if (timeline.fps && kind == render::OutputKind::Gif)
-        timeline.fps = 100.0 / render::gifDelayCentiseconds(*timeline.fps);
-    timeline.speedPct = o.speedPct;
-    timeline.holdSeconds = o.holdSeconds;
-    timeline.fadeOutSeconds = o.fadeOutSeconds;
-    std::optional<double> duration = o.duration;
-    if (o.durationFromSound && sound)
-        duration = sound->seconds + sound->offsetSeconds;
-    if (duration) {
-        // The intro comes first; the pass fills what it leaves.
-        const double intro = introSeconds(stage);
-        if (*duration <= intro)
-            return "--duration " + positionText(float(*duration)) + " leaves no time for the crawl after the " +
-                   positionText(float(intro)) + " seconds of the intro";
-        const double pass = *duration - intro;
-        const auto speed = scene::speedForDuration(timeline, pass, stage.filledAt());
-        if (!speed || *speed <= 0 || *speed > render::kMaxSpeedPct)
-            return "--duration " + positionText(float(*duration)) + " cannot be filled by any speed up to 100";
-        timeline.speedPct = *speed;
-        std::printf("trelvin-render: --speed %.9Lg fills %s seconds\n", *speed, positionText(float(*duration)).c_str());
+    auto timeline = render::timelineOf(o, kind, stage, sound);
+    if (const auto* settled = std::get_if<scene::TimelineSettings>(&timeline);
+        settled && (o.duration || (o.durationFromSound && sound))) {
+        const double seconds = o.duration ? *o.duration : sound->seconds + sound->offsetSeconds;
+        std::printf("trelvin-render: --speed %.9Lg fills %s seconds\n", settled->speedPct,
+                    positionText(float(seconds)).c_str());
         std::fflush(stdout);
     }
     return timeline;
 }
 
-std::variant<std::vector<scene::FrameSpec>, std::string> frameList(const render::RenderOptions& o,
-                                                                   const scene::TimelineSettings& timeline,
-                                                                   Stage& stage)
-{
-    auto frames = scene::exportFrames(timeline, stage.filledAt(), o.maxFrames);
-    if (!frames)
-        return "the pass takes more than " + std::to_string(o.maxFrames) +
-               " frames; raise --max-frames, or pick one with --position or --frame";
-    scene::addIntro(*frames, scene::frameRate(timeline), introSeconds(stage));
-    return std::move(*frames);
-}
-
 int countFrames(const render::RenderOptions& o, Stage& stage)
 {
-    const auto timeline = timelineOf(o, std::nullopt, stage);
+    const auto timeline = timing(o, std::nullopt, stage);
     if (const auto* problem = std::get_if<std::string>(&timeline))
         return failWith(*problem);
-    const auto frames = frameList(o, std::get<scene::TimelineSettings>(timeline), stage);
+    const auto frames = render::frameList(o, std::get<scene::TimelineSettings>(timeline), stage);
     if (const auto* problem = std::get_if<std::string>(&frames))
         return failWith(*problem);
     std::printf("%zu\n", std::get<std::vector<scene::FrameSpec>>(frames).size());
@@ -481,7 +183,7 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     const bool oneFrame = target.kind == render::OutputKind::Png;
     if (oneFrame && o.frames && o.frames->first != o.frames->second)
         return std::string("--frames gives several frames: write them to a folder/, a .gif or a video");
-    auto listed = frameList(o, timeline, stage);
+    auto listed = render::frameList(o, timeline, stage);
     if (const auto* problem = std::get_if<std::string>(&listed))
         return *problem;
     const auto& all = std::get<std::vector<scene::FrameSpec>>(listed);
@@ -591,23 +293,6 @@ std::optional<std::string> writeSubtitles(const std::string& path, const std::ve
     return std::nullopt;
 }
 
-// A frame faded toward black by `brightness`; a transparent one fades out instead.
-QImage faded(const QImage& frame, float brightness)
-{
-    QImage out = frame.copy();
-    const bool alpha = out.hasAlphaChannel();
-    const int scale = int(std::lround(brightness * 256));
-    for (int y = 0; y < out.height(); ++y) {
-        auto* p = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const QRgb c = p[x];
-            p[x] = alpha ? qRgba(qRed(c), qGreen(c), qBlue(c), qAlpha(c) * scale >> 8)
-                         : qRgb(qRed(c) * scale >> 8, qGreen(c) * scale >> 8, qBlue(c) * scale >> 8);
-        }
-    }
-    return out;
-}
-
 // One palette for a whole GIF, from frames spread evenly across it (the first and the
 // last among them), drawn as they will be written.
 render::Palette wholePalette(Stage& stage, const std::vector<scene::FrameSpec>& frames)
@@ -620,7 +305,7 @@ render::Palette wholePalette(Stage& stage, const std::vector<scene::FrameSpec>& 
         const scene::FrameSpec& spec = frames[k];
         QImage frame = stage.compose(spec, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr).copy();
         if (spec.brightness < 1)
-            frame = faded(frame, spec.brightness);
+            frame = render::faded(frame, spec.brightness);
         sampled.push_back(std::move(frame));
     }
     return render::medianCutPalette(sampled);
@@ -629,10 +314,10 @@ render::Palette wholePalette(Stage& stage, const std::vector<scene::FrameSpec>& 
 int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, Stage& stage,
                  const std::optional<render::SoundTrack>& sound)
 {
-    const auto timing = timelineOf(o, target.kind, stage, sound);
-    if (const auto* problem = std::get_if<std::string>(&timing))
+    const auto timed = timing(o, target.kind, stage, sound);
+    if (const auto* problem = std::get_if<std::string>(&timed))
         return failWith(*problem);
-    const auto& timeline = std::get<scene::TimelineSettings>(timing);
+    const auto& timeline = std::get<scene::TimelineSettings>(timed);
     const auto selected = selectFrames(o, target, timeline, stage);
     if (const auto* problem = std::get_if<std::string>(&selected))
         return failWith(*problem);
@@ -667,7 +352,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
             frame = stage.compose(next, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr);
         }
         if (next.brightness < 1)
-            frame = faded(frame, next.brightness);
+            frame = render::faded(frame, next.brightness);
         if (!sink->write(frame)) {
             if (g_interrupted)
                 return failWith("interrupted; nothing was written", kInterrupted);
@@ -791,10 +476,8 @@ int main(int argc, char** argv)
         sound = std::get<render::SoundTrack>(probed);
     }
     Inputs inputs;
-    for (const auto& read : {readText, readPicture, resolveFont, readOpening}) {
-        if (const auto problem = read(options, inputs))
-            return failWith(*problem);
-    }
+    if (const auto problem = render::readInputs(options, inputs))
+        return failWith(*problem);
     Stage stage(options, inputs);
     if (!stage.crawl.BackBuffer || !stage.crawl.BackBuffer->hasImage())
         return failWith("cannot make a frame of " + std::to_string(options.width) + "x" +

@@ -1,0 +1,266 @@
+// Reading a render's inputs, and its timing.
+#include "render/Composition.h"
+
+#include "kit/Resources.h"
+#include "kit/TextLines.h"
+#include "render/Fonts.h"
+#include "render/FrameSink.h"
+#include "render/OutputTarget.h"
+#include "scene/TextPrep.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRawFont>
+
+#include <cmath>
+#include <cstdio>
+
+namespace render {
+
+namespace {
+
+constexpr qint64 kMaxTextBytes = qint64(256) << 20;
+constexpr size_t kSuggestedFamilies = 3;
+
+std::string shortNumber(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(value));
+    return text;
+}
+
+} // namespace
+
+namespace {
+
+std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes, const char* kind = "text")
+{
+    QFile file;
+    const bool standardInput = name == kStandardInput;
+    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(QString::fromStdString(name)),
+                                                                                 file.open(QIODevice::ReadOnly));
+    const std::string what = std::string(kind) + " " + (standardInput ? std::string("standard input") : name);
+    if (!opened)
+        return "cannot read the " + what + ": " + file.errorString().toStdString();
+    bytes = file.read(kMaxTextBytes + 1);
+    if (bytes.size() > kMaxTextBytes)
+        return "the " + what + " is larger than 256 MiB";
+    if (file.error() != QFileDevice::NoError)
+        return "cannot read the " + what + ": " + file.errorString().toStdString();
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace {
+
+// Every line is drawn across the whole block, which is as wide as the longest line: a
+// very long line leaves all of them thin. Said once, on standard error; not an error.
+void hintAtLongLines(const std::string& text, kit::TextEncoding encoding)
+{
+    constexpr size_t kReadableColumns = 60;
+    size_t longest = 0;
+    for (const std::string_view line : kit::splitLines(text))
+        longest = std::max(longest, kit::decodeText(line, encoding).size());
+    if (longest > kReadableColumns)
+        std::fprintf(stderr, "trelvin-render: hint: the longest line has %zu characters and every line is drawn as wide "
+                             "as it; --wrap 40 keeps the lines readable\n", longest);
+}
+
+} // namespace
+
+std::optional<std::string> readText(const RenderOptions& o, Inputs& in)
+{
+    QByteArray bytes;
+    if (o.textContent) {
+        bytes = QByteArray::fromStdString(*o.textContent);
+        in.encoding = kit::TextEncoding::Utf8;
+    } else if (o.textFile) {
+        if (auto problem = readBytes(*o.textFile, bytes))
+            return problem;
+        in.encoding = o.encoding;
+    } else {
+        bytes = QByteArray::fromStdString(kit::LoadTextResource("Str1"));
+        in.encoding = kit::TextEncoding::Cp1251;
+    }
+    const auto prepared =
+        scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, o.wrapColumns);
+    if (!prepared.error.empty())
+        return "the text " + (o.textFile ? *o.textFile : std::string("built in")) + " " + prepared.error;
+    in.text = prepared.text;
+    if (o.textContent || o.textFile) {
+        // Kept as written, before wrapping, so that a scene can wrap it anew.
+        const auto unwrapped = scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, 0);
+        const std::u16string decoded = kit::decodeText(unwrapped.text, in.encoding);
+        in.sceneText = QString::fromStdU16String(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
+    }
+    if (o.wrapColumns == 0)
+        hintAtLongLines(in.text, in.encoding);
+    return std::nullopt;
+}
+
+std::optional<std::string> readPicture(const RenderOptions& o, Inputs& in)
+{
+    if (o.noPicture)
+        return std::nullopt;
+    if (!o.pictureFile) {
+        in.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
+        return std::nullopt;
+    }
+    QFile file(QString::fromStdString(*o.pictureFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return "cannot read the picture " + *o.pictureFile + ": " + file.errorString().toStdString();
+    QImageReader reader(&file);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return "cannot read the picture " + *o.pictureFile + ": " + reader.errorString().toStdString();
+    in.picture = std::make_shared<const QImage>(std::move(picture));
+    return std::nullopt;
+}
+
+namespace {
+
+// A face as given: a font file (by its absolute path, so that its own weight and style
+// hold) or an installed family; `what` names the option for messages.
+std::optional<std::string> resolveFace(const std::string& given, const std::string& what, std::string& face)
+{
+    const QFileInfo file(QString::fromStdString(given));
+    if (file.isFile()) {
+        if (!QRawFont(file.absoluteFilePath(), crawl::demo::kFont.sizePt).isValid())
+            return "cannot read the " + what + " " + given + ": no font Qt can use in it";
+        face = file.absoluteFilePath().toStdString();
+        return std::nullopt;
+    }
+    if (given.find('/') != std::string::npos) {
+        QFile probe(file.filePath());
+        probe.open(QIODevice::ReadOnly);
+        return "cannot read the " + what + " " + given + ": " + probe.errorString().toStdString();
+    }
+    if (const auto installed = installedFamily(given)) {
+        face = *installed;
+        return std::nullopt;
+    }
+    std::string nearest;
+    for (const std::string& family : nearestFamilies(given, kSuggestedFamilies))
+        nearest += (nearest.empty() ? "" : ", ") + family;
+    return "no installed font family is called '" + given + "'" + (nearest.empty() ? "" : "; nearest: " + nearest) +
+           " (--list-fonts lists the families that can draw the text)";
+}
+
+} // namespace
+
+std::optional<std::string> resolveFont(const RenderOptions& o, Inputs& in)
+{
+    in.family = o.font;
+    if (!o.fontGiven)
+        return std::nullopt;  // the demo's face, or the bundled one where it is missing
+    return resolveFace(o.font, "font", in.family);
+}
+
+// The intro, title and headings: their texts read, their faces found (the crawl's where
+// none is given) and their colours settled (the crawl's, the intro's own excepted).
+std::optional<std::string> readOpening(const RenderOptions& o, Inputs& in)
+{
+    in.intro = o.intro;
+    in.title = o.title;
+    in.headings = o.headings;
+    if (o.introFile) {
+        QByteArray bytes;
+        if (auto problem = readBytes(*o.introFile, bytes, "intro"))
+            return problem;
+        const auto prepared =
+            scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), kit::TextEncoding::Utf8, 0);
+        if (!prepared.error.empty())
+            return "the intro " + *o.introFile + " " + prepared.error;
+        in.intro.text = QString::fromStdString(prepared.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
+    }
+    for (auto [font, what] : {std::pair{&in.intro.font, "intro font"}, std::pair{&in.title.font, "title font"},
+                              std::pair{&in.headings.font, "heading font"}}) {
+        if (font->family.empty())
+            font->family = in.family;
+        else if (auto problem = resolveFace(font->family, what, font->family))
+            return problem;
+    }
+    in.title.font.rgb = o.titleRgb.value_or(o.colorRgb);
+    in.headings.font.rgb = o.headingRgb.value_or(o.colorRgb);
+    return std::nullopt;
+}
+
+double introSeconds(Stage& stage)
+{
+    return stage.opening.hasIntro() ? stage.opening.intro().totalSeconds() : 0;
+}
+
+// The export's timing: the options' rate, or 30 frames a second for a video and the
+// demo's 30 ms frames for the rest; with --duration, the speed that fills it.
+std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOptions& o, std::optional<OutputKind> kind,
+                                                              Stage& stage, const std::optional<SoundTrack>& sound)
+{
+    scene::TimelineSettings timeline;
+    timeline.fps = o.fps;
+    if (!timeline.fps && kind == OutputKind::Video)
+        timeline.fps = kVideoFps;
+    // A GIF counts its delays in hundredths: the frames are timed at the rate it plays.
+    if (timeline.fps && kind == OutputKind::Gif)
+        timeline.fps = 100.0 / gifDelayCentiseconds(*timeline.fps);
+    timeline.speedPct = o.speedPct;
+    timeline.holdSeconds = o.holdSeconds;
+    timeline.fadeOutSeconds = o.fadeOutSeconds;
+    std::optional<double> duration = o.duration;
+    if (o.durationFromSound && sound)
+        duration = sound->seconds + sound->offsetSeconds;
+    if (duration) {
+        // The intro comes first; the pass fills what it leaves.
+        const double intro = introSeconds(stage);
+        if (*duration <= intro)
+            return "--duration " + shortNumber(float(*duration)) + " leaves no time for the crawl after the " +
+                   shortNumber(float(intro)) + " seconds of the intro";
+        const double pass = *duration - intro;
+        const auto speed = scene::speedForDuration(timeline, pass, stage.filledAt());
+        if (!speed || *speed <= 0 || *speed > kMaxSpeedPct)
+            return "--duration " + shortNumber(float(*duration)) + " cannot be filled by any speed up to 100";
+        timeline.speedPct = *speed;
+    }
+    return timeline;
+}
+
+std::variant<std::vector<scene::FrameSpec>, std::string> frameList(const RenderOptions& o,
+                                                                   const scene::TimelineSettings& timeline,
+                                                                   Stage& stage)
+{
+    auto frames = scene::exportFrames(timeline, stage.filledAt(), o.maxFrames);
+    if (!frames)
+        return "the pass takes more than " + std::to_string(o.maxFrames) +
+               " frames; raise --max-frames, or pick one with --position or --frame";
+    scene::addIntro(*frames, scene::frameRate(timeline), introSeconds(stage));
+    return std::move(*frames);
+}
+
+// A frame faded toward black by `brightness`; a transparent one fades out instead.
+QImage faded(const QImage& frame, float brightness)
+{
+    QImage out = frame.copy();
+    const bool alpha = out.hasAlphaChannel();
+    const int scale = int(std::lround(brightness * 256));
+    for (int y = 0; y < out.height(); ++y) {
+        auto* p = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = p[x];
+            p[x] = alpha ? qRgba(qRed(c), qGreen(c), qBlue(c), qAlpha(c) * scale >> 8)
+                         : qRgb(qRed(c) * scale >> 8, qGreen(c) * scale >> 8, qBlue(c) * scale >> 8);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> readInputs(const RenderOptions& o, Inputs& in)
+{
+    for (const auto& read : {readText, readPicture, resolveFont, readOpening}) {
+        if (auto problem = read(o, in))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+} // namespace render
