@@ -173,6 +173,8 @@ Where to:
                       result, as JSON on standard output
   --block WxH         with --geometry: the measured text block, instead of measuring
   --lines N           with --geometry: the number of lines, instead of splitting the text
+  --progress          a line "progress DONE TOTAL" on standard error for each frame
+                      written, for programs that run the renderer
   --version           the version, and stop
   --help              this text
 
@@ -474,7 +476,8 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
         }
         const std::map<std::string, bool*> flags = {{"--tile", &o.tile},           {"--geometry", &o.geometry},
                                                     {"--force", &o.force},         {"--list-fonts", &o.listFonts},
-                                                    {"--version", &o.version},     {"--count-frames", &o.countFrames}};
+                                                    {"--version", &o.version},     {"--count-frames", &o.countFrames},
+                                                    {"--progress", &o.progressLines}};
         if (const auto flag = flags.find(name); flag != flags.end()) {
             if (value)
                 return name + " takes no value";

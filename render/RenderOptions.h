@@ -63,6 +63,7 @@ struct RenderOptions {
     int maxFrames = 100000;
     bool listFonts = false;
     bool countFrames = false;
+    bool progressLines = false;  // --progress: one line a frame on standard error
     bool help = false;
     bool version = false;
 

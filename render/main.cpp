@@ -56,10 +56,15 @@ int failWith(const std::string& message, int code = kBadInput)
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// A bar on standard error, redrawn in place; only when a person watches the terminal.
+// A bar on standard error, redrawn in place, when a person watches the terminal; or,
+// for a program that runs the renderer (--progress), a line "progress DONE TOTAL" for
+// each frame written.
 class Progress {
 public:
-    explicit Progress(int total) : m_total(total), m_shown(isatty(STDERR_FILENO) != 0 && total > 1) {}
+    Progress(int total, bool lines)
+        : m_total(total), m_lines(lines), m_shown(!lines && isatty(STDERR_FILENO) != 0 && total > 1)
+    {
+    }
     ~Progress()
     {
         if (m_shown)
@@ -67,6 +72,11 @@ public:
     }
     void step(int done)
     {
+        if (m_lines) {
+            std::fprintf(stderr, "progress %d %d\n", done, m_total);
+            std::fflush(stderr);
+            return;
+        }
         if (!m_shown)
             return;
         constexpr int kWidth = 40;
@@ -77,6 +87,7 @@ public:
 
 private:
     int m_total;
+    bool m_lines;
     bool m_shown;
 };
 
@@ -336,7 +347,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     std::unique_ptr<render::FrameSink> sink = render::makeSink(target, settings);
     if (!sink->open(o.width, o.height))
         return failWith(sink->error());
-    Progress progress(int(selection.frames.size()));
+    Progress progress(int(selection.frames.size()), o.progressLines);
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (g_interrupted)
             return failWith("interrupted; nothing was written", kInterrupted);

@@ -1,0 +1,126 @@
+// The studio's scene: options, text, file and changes.
+#include "studio/Document.h"
+
+#include "kit/Cp1251.h"
+#include "kit/Resources.h"
+#include "render/SceneFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace studio {
+
+namespace {
+
+constexpr int kStudioWidth = 1920, kStudioHeight = 1080;
+constexpr double kStudioFps = 30;
+
+} // namespace
+
+QString builtInStory()
+{
+    const std::u16string story = kit::decodeText(kit::LoadTextResource("Str1"), kit::TextEncoding::Cp1251);
+    QString text = QString::fromStdU16String(story);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+Document::Document(QObject* parent) : QObject(parent)
+{
+    reset();
+}
+
+void Document::reset()
+{
+    m_options = render::RenderOptions{};
+    m_options.width = kStudioWidth;
+    m_options.height = kStudioHeight;
+    m_options.fps = kStudioFps;
+    m_text = builtInStory();
+    m_path.clear();
+    emit pathChanged(m_path);
+    setModified(false);
+    emit changed(true);
+}
+
+render::RenderOptions Document::renderOptions() const
+{
+    render::RenderOptions options = m_options;
+    options.textFile.reset();
+    options.textContent = m_text.toStdString();
+    options.out.clear();
+    return options;
+}
+
+void Document::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    touched(true);
+}
+
+std::string Document::sceneText() const
+{
+    return render::sceneJson(m_options, m_text.toStdString());
+}
+
+bool Document::open(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.read(render::kMaxSceneBytes + 1);
+    if (bytes.size() > render::kMaxSceneBytes) {
+        error = tr("The file is larger than 64 MiB.");
+        return false;
+    }
+    auto read = render::readScene(bytes, QFileInfo(path).absolutePath());
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        error = tr("This scene %1.").arg(QString::fromStdString(*problem));
+        return false;
+    }
+    render::RenderOptions options = std::get<render::RenderOptions>(read);
+    m_text = options.textContent ? QString::fromStdString(*options.textContent) : builtInStory();
+    options.textContent.reset();
+    m_options = options;
+    m_path = QFileInfo(path).absoluteFilePath();
+    emit pathChanged(m_path);
+    setModified(false);
+    emit changed(true);
+    return true;
+}
+
+bool Document::save(const QString& path, QString& error)
+{
+    const std::string json = sceneText();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), qint64(json.size())) != qint64(json.size()) ||
+        !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    emit pathChanged(m_path);
+    setModified(false);
+    return true;
+}
+
+void Document::touched(bool text)
+{
+    setModified(true);
+    emit changed(text);
+}
+
+void Document::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+} // namespace studio

@@ -1,0 +1,295 @@
+// The export dialog.
+#include "studio/ExportDialog.h"
+
+#include "studio/Document.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace studio {
+
+namespace {
+
+struct Format {
+    const char* name;
+    const char* extension;  // "/" for a folder of frames
+    bool transparent;
+};
+
+const Format kFormats[] = {
+    {QT_TRANSLATE_NOOP("studio", "MP4 video (H.264)"), ".mp4", false},
+    {QT_TRANSLATE_NOOP("studio", "WebM video (VP9)"), ".webm", false},
+    {QT_TRANSLATE_NOOP("studio", "MOV with a transparent background (ProRes 4444)"), ".mov", true},
+    {QT_TRANSLATE_NOOP("studio", "Animated GIF"), ".gif", false},
+    {QT_TRANSLATE_NOOP("studio", "PNG sequence (a folder of frames)"), "/", false},
+    {QT_TRANSLATE_NOOP("studio", "One PNG picture (the busiest frame)"), ".png", false},
+};
+
+struct SizePreset {
+    const char* name;
+    int width, height;
+};
+
+const SizePreset kSizes[] = {
+    {QT_TRANSLATE_NOOP("studio", "1080p (1920 × 1080)"), 1920, 1080},
+    {QT_TRANSLATE_NOOP("studio", "720p (1280 × 720)"), 1280, 720},
+    {QT_TRANSLATE_NOOP("studio", "4K (3840 × 2160)"), 3840, 2160},
+    {QT_TRANSLATE_NOOP("studio", "Square (1080 × 1080)"), 1080, 1080},
+    {QT_TRANSLATE_NOOP("studio", "Vertical (1080 × 1920)"), 1080, 1920},
+    {QT_TRANSLATE_NOOP("studio", "Custom"), 0, 0},
+};
+
+QString timeText(double seconds)
+{
+    const int whole = int(seconds + 0.5);
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* parent)
+    : QDialog(parent), m_document(document)
+{
+    setWindowTitle(tr("Export"));
+    confirm = [this](const QString& question) {
+        return QMessageBox::question(this, tr("Export"), question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
+    showError = [this](const QString& message) { QMessageBox::warning(this, tr("Export failed"), message); };
+
+    auto* form = new QFormLayout;
+    m_format = new QComboBox;
+    m_format->setObjectName("format");
+    for (const Format& format : kFormats)
+        m_format->addItem(tr(format.name));
+    form->addRow(tr("Format"), m_format);
+    m_size = new QComboBox;
+    m_size->setObjectName("size");
+    for (const SizePreset& size : kSizes)
+        m_size->addItem(tr(size.name));
+    form->addRow(tr("Size"), m_size);
+    m_width = new QSpinBox;
+    m_width->setObjectName("width");
+    m_height = new QSpinBox;
+    m_height->setObjectName("height");
+    for (QSpinBox* side : {m_width, m_height})
+        side->setRange(16, render::kMaxSidePx);
+    auto* custom = new QWidget;
+    auto* customLayout = new QHBoxLayout(custom);
+    customLayout->setContentsMargins(0, 0, 0, 0);
+    customLayout->addWidget(m_width);
+    customLayout->addWidget(new QLabel(QStringLiteral("×")));
+    customLayout->addWidget(m_height);
+    form->addRow(QString(), custom);
+    m_fps = new QDoubleSpinBox;
+    m_fps->setObjectName("fps");
+    m_fps->setRange(render::kMinFps, render::kMaxFps);
+    m_fps->setValue(document.options().fps.value_or(render::kVideoFps));
+    m_fps->setSuffix(tr(" frames a second"));
+    form->addRow(tr("Frame rate"), m_fps);
+    m_quality = new QComboBox;
+    m_quality->setObjectName("quality");
+    m_quality->addItems({tr("Draft (fastest)"), tr("Good"), tr("Best (slowest)")});
+    m_quality->setCurrentIndex(int(document.options().quality));
+    form->addRow(tr("Quality"), m_quality);
+    m_out = new QLineEdit;
+    m_out->setObjectName("out");
+    auto* browse = new QPushButton(tr("Browse…"));
+    auto* outRow = new QWidget;
+    auto* outLayout = new QHBoxLayout(outRow);
+    outLayout->setContentsMargins(0, 0, 0, 0);
+    outLayout->addWidget(m_out, 1);
+    outLayout->addWidget(browse);
+    form->addRow(tr("Save as"), outRow);
+
+    m_progress = new QProgressBar;
+    m_progress->setObjectName("progress");
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_status = new QLabel;
+    m_status->setObjectName("status");
+    m_status->setWordWrap(true);
+    m_start = new QPushButton(tr("Export"));
+    m_start->setObjectName("start");
+    m_start->setDefault(true);
+    m_cancel = new QPushButton(tr("Close"));
+    m_cancel->setObjectName("cancel");
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(m_start, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_status);
+    layout->addWidget(buttons);
+
+    const QString base = document.path().isEmpty() ? tr("opening") : QFileInfo(document.path()).completeBaseName();
+    m_out->setText(QDir(folder).filePath(QString(base).remove(QStringLiteral(".trelvin")) + ".mp4"));
+    connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::formatChanged);
+    connect(m_size, &QComboBox::currentIndexChanged, this, &ExportDialog::sizeChanged);
+    connect(browse, &QPushButton::clicked, this, &ExportDialog::browse);
+    connect(m_start, &QPushButton::clicked, this, &ExportDialog::startExport);
+    connect(m_cancel, &QPushButton::clicked, this, &ExportDialog::reject);
+    connect(&m_exporter, &Exporter::progress, this, [this](int done, int total, double left) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+        m_status->setText(left >= 0 ? tr("Frame %1 of %2, about %3 left").arg(done).arg(total).arg(timeText(left))
+                                    : tr("Frame %1 of %2").arg(done).arg(total));
+    });
+    connect(&m_exporter, &Exporter::finished, this, &ExportDialog::finished);
+    m_width->setValue(document.options().width);
+    m_height->setValue(document.options().height);
+    m_size->setCurrentIndex(int(std::size(kSizes)) - 1);
+    for (size_t i = 0; i + 1 < std::size(kSizes); ++i)
+        if (kSizes[i].width == document.options().width && kSizes[i].height == document.options().height)
+            m_size->setCurrentIndex(int(i));
+    sizeChanged();
+}
+
+ExportSettings ExportDialog::settings() const
+{
+    ExportSettings s;
+    s.out = m_out->text();
+    s.width = m_width->value();
+    s.height = m_height->value();
+    s.fps = m_fps->value();
+    s.quality = render::Quality(m_quality->currentIndex());
+    s.transparent = kFormats[m_format->currentIndex()].transparent;
+    return s;
+}
+
+void ExportDialog::setOutput(const QString& path)
+{
+    m_out->setText(path);
+}
+
+void ExportDialog::formatChanged()
+{
+    const Format& format = kFormats[m_format->currentIndex()];
+    QString out = m_out->text();
+    while (out.endsWith(QLatin1Char('/')))
+        out.chop(1);
+    const QFileInfo info(out);
+    QString base = info.fileName();
+    for (const Format& known : kFormats)
+        if (known.extension[0] == '.' && base.endsWith(QLatin1String(known.extension), Qt::CaseInsensitive))
+            base.chop(int(qstrlen(known.extension)));
+    m_out->setText(QDir(info.path()).filePath(base + QLatin1String(format.extension)));
+    m_quality->setEnabled(format.extension == QLatin1String(".mp4") || format.extension == QLatin1String(".webm") ||
+                          format.extension == QLatin1String(".mov"));
+}
+
+void ExportDialog::sizeChanged()
+{
+    const SizePreset& size = kSizes[m_size->currentIndex()];
+    const bool custom = size.width == 0;
+    if (!custom) {
+        m_width->setValue(size.width);
+        m_height->setValue(size.height);
+    }
+    m_width->setEnabled(custom);
+    m_height->setEnabled(custom);
+}
+
+void ExportDialog::browse()
+{
+    const Format& format = kFormats[m_format->currentIndex()];
+    QString chosen;
+    if (format.extension == QLatin1String("/")) {
+        chosen = QFileDialog::getExistingDirectory(this, tr("A folder for the frames"), QFileInfo(m_out->text()).path());
+        if (!chosen.isEmpty())
+            chosen = QDir(chosen).filePath(QStringLiteral("frames/"));
+    } else {
+        chosen = QFileDialog::getSaveFileName(this, tr("Export as"), m_out->text(),
+                                              tr("%1 (*%2)").arg(tr(format.name), QLatin1String(format.extension)),
+                                              nullptr, QFileDialog::DontConfirmOverwrite);
+    }
+    if (!chosen.isEmpty())
+        m_out->setText(chosen);
+}
+
+void ExportDialog::startExport()
+{
+    ExportSettings s = settings();
+    if (s.out.trimmed().isEmpty()) {
+        showError(tr("Choose where the export goes."));
+        return;
+    }
+    const Format& format = kFormats[m_format->currentIndex()];
+    if (format.extension == QLatin1String("/") && !s.out.endsWith(QLatin1Char('/')))
+        s.out += QLatin1Char('/');
+    const QFileInfo target(s.out.endsWith(QLatin1Char('/')) ? s.out.chopped(1) : s.out);
+    // A folder of frames is replaced only when it holds nothing but an earlier sequence:
+    // the renderer refuses any other.
+    if (target.exists()) {
+        if (!confirm(tr("%1 already exists. Replace it?").arg(target.fileName())))
+            return;
+        s.replace = true;
+    }
+    QString error;
+    if (!m_exporter.start(m_document.renderOptions(), m_document.text(), s, error)) {
+        showError(error);
+        return;
+    }
+    m_running = s.out;
+    m_progress->setRange(0, 0);  // busy until the first frame
+    m_status->setText(tr("Starting…"));
+    setRunning(true);
+}
+
+void ExportDialog::finished(bool ok, const QString& reason)
+{
+    setRunning(false);
+    m_progress->setRange(0, 1);
+    if (ok) {
+        m_progress->setValue(1);
+        m_status->setText(tr("Exported to %1").arg(m_running));
+        emit exported(m_running);
+        return;
+    }
+    m_progress->setValue(0);
+    if (reason.isEmpty()) {
+        m_status->setText(tr("Cancelled; nothing was written."));
+        return;
+    }
+    m_status->setText(tr("Failed."));
+    showError(reason);
+}
+
+void ExportDialog::setRunning(bool running)
+{
+    m_start->setEnabled(!running);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_size, m_fps, m_quality, m_out})
+        control->setEnabled(!running);
+    if (!running) {
+        sizeChanged();
+        const QString extension = QLatin1String(kFormats[m_format->currentIndex()].extension);
+        m_quality->setEnabled(extension == ".mp4" || extension == ".webm" || extension == ".mov");
+    }
+    m_cancel->setText(running ? tr("Cancel") : tr("Close"));
+}
+
+void ExportDialog::reject()
+{
+    if (m_exporter.isRunning()) {
+        m_exporter.cancel();
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace studio

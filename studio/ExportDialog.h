@@ -1,0 +1,72 @@
+// Export…: the format, size, frame rate and quality, then a progress bar with the time
+// left and Cancel. The export runs in the renderer's own process, so the window and its
+// preview keep going.
+#pragma once
+
+#include "studio/Exporter.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace studio {
+
+class Document;
+
+class ExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ExportDialog(Document& document, const QString& folder, QWidget* parent = nullptr);
+
+    // The settings as the controls stand.
+    ExportSettings settings() const;
+    void setOutput(const QString& path);
+    Exporter& exporter() { return m_exporter; }
+
+    // Questions and messages, replaceable in tests.
+    std::function<bool(const QString& question)> confirm;
+    std::function<void(const QString& message)> showError;
+
+public slots:
+    void startExport();
+
+signals:
+    void exported(const QString& path);
+
+protected:
+    void reject() override;
+
+private:
+    void formatChanged();
+    void sizeChanged();
+    void browse();
+    void finished(bool ok, const QString& reason);
+    void setRunning(bool running);
+
+    Document& m_document;
+    Exporter m_exporter;
+    QComboBox* m_format;
+    QComboBox* m_size;
+    QSpinBox* m_width;
+    QSpinBox* m_height;
+    QDoubleSpinBox* m_fps;
+    QComboBox* m_quality;
+    QLineEdit* m_out;
+    QProgressBar* m_progress;
+    QLabel* m_status;
+    QPushButton* m_start;
+    QPushButton* m_cancel;
+    QString m_running;  // the output being written
+};
+
+} // namespace studio

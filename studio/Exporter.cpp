@@ -1,0 +1,136 @@
+// Running the renderer for an export.
+#include "studio/Exporter.h"
+
+#include "render/SceneFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace studio {
+
+Exporter::Exporter(QObject* parent) : QObject(parent)
+{
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    connect(&m_process, &QProcess::readyReadStandardError, this, &Exporter::readErrors);
+    connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        readErrors();
+        m_scene.reset();
+        const bool ok = status == QProcess::NormalExit && code == 0 && !m_cancelled;
+        emit finished(ok, m_cancelled ? QString() : m_reason);
+    });
+    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            m_scene.reset();
+            emit finished(false, tr("The renderer could not be started: %1").arg(m_process.errorString()));
+        }
+    });
+}
+
+Exporter::~Exporter()
+{
+    cancel();
+    m_process.waitForFinished(10000);
+}
+
+namespace {
+
+QString& rendererOverride()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+QString Exporter::rendererPath()
+{
+    if (!rendererOverride().isEmpty())
+        return rendererOverride();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("trelvin-render"));
+}
+
+void Exporter::setRendererPath(const QString& path)
+{
+    rendererOverride() = path;
+}
+
+QStringList Exporter::arguments(const QString& sceneFile, const ExportSettings& s)
+{
+    QStringList arguments{QStringLiteral("--scene"), sceneFile,
+                          QStringLiteral("--size"), QStringLiteral("%1x%2").arg(s.width).arg(s.height),
+                          QStringLiteral("--fps"), QString::number(s.fps, 'g', 10),
+                          QStringLiteral("--quality"),
+                          s.quality == render::Quality::Draft  ? QStringLiteral("draft")
+                          : s.quality == render::Quality::Best ? QStringLiteral("best")
+                                                               : QStringLiteral("good"),
+                          QStringLiteral("--progress")};
+    if (s.transparent)
+        arguments << QStringLiteral("--picture") << QStringLiteral("none");
+    if (s.replace)
+        arguments << QStringLiteral("--force");
+    // The name goes after --out=, so that one starting with a dash stays a name.
+    arguments << QStringLiteral("--out=") + s.out;
+    return arguments;
+}
+
+bool Exporter::start(const render::RenderOptions& options, const QString& text, const ExportSettings& settings,
+                     QString& error)
+{
+    if (isRunning()) {
+        error = tr("An export is already running.");
+        return false;
+    }
+    const QString renderer = rendererPath();
+    if (!QFileInfo(renderer).isExecutable()) {
+        error = tr("The renderer is missing: %1").arg(renderer);
+        return false;
+    }
+    m_scene = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("trelvin-export-XXXXXX.json")));
+    const std::string json = render::sceneJson(options, text.toStdString());
+    if (!m_scene->open() || m_scene->write(json.data(), qint64(json.size())) != qint64(json.size()) ||
+        !m_scene->flush()) {
+        error = tr("Cannot write the scene for the export: %1").arg(m_scene->errorString());
+        m_scene.reset();
+        return false;
+    }
+    m_reason.clear();
+    m_pending.clear();
+    m_cancelled = false;
+    m_clock.start();
+    m_process.start(renderer, arguments(m_scene->fileName(), settings));
+    return true;
+}
+
+void Exporter::cancel()
+{
+    if (!isRunning())
+        return;
+    m_cancelled = true;
+    m_process.terminate();  // the renderer stops and removes what it began
+}
+
+bool Exporter::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+void Exporter::readErrors()
+{
+    m_pending += m_process.readAllStandardError();
+    for (qsizetype end; (end = m_pending.indexOf('\n')) >= 0;) {
+        const QString line = QString::fromUtf8(m_pending.left(end));
+        m_pending.remove(0, end + 1);
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() == 3 && words[0] == QLatin1String("progress")) {
+            const int done = words[1].toInt(), total = words[2].toInt();
+            const double elapsed = double(m_clock.elapsed()) / 1000;
+            const double left = done > 0 ? elapsed * (total - done) / done : -1;
+            emit progress(done, total, left);
+        } else if (line.startsWith(QLatin1String("trelvin-render: "))) {
+            m_reason = line.mid(16);
+        }
+    }
+}
+
+} // namespace studio

@@ -1,0 +1,64 @@
+// An export run: the renderer started as its own process with the scene and the export's
+// settings, off the GUI thread by its nature, its progress read line by line; a cancel
+// stops it, and the renderer then leaves nothing behind.
+#pragma once
+
+#include "render/RenderOptions.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <memory>
+
+namespace studio {
+
+struct ExportSettings {
+    QString out;  // a file, or a folder ending in / for a PNG sequence
+    int width = 1920, height = 1080;
+    double fps = 30;
+    render::Quality quality = render::Quality::Good;
+    bool transparent = false;  // no background (MOV and WebM keep the alpha)
+    bool replace = false;      // the user agreed to replace what is there
+};
+
+class Exporter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Exporter(QObject* parent = nullptr);
+    ~Exporter() override;
+
+    // The renderer beside this program (or where setRendererPath put it, for tests).
+    static QString rendererPath();
+    static void setRendererPath(const QString& path);
+
+    // The renderer's arguments for `settings`, the scene being in `sceneFile`.
+    static QStringList arguments(const QString& sceneFile, const ExportSettings& settings);
+
+    // Starts the export of `options`; false with the reason when it cannot start.
+    bool start(const render::RenderOptions& options, const QString& text, const ExportSettings& settings,
+               QString& error);
+    void cancel();
+    bool isRunning() const;
+
+signals:
+    void progress(int done, int total, double secondsLeft);
+    // The end: `ok`, or the renderer's own reason (empty when cancelled).
+    void finished(bool ok, const QString& reason);
+
+private:
+    void readErrors();
+
+    QProcess m_process;
+    std::unique_ptr<QTemporaryFile> m_scene;
+    QElapsedTimer m_clock;
+    QString m_reason;
+    QByteArray m_pending;
+    bool m_cancelled = false;
+};
+
+} // namespace studio

@@ -1,0 +1,380 @@
+// The studio's main window.
+#include "studio/MainWindow.h"
+
+#include "studio/Document.h"
+#include "studio/ExportDialog.h"
+#include "studio/Preview.h"
+#include "studio/SettingsPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace studio {
+
+namespace {
+
+constexpr int kMaxRecent = 8;
+constexpr int kSliderSteps = 10000;
+constexpr qint64 kMaxTextBytes = qint64(16) << 20;
+const QStringList kSoundSuffixes = {"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac"};
+
+QString clock(double seconds)
+{
+    const int tenths = int(seconds * 10 + 0.5);
+    return QStringLiteral("%1:%2.%3")
+        .arg(tenths / 600)
+        .arg(tenths / 10 % 60, 2, 10, QLatin1Char('0'))
+        .arg(tenths % 10);
+}
+
+} // namespace
+
+MainWindow::MainWindow() : m_document(new Document(this))
+{
+    setObjectName("studio");
+    setAcceptDrops(true);
+    askToSave = [this] {
+        return QMessageBox::warning(this, tr("Trelvin Studio"),
+                                    tr("The scene has changes that are not saved. Save them?"),
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    };
+    askSavePath = [this] {
+        QString start = m_document->path();
+        if (start.isEmpty())
+            start = QDir(lastFolder("scenes")).filePath(tr("opening.trelvin.json"));
+        return QFileDialog::getSaveFileName(this, tr("Save the scene"), start, tr("Trelvin scenes (*.trelvin.json *.json)"));
+    };
+    showError = [this](const QString& message) { QMessageBox::warning(this, tr("Trelvin Studio"), message); };
+
+    // The text on the left, the preview and its timeline on the right.
+    m_editor = new QPlainTextEdit;
+    m_editor->setObjectName("editor");
+    m_editor->setPlaceholderText(tr("Type or paste the text to crawl"));
+    m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_preview = new Preview(*m_document);
+    m_preview->setObjectName("preview");
+    m_play = new QToolButton;
+    m_play->setObjectName("play");
+    m_play->setToolTip(tr("Play or pause (Space)"));
+    m_slider = new QSlider(Qt::Horizontal);
+    m_slider->setObjectName("timeline");
+    m_slider->setRange(0, kSliderSteps);
+    m_time = new QLabel;
+    m_time->setObjectName("time");
+    auto* timeline = new QWidget;
+    auto* timelineLayout = new QHBoxLayout(timeline);
+    timelineLayout->setContentsMargins(4, 0, 4, 0);
+    timelineLayout->addWidget(m_play);
+    timelineLayout->addWidget(m_slider, 1);
+    timelineLayout->addWidget(m_time);
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_preview, 1);
+    rightLayout->addWidget(timeline);
+    auto* split = new QSplitter;
+    split->addWidget(m_editor);
+    split->addWidget(right);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+    split->setSizes({360, 640});
+    setCentralWidget(split);
+
+    m_settings = new SettingsPanel(*m_document);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(m_settings);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(m_settings->sizeHint().width() + 24);
+    auto* dock = new QDockWidget(tr("Settings"));
+    dock->setObjectName("settingsDock");
+    dock->setWidget(scroll);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+
+    connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_loadingText)
+            m_document->setText(m_editor->toPlainText());
+    });
+    connect(m_document, &Document::changed, this, [this](bool textChanged) {
+        if (textChanged && m_editor->toPlainText() != m_document->text()) {
+            m_loadingText = true;
+            m_editor->setPlainText(m_document->text());
+            m_loadingText = false;
+        }
+    });
+    connect(m_document, &Document::modifiedChanged, this, &MainWindow::updateTitle);
+    connect(m_document, &Document::pathChanged, this, &MainWindow::updateTitle);
+    connect(m_preview, &Preview::timeChanged, this, &MainWindow::updateTime);
+    connect(m_preview, &Preview::playingChanged, this, [this](bool playing) {
+        m_play->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    });
+    connect(m_play, &QToolButton::clicked, m_preview, &Preview::togglePlaying);
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
+        if (m_slider->isSliderDown())
+            m_preview->seek(m_preview->totalSeconds() * value / kSliderSteps);
+    });
+    connect(m_slider, &QSlider::actionTriggered, this, [this](int) {
+        m_preview->seek(m_preview->totalSeconds() * m_slider->sliderPosition() / kSliderSteps);
+    });
+    m_play->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+
+    buildMenus();
+    m_loadingText = true;
+    m_editor->setPlainText(m_document->text());
+    m_loadingText = false;
+    updateTitle();
+    statusBar()->showMessage(tr("The built-in story: type your own text on the left, or drop a file here."));
+
+    QSettings settings;
+    if (!restoreGeometry(settings.value("window/geometry").toByteArray()))
+        resize(1280, 760);
+    restoreState(settings.value("window/state").toByteArray());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New"), QKeySequence::New, this, &MainWindow::newScene);
+    file->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::openDialog);
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
+    file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::save);
+    file->addAction(tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, &MainWindow::saveAs);
+    file->addSeparator();
+    file->addAction(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), this, &MainWindow::exportDialog);
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+    QMenu* play = menuBar()->addMenu(tr("&Play"));
+    // Space plays and pauses unless the text is being typed.
+    auto* toggle = play->addAction(tr("Play / &Pause"), m_preview, &Preview::togglePlaying);
+    toggle->setShortcut(Qt::Key_Space);
+    toggle->setShortcutContext(Qt::WindowShortcut);
+    play->addAction(tr("From the &Start"), QKeySequence(Qt::Key_Home), this, [this] { m_preview->seek(0); });
+    rebuildRecentMenu();
+}
+
+void MainWindow::updateTitle()
+{
+    const QString name = m_document->path().isEmpty() ? tr("Untitled") : QFileInfo(m_document->path()).fileName();
+    setWindowTitle(tr("%1[*] — Trelvin Studio").arg(name));
+    setWindowModified(m_document->isModified());
+}
+
+void MainWindow::updateTime(double seconds, double total)
+{
+    if (!m_slider->isSliderDown()) {
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(total > 0 ? int(seconds / total * kSliderSteps) : 0);
+    }
+    m_time->setText(tr("%1 / %2").arg(clock(seconds), clock(total)));
+}
+
+bool MainWindow::maybeSave()
+{
+    if (!m_document->isModified())
+        return true;
+    switch (askToSave()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::newScene()
+{
+    if (maybeSave())
+        m_document->reset();
+}
+
+void MainWindow::openDialog()
+{
+    if (!maybeSave())
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a scene"), lastFolder("scenes"),
+                                                      tr("Trelvin scenes (*.trelvin.json *.json);;All files (*)"));
+    if (!path.isEmpty())
+        openScene(path);
+}
+
+bool MainWindow::openScene(const QString& path)
+{
+    QString error;
+    if (!m_document->open(path, error)) {
+        showError(tr("Cannot open %1: %2").arg(QFileInfo(path).fileName(), error));
+        return false;
+    }
+    rememberFolder("scenes", path);
+    addRecent(path);
+    statusBar()->showMessage(tr("Opened %1").arg(path), 5000);
+    return true;
+}
+
+bool MainWindow::save()
+{
+    return m_document->path().isEmpty() ? saveAs() : saveTo(m_document->path());
+}
+
+bool MainWindow::saveAs()
+{
+    QString path = askSavePath();
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        path += QStringLiteral(".trelvin.json");
+    return saveTo(path);
+}
+
+bool MainWindow::saveTo(const QString& path)
+{
+    QString error;
+    if (!m_document->save(path, error)) {
+        showError(tr("Cannot save %1: %2").arg(QFileInfo(path).fileName(), error));
+        return false;
+    }
+    rememberFolder("scenes", path);
+    addRecent(path);
+    statusBar()->showMessage(tr("Saved %1").arg(path), 5000);
+    return true;
+}
+
+ExportDialog* MainWindow::exportDialog()
+{
+    auto* dialog = new ExportDialog(*m_document, lastFolder("exports"), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ExportDialog::exported, this, [this](const QString& path) {
+        rememberFolder("exports", path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path);
+        statusBar()->showMessage(tr("Exported %1").arg(path), 8000);
+    });
+    dialog->show();
+    return dialog;
+}
+
+void MainWindow::openFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    if (suffix == QLatin1String("json")) {
+        if (maybeSave())
+            openScene(path);
+        return;
+    }
+    if (QImageReader::supportedImageFormats().contains(suffix.toLatin1()) || suffix == QLatin1String("svg")) {
+        m_document->edit([&](render::RenderOptions& o) {
+            o.noPicture = false;
+            o.pictureFile = info.absoluteFilePath().toStdString();
+        });
+        statusBar()->showMessage(tr("Background: %1").arg(info.fileName()), 5000);
+        return;
+    }
+    if (kSoundSuffixes.contains(suffix)) {
+        m_document->edit([&](render::RenderOptions& o) { o.audio = info.absoluteFilePath().toStdString(); });
+        statusBar()->showMessage(tr("Sound: %1").arg(info.fileName()), 5000);
+        return;
+    }
+    // Anything else is read as a text.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showError(tr("Cannot read %1: %2").arg(info.fileName(), file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.read(kMaxTextBytes + 1);
+    if (bytes.size() > kMaxTextBytes || bytes.contains('\0')) {
+        showError(tr("%1 is not a text the crawl can take.").arg(info.fileName()));
+        return;
+    }
+    m_editor->setPlainText(QString::fromUtf8(bytes));
+    rememberFolder("texts", path);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    QSettings settings;
+    settings.setValue("window/geometry", saveGeometry());
+    settings.setValue("window/state", saveState());
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            openFile(url.toLocalFile());
+    event->acceptProposedAction();
+}
+
+QStringList MainWindow::recentFiles() const
+{
+    return QSettings().value("recentFiles").toStringList();
+}
+
+void MainWindow::addRecent(const QString& path)
+{
+    QStringList recent = recentFiles();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kMaxRecent)
+        recent.removeLast();
+    QSettings().setValue("recentFiles", recent);
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    m_recentMenu->clear();
+    for (const QString& path : recentFiles()) {
+        m_recentMenu->addAction(QFileInfo(path).fileName(), this, [this, path] {
+            if (maybeSave())
+                openScene(path);
+        })->setToolTip(path);
+    }
+    m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
+}
+
+QString MainWindow::lastFolder(const char* key) const
+{
+    const QString folder = QSettings().value(QStringLiteral("folders/") + key).toString();
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder;
+}
+
+void MainWindow::rememberFolder(const char* key, const QString& file)
+{
+    QSettings().setValue(QStringLiteral("folders/") + key, QFileInfo(file).absolutePath());
+}
+
+} // namespace studio

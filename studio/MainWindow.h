@@ -1,0 +1,83 @@
+// Trelvin Studio's window: the text on one side, the live preview on the other with its
+// timeline below, the settings in a dock, and the usual file commands.
+#pragma once
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSlider;
+class QToolButton;
+
+namespace studio {
+
+class Document;
+class ExportDialog;
+class Preview;
+class SettingsPanel;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    Document& document() { return *m_document; }
+    Preview& preview() { return *m_preview; }
+    SettingsPanel& settings() { return *m_settings; }
+    QPlainTextEdit& editor() { return *m_editor; }
+
+    // Opens a scene, a text, a picture or a sound, as a drop of that file would.
+    void openFile(const QString& path);
+    bool openScene(const QString& path);
+    bool saveTo(const QString& path);
+
+    // Asks before unsaved changes are lost: true when it may go on.
+    bool maybeSave();
+    // The question, replaceable in tests.
+    std::function<QMessageBox::StandardButton()> askToSave;
+    // Where to save, replaceable in tests: a path or empty.
+    std::function<QString()> askSavePath;
+    // Messages, replaceable in tests.
+    std::function<void(const QString&)> showError;
+
+    QStringList recentFiles() const;
+
+public slots:
+    void newScene();
+    void openDialog();
+    bool save();
+    bool saveAs();
+    ExportDialog* exportDialog();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildMenus();
+    void updateTitle();
+    void updateTime(double seconds, double total);
+    void addRecent(const QString& path);
+    void rebuildRecentMenu();
+    QString lastFolder(const char* key) const;
+    void rememberFolder(const char* key, const QString& file);
+
+    Document* m_document;
+    Preview* m_preview;
+    SettingsPanel* m_settings;
+    QPlainTextEdit* m_editor;
+    QSlider* m_slider;
+    QLabel* m_time;
+    QToolButton* m_play;
+    QMenu* m_recentMenu;
+    bool m_loadingText = false;
+};
+
+} // namespace studio

@@ -1,0 +1,406 @@
+// The settings panel: one control per setting, each bound to the document both ways.
+#include "studio/SettingsPanel.h"
+
+#include "studio/Document.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace studio {
+
+namespace {
+
+QString hexOf(uint32_t rgb)
+{
+    return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+void showColor(QPushButton* button, uint32_t rgb)
+{
+    const QColor color = QColor::fromRgb(QRgb(0xFF000000u | rgb));
+    button->setText(hexOf(rgb));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
+                              .arg(color.name(), qGray(color.rgb()) > 140 ? QStringLiteral("black") : QStringLiteral("white")));
+}
+
+const std::pair<const char*, crawl::LineAlign> kAligns[] = {{QT_TRANSLATE_NOOP("studio", "Centre"), crawl::LineAlign::Center},
+                                                            {QT_TRANSLATE_NOOP("studio", "Left"), crawl::LineAlign::Left},
+                                                            {QT_TRANSLATE_NOOP("studio", "Right"), crawl::LineAlign::Right},
+                                                            {QT_TRANSLATE_NOOP("studio", "Justify"), crawl::LineAlign::Justify}};
+
+} // namespace
+
+SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(parent), m_document(document)
+{
+    pickColor = [this](const QColor& current, const QString& title) {
+        return QColorDialog::getColor(current, this, title);
+    };
+    pickFile = [this](const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileName(this, title, QString(), filter);
+    };
+    auto* layout = new QVBoxLayout(this);
+    const auto edit = [this](auto change) {
+        if (!m_refreshing)
+            m_document.edit(change);
+    };
+    QFormLayout* form = nullptr;
+
+    // The text.
+    layout->addWidget(group(tr("Text"), form));
+    auto* align = new QComboBox;
+    align->setObjectName("align");
+    for (const auto& [name, value] : kAligns)
+        align->addItem(tr(name), int(value));
+    connect(align, &QComboBox::currentIndexChanged, this, [=, this](int index) {
+        edit([&](render::RenderOptions& o) { o.align = kAligns[index].second; });
+    });
+    m_refreshers.push_back([=, this] {
+        for (int i = 0; i < align->count(); ++i)
+            if (kAligns[i].second == m_document.options().align)
+                align->setCurrentIndex(i);
+    });
+    form->addRow(tr("Alignment"), align);
+    auto* wrap = new QSpinBox;
+    wrap->setObjectName("wrap");
+    wrap->setRange(0, render::kMaxWrapColumns);
+    wrap->setSpecialValueText(tr("As written"));
+    wrap->setSuffix(tr(" characters"));
+    connect(wrap, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](render::RenderOptions& o) { o.wrapColumns = v; }); });
+    m_refreshers.push_back([=, this] { wrap->setValue(m_document.options().wrapColumns); });
+    form->addRow(tr("Wrap at"), wrap);
+
+    // The look.
+    layout->addWidget(group(tr("Look"), form));
+    auto* family = new QFontComboBox;
+    family->setObjectName("font");
+    family->setEditable(true);
+    connect(family, &QFontComboBox::currentFontChanged, this, [=, this](const QFont& font) {
+        edit([&](render::RenderOptions& o) {
+            o.font = font.family().toStdString();
+            o.fontGiven = true;
+        });
+    });
+    m_refreshers.push_back([=, this] {
+        const render::RenderOptions& o = m_document.options();
+        if (!o.fontGiven || QFileInfo(QString::fromStdString(o.font)).isFile())
+            family->setCurrentIndex(-1), family->setEditText(o.fontGiven ? QFileInfo(QString::fromStdString(o.font)).fileName()
+                                                                         : tr("Built-in heavy face"));
+        else
+            family->setCurrentFont(QFont(QString::fromStdString(o.font)));
+    });
+    auto* fontFile = new QPushButton(tr("File…"));
+    fontFile->setObjectName("fontFile");
+    connect(fontFile, &QPushButton::clicked, this, [=, this] {
+        const QString file = pickFile(tr("A font file"), tr("Fonts (*.ttf *.otf *.ttc *.pfb);;All files (*)"));
+        if (!file.isEmpty())
+            edit([&](render::RenderOptions& o) {
+                o.font = file.toStdString();
+                o.fontGiven = true;
+            });
+        refresh();
+    });
+    auto* fontRow = new QWidget;
+    auto* fontLayout = new QHBoxLayout(fontRow);
+    fontLayout->setContentsMargins(0, 0, 0, 0);
+    fontLayout->addWidget(family, 1);
+    fontLayout->addWidget(fontFile);
+    form->addRow(tr("Font"), fontRow);
+    auto* sizePt = new QSpinBox;
+    sizePt->setObjectName("sizePt");
+    sizePt->setRange(0, render::kMaxSizePt);
+    sizePt->setSpecialValueText(tr("Scaled with the frame"));
+    sizePt->setSuffix(tr(" pt"));
+    connect(sizePt, &QSpinBox::valueChanged, this, [=, this](int v) {
+        edit([&](render::RenderOptions& o) { o.sizePt = v > 0 ? std::optional(v) : std::nullopt; });
+    });
+    m_refreshers.push_back([=, this] { sizePt->setValue(m_document.options().sizePt.value_or(0)); });
+    form->addRow(tr("Size"), sizePt);
+    form->addRow(tr("Colour"), colorButton(tr("The text's colour"), [this] { return m_document.options().colorRgb; },
+                                           [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.colorRgb = rgb; }); }));
+    auto* angle = new QSpinBox;
+    angle->setObjectName("angle");
+    angle->setRange(render::kMinAngleDeg, render::kMaxAngleDeg);
+    angle->setSuffix(QStringLiteral("°"));
+    connect(angle, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](render::RenderOptions& o) { o.angleDeg = v; }); });
+    m_refreshers.push_back([=, this] { angle->setValue(m_document.options().angleDeg); });
+    form->addRow(tr("Angle"), angle);
+
+    // The motion.
+    layout->addWidget(group(tr("Motion"), form));
+    auto* speed = new QDoubleSpinBox;
+    speed->setObjectName("speed");
+    speed->setRange(0.01, double(render::kMaxSpeedPct));
+    speed->setDecimals(3);
+    speed->setSingleStep(0.05);
+    speed->setSuffix(tr(" % per 30 ms"));
+    auto* duration = new QDoubleSpinBox;
+    duration->setObjectName("duration");
+    duration->setRange(0, render::kMaxSeconds);
+    duration->setDecimals(1);
+    duration->setSpecialValueText(tr("Set by the speed"));
+    duration->setSuffix(tr(" s"));
+    auto* fitSound = new QCheckBox(tr("As long as the sound"));
+    fitSound->setObjectName("fitSound");
+    connect(speed, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
+        edit([&](render::RenderOptions& o) { o.speedPct = v; });
+    });
+    connect(duration, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
+        edit([&](render::RenderOptions& o) { o.duration = v > 0 ? std::optional(v) : std::nullopt; });
+    });
+    connect(fitSound, &QCheckBox::toggled, this, [=, this](bool on) {
+        edit([&](render::RenderOptions& o) { o.durationFromSound = on; });
+    });
+    m_refreshers.push_back([=, this] {
+        const render::RenderOptions& o = m_document.options();
+        speed->setValue(double(o.speedPct));
+        duration->setValue(o.duration.value_or(0));
+        fitSound->setChecked(o.durationFromSound);
+        fitSound->setEnabled(o.audio.has_value());
+        speed->setEnabled(!o.duration && !o.durationFromSound);
+        duration->setEnabled(!o.durationFromSound);
+    });
+    form->addRow(tr("Speed"), speed);
+    form->addRow(tr("Duration"), duration);
+    form->addRow(QString(), fitSound);
+    auto* hold = new QDoubleSpinBox;
+    hold->setObjectName("hold");
+    hold->setRange(0, 600);
+    hold->setSuffix(tr(" s"));
+    connect(hold, &QDoubleSpinBox::valueChanged, this, [=, this](double v) { edit([&](render::RenderOptions& o) { o.holdSeconds = v; }); });
+    m_refreshers.push_back([=, this] { hold->setValue(m_document.options().holdSeconds); });
+    form->addRow(tr("Hold at the end"), hold);
+    auto* fade = new QDoubleSpinBox;
+    fade->setObjectName("fadeOut");
+    fade->setRange(0, 600);
+    fade->setSuffix(tr(" s"));
+    connect(fade, &QDoubleSpinBox::valueChanged, this, [=, this](double v) { edit([&](render::RenderOptions& o) { o.fadeOutSeconds = v; }); });
+    m_refreshers.push_back([=, this] { fade->setValue(m_document.options().fadeOutSeconds); });
+    form->addRow(tr("Fade to black"), fade);
+
+    // The background.
+    layout->addWidget(group(tr("Background"), form));
+    auto* background = new QComboBox;
+    background->setObjectName("background");
+    background->addItems({tr("Starfield"), tr("A picture"), tr("None (transparent)")});
+    auto* picture = fileRow(
+        tr("A background picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)"),
+        [this] { return QString::fromStdString(m_document.options().pictureFile.value_or(std::string())); },
+        [=, this](const QString& file) {
+            edit([&](render::RenderOptions& o) {
+                o.noPicture = false;
+                o.pictureFile = file.isEmpty() ? std::nullopt : std::optional(file.toStdString());
+            });
+        },
+        "picture");
+    connect(background, &QComboBox::activated, this, [=, this](int index) {
+        if (index == 1 && !m_document.options().pictureFile) {
+            const QString file = pickFile(tr("A background picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)"));
+            if (!file.isEmpty())
+                edit([&](render::RenderOptions& o) { o.noPicture = false, o.pictureFile = file.toStdString(); });
+        } else if (index != 1) {
+            edit([&](render::RenderOptions& o) {
+                o.noPicture = index == 2;
+                o.pictureFile.reset();
+            });
+        }
+        refresh();
+    });
+    auto* tile = new QCheckBox(tr("Tile at its size"));
+    tile->setObjectName("tile");
+    connect(tile, &QCheckBox::toggled, this, [=, this](bool on) { edit([&](render::RenderOptions& o) { o.tile = on; }); });
+    m_refreshers.push_back([=, this] {
+        const render::RenderOptions& o = m_document.options();
+        background->setCurrentIndex(o.noPicture ? 2 : o.pictureFile ? 1 : 0);
+        tile->setChecked(o.tile);
+        picture->setVisible(!o.noPicture);
+    });
+    form->addRow(tr("Background"), background);
+    form->addRow(tr("Picture"), picture);
+    form->addRow(QString(), tile);
+
+    // The opening's parts.
+    layout->addWidget(group(tr("Intro"), form));
+    auto* intro = new QPlainTextEdit;
+    intro->setObjectName("intro");
+    intro->setPlaceholderText(tr("A line before the crawl, fading in and out"));
+    intro->setMaximumHeight(60);
+    connect(intro, &QPlainTextEdit::textChanged, this, [=, this] {
+        edit([&](render::RenderOptions& o) { o.intro.text = intro->toPlainText().toStdString(); });
+    });
+    m_refreshers.push_back([=, this] {
+        const QString text = QString::fromStdString(m_document.options().intro.text);
+        if (intro->toPlainText() != text)
+            intro->setPlainText(text);
+    });
+    form->addRow(tr("Text"), intro);
+    form->addRow(tr("Colour"), colorButton(tr("The intro's colour"), [this] { return m_document.options().intro.font.rgb; },
+                                           [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.intro.font.rgb = rgb; }); }));
+
+    layout->addWidget(group(tr("Title"), form));
+    auto* title = new QLineEdit;
+    title->setObjectName("title");
+    title->setPlaceholderText(tr("Words that recede as the crawl begins"));
+    connect(title, &QLineEdit::textEdited, this, [=, this](const QString& text) {
+        edit([&](render::RenderOptions& o) {
+            o.title.text = text.toStdString();
+            if (!text.isEmpty())
+                o.title.imageFile.clear();
+        });
+        refresh();
+    });
+    m_refreshers.push_back([=, this] { title->setText(QString::fromStdString(m_document.options().title.text)); });
+    form->addRow(tr("Words"), title);
+    form->addRow(tr("Or a picture"),
+                 fileRow(tr("A title picture"), tr("Pictures and drawings (*.png *.svg *.jpg *.jpeg *.webp);;All files (*)"),
+                         [this] { return QString::fromStdString(m_document.options().title.imageFile); },
+                         [=, this](const QString& file) {
+                             edit([&](render::RenderOptions& o) {
+                                 o.title.imageFile = file.toStdString();
+                                 if (!file.isEmpty())
+                                     o.title.text.clear();
+                             });
+                         },
+                         "titleImage"));
+    form->addRow(tr("Colour"), colorButton(tr("The title's colour"),
+                                           [this] { return m_document.options().titleRgb.value_or(m_document.options().colorRgb); },
+                                           [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.titleRgb = rgb; }); }));
+
+    layout->addWidget(group(tr("Headings"), form));
+    auto* headings = new QPlainTextEdit;
+    headings->setObjectName("headings");
+    headings->setPlaceholderText(tr("Lines drawn larger above the text, one a line"));
+    headings->setMaximumHeight(60);
+    connect(headings, &QPlainTextEdit::textChanged, this, [=, this] {
+        std::vector<std::string> lines;
+        for (const QString& line : headings->toPlainText().split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines.push_back(line.toStdString());
+        edit([&](render::RenderOptions& o) { o.headings.lines = lines; });
+    });
+    m_refreshers.push_back([=, this] {
+        QStringList lines;
+        for (const std::string& line : m_document.options().headings.lines)
+            lines << QString::fromStdString(line);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (headings->toPlainText().trimmed() != text)
+            headings->setPlainText(text);
+    });
+    form->addRow(tr("Lines"), headings);
+    auto* scale = new QDoubleSpinBox;
+    scale->setObjectName("headingScale");
+    scale->setRange(0.25, 8);
+    scale->setSingleStep(0.1);
+    scale->setSuffix(tr(" × the text"));
+    connect(scale, &QDoubleSpinBox::valueChanged, this, [=, this](double v) { edit([&](render::RenderOptions& o) { o.headings.scale = v; }); });
+    m_refreshers.push_back([=, this] { scale->setValue(m_document.options().headings.scale); });
+    form->addRow(tr("Size"), scale);
+    form->addRow(tr("Colour"), colorButton(tr("The headings' colour"),
+                                           [this] { return m_document.options().headingRgb.value_or(m_document.options().colorRgb); },
+                                           [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.headingRgb = rgb; }); }));
+
+    // The sound.
+    layout->addWidget(group(tr("Sound"), form));
+    form->addRow(tr("File"), fileRow(tr("A sound file"), tr("Sound (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a *.aac);;All files (*)"),
+                                     [this] { return QString::fromStdString(m_document.options().audio.value_or(std::string())); },
+                                     [=, this](const QString& file) {
+                                         edit([&](render::RenderOptions& o) {
+                                             o.audio = file.isEmpty() ? std::nullopt : std::optional(file.toStdString());
+                                             if (!o.audio)
+                                                 o.durationFromSound = false;
+                                         });
+                                     },
+                                     "sound"));
+    auto* offset = new QDoubleSpinBox;
+    offset->setObjectName("soundOffset");
+    offset->setRange(-600, 600);
+    offset->setSuffix(tr(" s"));
+    connect(offset, &QDoubleSpinBox::valueChanged, this, [=, this](double v) { edit([&](render::RenderOptions& o) { o.audioOffsetSeconds = v; }); });
+    m_refreshers.push_back([=, this] { offset->setValue(m_document.options().audioOffsetSeconds); });
+    form->addRow(tr("Starts after"), offset);
+
+    layout->addStretch(1);
+    connect(&m_document, &Document::changed, this, [this](bool) { refresh(); });
+    refresh();
+}
+
+void SettingsPanel::refresh()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    for (const auto& refresher : m_refreshers)
+        refresher();
+    m_refreshing = false;
+}
+
+QGroupBox* SettingsPanel::group(const QString& title, QFormLayout*& form)
+{
+    auto* box = new QGroupBox(title);
+    form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return box;
+}
+
+QPushButton* SettingsPanel::colorButton(const QString& title, std::function<uint32_t()> get,
+                                        std::function<void(uint32_t)> set)
+{
+    auto* button = new QPushButton;
+    button->setObjectName(title);
+    connect(button, &QPushButton::clicked, this, [=, this] {
+        const QColor picked = pickColor(QColor::fromRgb(QRgb(0xFF000000u | get())), title);
+        if (picked.isValid())
+            set(picked.rgb() & 0xFFFFFFu);
+        refresh();
+    });
+    m_refreshers.push_back([=, this] { showColor(button, get()); });
+    return button;
+}
+
+QWidget* SettingsPanel::fileRow(const QString& title, const QString& filter, std::function<QString()> get,
+                                std::function<void(const QString&)> set, const QString& objectName)
+{
+    auto* row = new QWidget;
+    row->setObjectName(objectName);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* name = new QLabel;
+    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* choose = new QPushButton(tr("Choose…"));
+    auto* clear = new QPushButton(tr("Clear"));
+    layout->addWidget(name, 1);
+    layout->addWidget(choose);
+    layout->addWidget(clear);
+    connect(choose, &QPushButton::clicked, this, [=, this] {
+        const QString file = pickFile(title, filter);
+        if (!file.isEmpty())
+            set(file);
+        refresh();
+    });
+    connect(clear, &QPushButton::clicked, this, [=, this] {
+        set(QString());
+        refresh();
+    });
+    m_refreshers.push_back([=, this] {
+        const QString file = get();
+        name->setText(file.isEmpty() ? tr("None") : QFileInfo(file).fileName());
+        name->setToolTip(file);
+        clear->setEnabled(!file.isEmpty());
+    });
+    return row;
+}
+
+} // namespace studio

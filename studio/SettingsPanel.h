@@ -1,0 +1,44 @@
+// Everything the renderer can set, in groups: the text, the look, the motion, the
+// background, the opening's parts and the sound. Each control writes into the document
+// at once and follows it when a scene is opened.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QFormLayout;
+class QGroupBox;
+class QPushButton;
+
+namespace studio {
+
+class Document;
+
+class SettingsPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsPanel(Document& document, QWidget* parent = nullptr);
+
+    // Puts every control back to what the document holds.
+    void refresh();
+
+    // The colour dialog, replaceable in tests: the colour picked, or an invalid one.
+    std::function<QColor(const QColor& current, const QString& title)> pickColor;
+    // The file dialog, replaceable in tests: the file picked, or an empty string.
+    std::function<QString(const QString& title, const QString& filter)> pickFile;
+
+private:
+    QGroupBox* group(const QString& title, QFormLayout*& form);
+    QPushButton* colorButton(const QString& title, std::function<uint32_t()> get, std::function<void(uint32_t)> set);
+    QWidget* fileRow(const QString& title, const QString& filter, std::function<QString()> get,
+                     std::function<void(const QString&)> set, const QString& objectName);
+
+    Document& m_document;
+    std::vector<std::function<void()>> m_refreshers;  // one per control
+    bool m_refreshing = false;
+};
+
+} // namespace studio

@@ -1,0 +1,264 @@
+// The studio's window: its controls reach the preview and the scene, scenes open and save
+// whole, unsaved changes are guarded, and exports run, finish and cancel cleanly.
+#include "crawl/obTrelvin.h"
+#include "kit/Colors.h"
+#include "studio/Document.h"
+#include "studio/ExportDialog.h"
+#include "studio/MainWindow.h"
+#include "studio/Preview.h"
+#include "studio/SettingsPanel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+T* child(QWidget& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        ADD_FAILURE() << "no " << name;
+    return found;
+}
+
+// A short, fast scene: 192 x 108, rising 4 percent a tick.
+void makeQuick(studio::Document& document)
+{
+    document.edit([](render::RenderOptions& o) {
+        o.width = 192;
+        o.height = 108;
+        o.speedPct = 4;
+    });
+}
+
+} // namespace
+
+TEST(Studio, StartsWithTheBuiltInStoryMoving)
+{
+    studio::MainWindow window;
+    window.preview().rebuildNow();
+    EXPECT_EQ(window.editor().toPlainText(), studio::builtInStory());
+    EXPECT_FALSE(window.document().isModified());
+    ASSERT_NE(window.preview().stage(), nullptr) << window.preview().problem().toStdString();
+    EXPECT_TRUE(window.preview().isPlaying());
+    EXPECT_GT(window.preview().totalSeconds(), 10);
+}
+
+TEST(Studio, ControlsReachThePreviewAndTheScene)
+{
+    studio::MainWindow window;
+    window.preview().rebuildNow();
+    window.preview().setPlaying(false);
+    window.preview().seek(5);
+
+    child<QSpinBox>(window.settings(), "angle")->setValue(50);
+    window.settings().pickColor = [](const QColor&, const QString&) { return QColor(255, 0, 0); };
+    child<QPushButton>(window.settings(), "The text's colour")->click();
+    child<QComboBox>(window.settings(), "align")->setCurrentIndex(3);  // justify
+    window.preview().rebuildNow();
+
+    const render::RenderOptions& o = window.document().options();
+    EXPECT_EQ(o.angleDeg, 50);
+    EXPECT_EQ(o.colorRgb, 0xFF0000u);
+    EXPECT_EQ(o.align, crawl::LineAlign::Justify);
+    const std::string scene = window.document().sceneText();
+    EXPECT_NE(scene.find("\"angle\": 50"), std::string::npos);
+    EXPECT_NE(scene.find("\"color\": \"#FF0000\""), std::string::npos);
+    EXPECT_TRUE(window.document().isModified());
+    EXPECT_TRUE(window.isWindowModified());
+    render::Stage* stage = window.preview().stage();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->crawl.Angle, 50);
+    EXPECT_EQ(stage->crawl.Font.color, kit::swapRedAndBlue(0xFF0000)) << "the element draws in the new colour";
+    EXPECT_EQ(stage->crawl.Align, crawl::LineAlign::Justify);
+    EXPECT_DOUBLE_EQ(window.preview().seconds(), 5) << "a look change keeps the pass where it is";
+
+    window.editor().setPlainText("ONE LINE OF MY OWN");
+    window.preview().rebuildNow();
+    EXPECT_EQ(window.document().text(), "ONE LINE OF MY OWN");
+    EXPECT_NE(window.preview().stage()->crawl.Text.find("ONE LINE OF MY OWN"), std::string::npos);
+    EXPECT_DOUBLE_EQ(window.preview().seconds(), 0) << "a new text starts the pass again";
+
+    // The frame shows it: red ink somewhere once the line has risen.
+    window.preview().seek(3);
+    const QImage frame = window.preview().frame();
+    ASSERT_FALSE(frame.isNull());
+    int red = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            red += qRed(frame.pixel(x, y)) > 200 && qGreen(frame.pixel(x, y)) < 60;
+    EXPECT_GT(red, 50);
+}
+
+TEST(Studio, ABadSettingIsShownNotFatal)
+{
+    studio::MainWindow window;
+    window.document().edit([](render::RenderOptions& o) { o.pictureFile = "/no/such/picture.png"; });
+    window.preview().rebuildNow();
+    EXPECT_EQ(window.preview().stage(), nullptr);
+    EXPECT_TRUE(window.preview().problem().contains("cannot read the picture /no/such/picture.png"));
+    window.document().edit([](render::RenderOptions& o) { o.pictureFile.reset(); });
+    window.preview().rebuildNow();
+    EXPECT_NE(window.preview().stage(), nullptr);
+}
+
+TEST(Studio, ScenesSaveAndOpenWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mine.trelvin.json");
+    {
+        studio::MainWindow window;
+        window.editor().setPlainText("First line\n\nThird line");
+        child<QSpinBox>(window.settings(), "wrap")->setValue(24);
+        child<QPlainTextEdit>(window.settings(), "headings")->setPlainText("Episode 2\nThe Return");
+        ASSERT_TRUE(window.saveTo(path));
+        EXPECT_FALSE(window.document().isModified());
+        EXPECT_TRUE(window.windowTitle().startsWith("mine.trelvin.json"));
+        EXPECT_EQ(window.recentFiles().value(0), path);
+
+        studio::MainWindow again;
+        ASSERT_TRUE(again.openScene(path));
+        EXPECT_EQ(again.editor().toPlainText(), "First line\n\nThird line");
+        EXPECT_EQ(again.document().sceneText(), window.document().sceneText());
+        EXPECT_EQ(again.document().options().headings.lines, (std::vector<std::string>{"Episode 2", "The Return"}));
+        EXPECT_EQ(child<QSpinBox>(again.settings(), "wrap")->value(), 24) << "the controls follow the scene";
+        EXPECT_FALSE(again.document().isModified());
+    }
+    // A scene that cannot be written is said so, and the changes stay unsaved.
+    studio::MainWindow window;
+    window.editor().setPlainText("changed");
+    QString said;
+    window.showError = [&](const QString& message) { said = message; };
+    EXPECT_FALSE(window.saveTo(dir.filePath("no/such/folder/x.trelvin.json")));
+    EXPECT_FALSE(said.isEmpty());
+    EXPECT_TRUE(window.document().isModified());
+    // A file that is no scene is refused, and what is open stays.
+    QFile junk(dir.filePath("junk.json"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("{\"format\": \"other\"}");
+    junk.close();
+    EXPECT_FALSE(window.openScene(junk.fileName()));
+    EXPECT_TRUE(said.contains("is not a scene"));
+    EXPECT_EQ(window.document().text(), "changed");
+}
+
+TEST(Studio, UnsavedChangesAreAskedAbout)
+{
+    studio::MainWindow window;
+    window.show();
+    int asked = 0;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    window.askToSave = [&] {
+        ++asked;
+        return answer;
+    };
+    EXPECT_TRUE(window.maybeSave()) << "nothing to lose";
+    EXPECT_EQ(asked, 0);
+    window.editor().setPlainText("something new");
+    EXPECT_FALSE(window.close()) << "cancel keeps the window";
+    EXPECT_EQ(asked, 1);
+    answer = QMessageBox::Save;
+    window.askSavePath = [] { return QString(); };
+    EXPECT_FALSE(window.close()) << "no place chosen to save: still open";
+    window.newScene();
+    EXPECT_EQ(window.document().text(), "something new") << "new asks too";
+    answer = QMessageBox::Discard;
+    window.newScene();
+    EXPECT_EQ(window.document().text(), studio::builtInStory());
+    window.editor().setPlainText("again");
+    EXPECT_TRUE(window.close());
+}
+
+TEST(Studio, DroppedFilesGoWhereTheyBelong)
+{
+    QTemporaryDir dir;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(dir.filePath("sky.png")));
+    QFile text(dir.filePath("words.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Dropped words\n");
+    text.close();
+    studio::MainWindow window;
+    window.openFile(dir.filePath("sky.png"));
+    window.openFile(dir.filePath("theme.ogg"));
+    window.openFile(text.fileName());
+    EXPECT_EQ(window.document().options().pictureFile, dir.filePath("sky.png").toStdString());
+    EXPECT_EQ(window.document().options().audio, dir.filePath("theme.ogg").toStdString());
+    EXPECT_EQ(window.document().text(), "Dropped words\n");
+}
+
+TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
+{
+    QTemporaryDir dir;
+    studio::MainWindow window;
+    makeQuick(window.document());
+    studio::ExportDialog* dialog = window.exportDialog();
+    child<QComboBox>(*dialog, "format")->setCurrentIndex(3);  // GIF
+    dialog->setOutput(dir.filePath("quick.gif"));
+    const studio::ExportSettings settings = dialog->settings();
+    EXPECT_EQ(settings.width, 192) << "the scene's own size";
+    QSignalSpy done(&dialog->exporter(), &studio::Exporter::finished);
+    QSignalSpy progress(&dialog->exporter(), &studio::Exporter::progress);
+    dialog->startExport();
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_TRUE(done.first().at(0).toBool()) << done.first().at(1).toString().toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("quick.gif")));
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last().at(0).toInt(), progress.last().at(1).toInt()) << "the progress reaches the end";
+    auto* bar = child<QProgressBar>(*dialog, "progress");
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    // An existing file is replaced only when the user agrees.
+    int asked = 0;
+    dialog->confirm = [&](const QString&) {
+        ++asked;
+        return false;
+    };
+    dialog->startExport();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(dialog->exporter().isRunning());
+
+    // A long export, cancelled once it runs: nothing is left in the folder.
+    child<QComboBox>(*dialog, "format")->setCurrentIndex(4);  // PNG sequence
+    child<QComboBox>(*dialog, "size")->setCurrentIndex(2);    // 4K
+    dialog->setOutput(dir.filePath("long/"));
+    dialog->startExport();
+    ASSERT_TRUE(progress.wait(60000));
+    child<QPushButton>(*dialog, "cancel")->click();  // Cancel while running
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_FALSE(done.last().at(0).toBool());
+    EXPECT_TRUE(done.last().at(1).toString().isEmpty()) << "a cancel is no error";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"quick.gif"});
+}
+
+TEST(Studio, AnExportErrorIsShownWithItsReason)
+{
+    QTemporaryDir dir;
+    studio::MainWindow window;
+    makeQuick(window.document());
+    window.document().edit([](render::RenderOptions& o) { o.audio = "/no/such/sound.ogg"; });
+    studio::ExportDialog* dialog = window.exportDialog();
+    dialog->setOutput(dir.filePath("with-sound.mp4"));
+    QString shown;
+    dialog->showError = [&](const QString& message) { shown = message; };
+    QSignalSpy done(&dialog->exporter(), &studio::Exporter::finished);
+    dialog->startExport();
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_TRUE(shown.contains("/no/such/sound.ogg")) << shown.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("with-sound.mp4")));
+}
