@@ -108,6 +108,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_out = new QLineEdit;
     m_out->setObjectName("out");
     auto* browse = new QPushButton(tr("Browse…"));
+    browse->setAutoDefault(false);  // Return exports, wherever the focus is
     auto* outRow = new QWidget;
     auto* outLayout = new QHBoxLayout(outRow);
     outLayout->setContentsMargins(0, 0, 0, 0);
@@ -126,6 +127,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_start->setObjectName("start");
     m_start->setDefault(true);
     m_cancel = new QPushButton(tr("Close"));
+    m_cancel->setAutoDefault(false);
     m_cancel->setObjectName("cancel");
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(m_start, QDialogButtonBox::AcceptRole);
@@ -158,6 +160,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
         if (kSizes[i].width == document.options().width && kSizes[i].height == document.options().height)
             m_size->setCurrentIndex(int(i));
     sizeChanged();
+    m_format->setFocus();
 }
 
 ExportSettings ExportDialog::settings() const

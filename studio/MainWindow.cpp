@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSlider>
@@ -37,6 +38,18 @@ constexpr int kMaxRecent = 8;
 constexpr int kSliderSteps = 10000;
 constexpr qint64 kMaxTextBytes = qint64(16) << 20;
 const QStringList kSoundSuffixes = {"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac"};
+
+// A click on the timeline jumps there, as in a media player, instead of stepping.
+class JumpingSliderStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == QStyle::SH_Slider_AbsoluteSetButtons)
+            return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 QString clock(double seconds)
 {
@@ -79,6 +92,9 @@ MainWindow::MainWindow() : m_document(new Document(this))
     m_slider = new QSlider(Qt::Horizontal);
     m_slider->setObjectName("timeline");
     m_slider->setRange(0, kSliderSteps);
+    auto* sliderStyle = new JumpingSliderStyle;
+    sliderStyle->setParent(m_slider);
+    m_slider->setStyle(sliderStyle);
     m_time = new QLabel;
     m_time->setObjectName("time");
     auto* timeline = new QWidget;

@@ -148,7 +148,7 @@ TEST(RenderOptions, HelpNamesEveryOption)
                                "--lines", "--max-frames", "--help", "--wrap", "--align", "--list-fonts", "--frame ",
                                "--frames", "--force", "--version", "--count-frames", "--fps", "--duration",
                                "--hold", "--fade-out", "--quality", "--subtitles", "--audio",
-                               "--audio-offset", "--intro ", "--intro-file", "--intro-font", "--intro-color",
+                               "--audio-offset", "--progress", "--intro ", "--intro-file", "--intro-font", "--intro-color",
                                "--intro-size", "--intro-times", "--title ", "--title-image", "--title-font",
                                "--title-color", "--title-size", "--title-seconds", "--heading ", "--heading-font",
                                "--heading-color", "--heading-scale", "--scene ", "--save-scene", "--gif-palette"})
