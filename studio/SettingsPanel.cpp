@@ -249,6 +249,15 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     form->addRow(tr("Text"), intro);
     form->addRow(tr("Colour"), colorButton(tr("The intro's colour"), [this] { return m_document.options().intro.font.rgb; },
                                            [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.intro.font.rgb = rgb; }); }));
+    form->addRow(tr("Font"), partFont("introFont", [](render::RenderOptions& o) -> std::string& { return o.intro.font.family; }));
+    form->addRow(tr("Size"), number("introSize", 0.5, 50, 1, tr(" % of the height"),
+                                    [](render::RenderOptions& o) -> double& { return o.intro.sizePct; }));
+    form->addRow(tr("Fade in"), number("introFadeIn", 0, 60, 1, tr(" s"),
+                                       [](render::RenderOptions& o) -> double& { return o.intro.fadeInSeconds; }));
+    form->addRow(tr("Hold"), number("introHold", 0, 600, 1, tr(" s"),
+                                    [](render::RenderOptions& o) -> double& { return o.intro.holdSeconds; }));
+    form->addRow(tr("Fade out"), number("introFadeOut", 0, 60, 1, tr(" s"),
+                                        [](render::RenderOptions& o) -> double& { return o.intro.fadeOutSeconds; }));
 
     layout->addWidget(group(tr("Title"), form));
     auto* title = new QLineEdit;
@@ -278,6 +287,11 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     form->addRow(tr("Colour"), colorButton(tr("The title's colour"),
                                            [this] { return m_document.options().titleRgb.value_or(m_document.options().colorRgb); },
                                            [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.titleRgb = rgb; }); }));
+    form->addRow(tr("Font"), partFont("titleFont", [](render::RenderOptions& o) -> std::string& { return o.title.font.family; }));
+    form->addRow(tr("Starts at"), number("titleSize", 1, 100, 0, tr(" % of the frame"),
+                                         [](render::RenderOptions& o) -> double& { return o.title.startPct; }));
+    form->addRow(tr("Recedes for"), number("titleSeconds", 0.1, 600, 1, tr(" s"),
+                                           [](render::RenderOptions& o) -> double& { return o.title.seconds; }));
 
     layout->addWidget(group(tr("Headings"), form));
     auto* headings = new QPlainTextEdit;
@@ -311,6 +325,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     form->addRow(tr("Colour"), colorButton(tr("The headings' colour"),
                                            [this] { return m_document.options().headingRgb.value_or(m_document.options().colorRgb); },
                                            [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.headingRgb = rgb; }); }));
+    form->addRow(tr("Font"), partFont("headingFont", [](render::RenderOptions& o) -> std::string& { return o.headings.font.family; }));
 
     // The sound.
     layout->addWidget(group(tr("Sound"), form));
@@ -345,6 +360,45 @@ void SettingsPanel::refresh()
     for (const auto& refresher : m_refreshers)
         refresher();
     m_refreshing = false;
+}
+
+QDoubleSpinBox* SettingsPanel::number(const char* name, double low, double high, int decimals, const QString& suffix,
+                                      std::function<double&(render::RenderOptions&)> field)
+{
+    auto* box = new QDoubleSpinBox;
+    box->setObjectName(name);
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setSuffix(suffix);
+    connect(box, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
+        if (!m_refreshing)
+            m_document.edit([&](render::RenderOptions& o) { field(o) = v; });
+    });
+    m_refreshers.push_back([=, this] {
+        render::RenderOptions o = m_document.options();
+        box->setValue(field(o));
+    });
+    return box;
+}
+
+QWidget* SettingsPanel::partFont(const char* name, std::function<std::string&(render::RenderOptions&)> field)
+{
+    auto* family = new QFontComboBox;
+    family->setObjectName(name);
+    family->setEditable(true);
+    connect(family, &QFontComboBox::currentFontChanged, this, [=, this](const QFont& font) {
+        if (!m_refreshing)
+            m_document.edit([&](render::RenderOptions& o) { field(o) = font.family().toStdString(); });
+    });
+    m_refreshers.push_back([=, this] {
+        render::RenderOptions o = m_document.options();
+        const QString given = QString::fromStdString(field(o));
+        if (given.isEmpty())
+            family->setCurrentIndex(-1), family->setEditText(tr("As the text"));
+        else
+            family->setCurrentFont(QFont(given));
+    });
+    return family;
 }
 
 QGroupBox* SettingsPanel::group(const QString& title, QFormLayout*& form)

@@ -3,11 +3,14 @@
 // at once and follows it when a scene is opened.
 #pragma once
 
+#include "render/RenderOptions.h"
+
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
+class QDoubleSpinBox;
 class QFormLayout;
 class QGroupBox;
 class QPushButton;
@@ -31,6 +34,10 @@ public:
     std::function<QString(const QString& title, const QString& filter)> pickFile;
 
 private:
+    // A number bound to one of the options' fields, and a face for one of the parts.
+    QDoubleSpinBox* number(const char* name, double low, double high, int decimals, const QString& suffix,
+                           std::function<double&(render::RenderOptions&)> field);
+    QWidget* partFont(const char* name, std::function<std::string&(render::RenderOptions&)> field);
     QGroupBox* group(const QString& title, QFormLayout*& form);
     QPushButton* colorButton(const QString& title, std::function<uint32_t()> get, std::function<void(uint32_t)> set);
     QWidget* fileRow(const QString& title, const QString& filter, std::function<QString()> get,
