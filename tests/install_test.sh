@@ -6,22 +6,24 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
 failures=0
-for path in bin/trelvin share/applications/trelvin.desktop; do
-  [ -e "$prefix/$path" ] || { echo "FAIL: $path missing"; failures=$((failures + 1)); }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+for path in bin/trelvin bin/trelvin-render share/applications/trelvin.desktop \
+            share/bash-completion/completions/trelvin-render; do
+  [ -e "$prefix/$path" ] || fail "$path missing"
 done
 # Every size of the icon, each image really of its folder's size (a PNG's width and height
 # are the big-endian words at bytes 16 and 20).
 for size in 16 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/trelvin.png"
   if [ ! -e "$png" ]; then
-    echo "FAIL: ${png#"$prefix"/} missing"; failures=$((failures + 1)); continue
+    fail "${png#"$prefix"/} missing"; continue
   fi
   read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $3 * 256 + $4, $7 * 256 + $8}')
-  [ "$w $h" = "$size $size" ] || { echo "FAIL: ${size}px icon is ${w}x${h}"; failures=$((failures + 1)); }
+  [ "$w $h" = "$size $size" ] || fail "${size}px icon is ${w}x${h}"
 done
 entry="$prefix/share/applications/trelvin.desktop"
-grep -qx 'Name=Trelvin v1.0 Demo' "$entry" || { echo "FAIL: entry name"; failures=$((failures + 1)); }
-grep -qx 'Icon=trelvin' "$entry" || { echo "FAIL: entry icon"; failures=$((failures + 1)); }
+grep -qx 'Name=Trelvin v1.0 Demo' "$entry" || fail "entry name"
+grep -qx 'Icon=trelvin' "$entry" || fail "entry icon"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || failures=$((failures + 1))
 fi
