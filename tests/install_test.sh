@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks what a desktop needs to list the demo.
+# Installs the build into a scratch prefix and checks what a desktop needs to list the
+# demo, and what comes with the programs: manual pages and completion.
 set -u
 build=${1:?usage: install_test.sh BUILD_DIR}
 prefix=$(mktemp -d)
@@ -8,6 +9,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 for path in bin/trelvin bin/trelvin-render share/applications/trelvin.desktop \
+            share/man/man1/trelvin.1.gz share/man/man1/trelvin-render.1.gz \
             share/bash-completion/completions/trelvin-render; do
   [ -e "$prefix/$path" ] || fail "$path missing"
 done
@@ -26,6 +28,13 @@ grep -qx 'Name=Trelvin v1.0 Demo' "$entry" || fail "entry name"
 grep -qx 'Icon=trelvin' "$entry" || fail "entry icon"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || failures=$((failures + 1))
+fi
+# The renderer's page documents every option its --help lists.
+if [ -e "$prefix/share/man/man1/trelvin-render.1.gz" ]; then
+  page=$(gzip -dc "$prefix/share/man/man1/trelvin-render.1.gz")
+  for option in $("$prefix/bin/trelvin-render" --help | grep -oE '^ {2}--[a-z0-9-]+' | sort -u); do
+    grep -qF "\\fB${option//-/\\-}\\fR" <<<"$page" || fail "trelvin-render.1 lacks $option"
+  done
 fi
 [ "$failures" = 0 ] && echo "install layout complete"
 exit "$failures"
