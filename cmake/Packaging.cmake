@@ -1,12 +1,17 @@
-# What is installed besides the programs, their desktop entry and icons: manual pages and
-# bash completion.
+# What is installed besides the programs, their desktop entry and icons: manual pages,
+# bash completion and AppStream metadata.
+#
+# The studio's files (its desktop entry, manual page and icon name) are installed once a
+# target trelvin-studio exists, wherever in the project it is defined: the last part of
+# this file runs when the top folder's CMakeLists.txt has been read to its end.
 
 set(PACKAGING_DIR "${CMAKE_CURRENT_SOURCE_DIR}/packaging")
 set(PACKAGING_OUT "${CMAKE_CURRENT_BINARY_DIR}/packaging")
 file(MAKE_DIRECTORY "${PACKAGING_OUT}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PACKAGING_DIR}/changelog")
 
-# The release: version and date of the changelog's newest entry, which the manual pages carry.
+# The release: version and date of the changelog's newest entry, which the manual pages
+# and the AppStream metadata carry.
 file(STRINGS "${PACKAGING_DIR}/changelog" _entry_head LIMIT_COUNT 1)
 file(STRINGS "${PACKAGING_DIR}/changelog" _entry_trailer REGEX "^ -- " LIMIT_COUNT 1)
 string(REGEX MATCH "^trelvin \\(([^)]+)\\)" _ "${_entry_head}")
@@ -65,3 +70,58 @@ install(FILES "${PACKAGING_OUT}/trelvin.1.gz" "${PACKAGING_OUT}/trelvin-render.1
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${PACKAGING_DIR}/trelvin-render.bash-completion"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME trelvin-render)
+
+macro(trelvin_finish_packaging)
+  # The AppStream component: the studio once it exists; until then the demo and the renderer.
+  if(TARGET trelvin-studio)
+    install(TARGETS trelvin-studio RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    install(FILES resources/trelvin-studio.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${PACKAGING_OUT}/trelvin-studio.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    foreach(size IN LISTS ICON_SIZES)
+      install(FILES "${GEN_DIR}/trelvin-${size}.png"
+              DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" RENAME trelvin-studio.png)
+    endforeach()
+    set(TRELVIN_APP_NAME "Trelvin Studio")
+    set(TRELVIN_APP_SUMMARY "Make perspective text crawls and export them as pictures or video")
+    set(TRELVIN_APP_DESKTOP_ID trelvin-studio.desktop)
+    set(TRELVIN_APP_ICON trelvin-studio)
+    set(TRELVIN_APP_CATEGORIES "    <category>AudioVideo</category>\n    <category>Video</category>\n    <category>Graphics</category>")
+    set(TRELVIN_APP_DESCRIPTION [[
+    <p>
+      Trelvin Studio makes a perspective text crawl: the lines of a text rise from the bottom of
+      the picture, shrink as they recede toward a vanishing point and pass under a horizon.
+    </p>
+    <p>
+      Set the text, its look and its timing in one window, watch the preview, and export the
+      crawl as a PNG picture or sequence, an animated GIF, or a video through FFmpeg.
+    </p>
+    <p>
+      The package also holds trelvin-render, which exports the same crawl from the command line,
+      and the original demo window.
+    </p>]])
+    set(TRELVIN_APP_BINARIES "    <binary>trelvin-studio</binary>\n    <binary>trelvin-render</binary>\n    <binary>trelvin</binary>")
+  else()
+    set(TRELVIN_APP_NAME "Trelvin")
+    set(TRELVIN_APP_SUMMARY "Perspective text crawl: a demo window and an exporter to pictures or video")
+    set(TRELVIN_APP_DESKTOP_ID trelvin.desktop)
+    set(TRELVIN_APP_ICON trelvin)
+    set(TRELVIN_APP_CATEGORIES "    <category>Graphics</category>")
+    set(TRELVIN_APP_DESCRIPTION [[
+    <p>
+      Trelvin draws a perspective text crawl: the lines of a text rise from the bottom of a
+      starfield, shrink as they recede toward a vanishing point and pass under a horizon.
+    </p>
+    <p>
+      The demo window plays the crawl with controls to start and stop it, change its angle and
+      swap its text. The command trelvin-render draws the same crawl without a window and
+      exports it as a PNG picture or sequence, an animated GIF, or a video through FFmpeg, with
+      your own text, colours, font, background and timing.
+    </p>]])
+    set(TRELVIN_APP_BINARIES "    <binary>trelvin</binary>\n    <binary>trelvin-render</binary>")
+  endif()
+  configure_file("${PACKAGING_DIR}/io.github.trelvin.studio.metainfo.xml.in"
+                 "${PACKAGING_OUT}/io.github.trelvin.studio.metainfo.xml" @ONLY)
+  install(FILES "${PACKAGING_OUT}/io.github.trelvin.studio.metainfo.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+endmacro()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL trelvin_finish_packaging)
