@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs to list the
-# programs, and what comes with them: manual pages, completion and metadata.
+# programs, and what comes with them: manual pages, completion, metadata and licences.
 set -u
 build=${1:?usage: install_test.sh BUILD_DIR}
 prefix=$(mktemp -d)
@@ -11,7 +11,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 metainfo=share/metainfo/io.github.trelvin.studio.metainfo.xml
 for path in bin/trelvin bin/trelvin-render share/applications/trelvin.desktop \
             share/man/man1/trelvin.1.gz share/man/man1/trelvin-render.1.gz \
-            share/bash-completion/completions/trelvin-render "$metainfo"; do
+            share/bash-completion/completions/trelvin-render "$metainfo" \
+            share/doc/trelvin/copyright share/doc/trelvin/changelog.gz \
+            share/doc/trelvin/LICENSE share/doc/trelvin/LICENSE-Roboto.txt; do
   [ -e "$prefix/$path" ] || fail "$path missing"
 done
 # The studio's entry, page and icon come with the studio, never without it.
