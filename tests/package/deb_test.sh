@@ -20,6 +20,7 @@ done
 mirror=${TRELVIN_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 cache="$build/package-test"
 mkdir -p "$cache/archives/partial"
+touch "$cache/started"
 work=$(mktemp -d "$cache/run.XXXXXX")
 root="$work/root"
 mounts=("$root/var/cache/apt/archives" "$root/proc")
@@ -32,7 +33,11 @@ cleanup() {
     fi
   done
   rm -rf --one-file-system "$work"
+  # What this run left in the build folder (the cache, cpack's install_manifest.txt) stays
+  # the folder owner's, so a later build or install without sudo can replace it.
+  find "$build" -xdev -newer "$cache/started" -user 0 -exec chown -h "$(stat -c %u:%g "$build")" {} +
   chown -R "$(stat -c %u:%g "$build")" "$cache"
+  rm -f "$cache/started"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
