@@ -152,7 +152,7 @@ macro(trelvin_finish_packaging)
       and the original demo window.
     </p>]])
     set(TRELVIN_APP_BINARIES "    <binary>trelvin-studio</binary>\n    <binary>trelvin-render</binary>\n    <binary>trelvin</binary>")
-    set(_studio_description "\n - trelvin-studio, the desktop program for making a crawl: text, look and\n   timing in one window with a preview, and the same exports.")
+    set(_render_item_end ";\n - trelvin-studio, the desktop program for making a crawl: text, look and\n   timing in one window with a preview, and the same exports.")
   else()
     set(TRELVIN_APP_NAME "Trelvin")
     set(TRELVIN_APP_SUMMARY "Perspective text crawl: a demo window and an exporter to pictures or video")
@@ -171,7 +171,7 @@ macro(trelvin_finish_packaging)
       your own text, colours, font, background and timing.
     </p>]])
     set(TRELVIN_APP_BINARIES "    <binary>trelvin</binary>\n    <binary>trelvin-render</binary>")
-    set(_studio_description "")
+    set(_render_item_end ".")
   endif()
   configure_file("${PACKAGING_DIR}/io.github.trelvin.studio.metainfo.xml.in"
                  "${PACKAGING_OUT}/io.github.trelvin.studio.metainfo.xml" @ONLY)
@@ -200,7 +200,7 @@ This package holds:
  - trelvin-render, which draws the same crawl without a window and exports
    it as a PNG picture or sequence, an animated GIF, or an MP4, WebM or MOV
    video (through ffmpeg), with your own text, colours, font, background
-   and timing.${_studio_description}
+   and timing${_render_item_end}
 ")  # the newline keeps the last line's indent (CPack strips the last line)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRELVIN_PACKAGE_MAINTAINER}")
