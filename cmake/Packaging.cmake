@@ -3,7 +3,7 @@
 # `cpack -G DEB` in the build folder writes trelvin_<version>_<arch>.deb.
 #
 # The studio's files (its desktop entry, manual page and icon name) are installed once a
-# target trelvin-studio exists, wherever in the project it is defined: the last part of
+# target trelvin-studio exists, wherever in the project it is defined: the end of
 # this file runs when the top folder's CMakeLists.txt has been read to its end.
 
 set(TRELVIN_PACKAGE_MAINTAINER "The Trelvin developers <developers@trelvin.invalid>"
