@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and then opens the demo ("demo") or runs every test
-# headless ("test"). Works as root or as a user with sudo on Debian 12.
+# Installs what is missing, builds, and then opens the demo ("demo"), runs every test
+# headless ("test") or makes the Debian package ("package"). Works as root or as a user
+# with sudo on Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,9 +9,24 @@ mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
 build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
+# cpack's DEB generator takes the dependencies from dpkg-shlibdeps (dpkg-dev); the package
+# test checks the package with lintian and the metadata with appstreamcli, and installs it
+# into a debootstrap root.
+package_packages=(dpkg-dev)
+package_test_packages=(lintian debootstrap appstream)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config)
 
 say() { printf 'build.sh: %s\n' "$*" >&2; }
+
+# as_root COMMAND...: runs it as root, through sudo where this is not root.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  else
+    command -v sudo >/dev/null || { say "needs root or sudo to run: $*"; exit 1; }
+    sudo "$@"
+  fi
+}
 
 install_missing() {
   local missing=() package
@@ -78,16 +94,28 @@ case "$mode" in
     exec "$build_dir/trelvin"
     ;;
   test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}" \
+      "${package_packages[@]}" "${package_test_packages[@]}"
     build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=ON -DTRELVIN_BUILD_BENCH=ON
     trap stop_x EXIT
     start_x 90 199
-    ctest --test-dir "$build_dir" --output-on-failure -j 2
+    ctest --test-dir "$build_dir" --output-on-failure -j 2 --label-exclude package
+    # The Debian package, installed into a clean Debian 12: needs root.
+    as_root bash tests/package/deb_test.sh "$build_dir"
     sanitized_tests
     fuzz_targets
     ;;
+  package)
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=OFF -DTRELVIN_BUILD_BENCH=OFF
+    (cd "$build_dir" && cpack -G DEB) >/dev/null
+    deb="$build_dir/trelvin_$("$build_dir/trelvin-render" --version | awk '{print $NF}')_$(dpkg --print-architecture).deb"
+    [ -f "$deb" ] || { say "cpack did not make $deb"; exit 1; }
+    [[ $deb == /* ]] || deb=./$deb
+    say "made $deb; install it with: sudo apt-get install $deb"
+    ;;
   *)
-    say "usage: ./build.sh demo | ./build.sh test"
+    say "usage: ./build.sh demo | ./build.sh test | ./build.sh package"
     exit 2
     ;;
 esac

@@ -3,6 +3,8 @@
 // Everything here is deterministic: the same source always gives the same bytes, so the
 // picture and the icon never change between builds or machines.
 
+#include "tools/IconEmblem.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,7 +21,6 @@ constexpr int kPictureHeightPx = 785;
 constexpr int kStarCount = 1400;
 constexpr int kBrightStarCount = 40;
 constexpr std::array<int, 3> kIconSizesPx = {48, 32, 16};
-constexpr int kIconSupersample = 4;
 
 struct Rgb {
     float r = 0, g = 0, b = 0;
@@ -170,29 +171,6 @@ std::vector<uint8_t> pictureDib()
     return out;
 }
 
-// The icon's emblem at one point of the unit square: three gold bars receding
-// toward a horizon on a deep blue rounded square.
-struct Rgba {
-    float r = 0, g = 0, b = 0, a = 0;
-};
-
-Rgba emblemAt(double u, double v)
-{
-    const double corner = 0.18;
-    const double dx = std::max({corner - u, u - (1 - corner), 0.0});
-    const double dy = std::max({corner - v, v - (1 - corner), 0.0});
-    if (u < 0 || v < 0 || u > 1 || v > 1 || dx * dx + dy * dy > corner * corner)
-        return {};
-    Rgba colour{0.05f, 0.07f, 0.22f + 0.18f * float(v), 1};
-    const std::array<std::array<double, 2>, 3> bars = {{{0.22, 0.32}, {0.42, 0.56}, {0.66, 0.86}}};
-    for (const auto& bar : bars) {
-        const double halfWidth = 0.12 + 0.36 * v;
-        if (v >= bar[0] && v <= bar[1] && std::abs(u - 0.5) <= halfWidth)
-            colour = {1.0f, 0.86f, 0.1f, 1};
-    }
-    return colour;
-}
-
 std::vector<uint8_t> iconImage(int size)
 {
     const uint32_t xorBytes = uint32_t(size) * size * 4;
@@ -202,25 +180,12 @@ std::vector<uint8_t> iconImage(int size)
     std::vector<uint8_t> mask(size_t(maskRowBytes) * size, 0);
     for (int y = size - 1; y >= 0; --y) {
         for (int x = 0; x < size; ++x) {
-            Rgba sum;
-            for (int sy = 0; sy < kIconSupersample; ++sy) {
-                for (int sx = 0; sx < kIconSupersample; ++sx) {
-                    const Rgba c = emblemAt((x + (sx + 0.5) / kIconSupersample) / size,
-                                            (y + (sy + 0.5) / kIconSupersample) / size);
-                    sum.r += c.r * c.a;
-                    sum.g += c.g * c.a;
-                    sum.b += c.b * c.a;
-                    sum.a += c.a;
-                }
-            }
-            const float n = kIconSupersample * kIconSupersample;
-            const float alpha = sum.a / n;
-            const float unpremultiply = sum.a > 0 ? 1 / sum.a : 0;
-            out.push_back(toByte(sum.b * unpremultiply));
-            out.push_back(toByte(sum.g * unpremultiply));
-            out.push_back(toByte(sum.r * unpremultiply));
-            out.push_back(toByte(alpha));
-            if (alpha == 0) {
+            const iconemblem::Pixel p = iconemblem::iconPixel(x, y, size);
+            out.push_back(p.b);
+            out.push_back(p.g);
+            out.push_back(p.r);
+            out.push_back(p.a);
+            if (p.a == 0) {
                 const int row = size - 1 - y;
                 mask[size_t(row) * maskRowBytes + x / 8] |= uint8_t(0x80 >> (x % 8));
             }
