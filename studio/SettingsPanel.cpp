@@ -176,20 +176,10 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     form->addRow(tr("Speed"), speed);
     form->addRow(tr("Duration"), duration);
     form->addRow(QString(), fitSound);
-    auto* hold = new QDoubleSpinBox;
-    hold->setObjectName("hold");
-    hold->setRange(0, 600);
-    hold->setSuffix(tr(" s"));
-    connect(hold, &QDoubleSpinBox::valueChanged, this, [=, this](double v) { edit([&](render::RenderOptions& o) { o.holdSeconds = v; }); });
-    m_refreshers.push_back([=, this] { hold->setValue(m_document.options().holdSeconds); });
-    form->addRow(tr("Hold at the end"), hold);
-    auto* fade = new QDoubleSpinBox;
-    fade->setObjectName("fadeOut");
-    fade->setRange(0, 600);
-    fade->setSuffix(tr(" s"));
-    connect(fade, &QDoubleSpinBox::valueChanged, this, [=, this](double v) { edit([&](render::RenderOptions& o) { o.fadeOutSeconds = v; }); });
-    m_refreshers.push_back([=, this] { fade->setValue(m_document.options().fadeOutSeconds); });
-    form->addRow(tr("Fade to black"), fade);
+    form->addRow(tr("Hold at the end"), number("hold", 0, 600, 2, tr(" s"),
+                                               [](render::RenderOptions& o) -> double& { return o.holdSeconds; }));
+    form->addRow(tr("Fade to black"), number("fadeOut", 0, 600, 2, tr(" s"),
+                                             [](render::RenderOptions& o) -> double& { return o.fadeOutSeconds; }));
 
     // The background.
     layout->addWidget(group(tr("Background"), form));
@@ -314,14 +304,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             headings->setPlainText(text);
     });
     form->addRow(tr("Lines"), headings);
-    auto* scale = new QDoubleSpinBox;
-    scale->setObjectName("headingScale");
-    scale->setRange(0.25, 8);
-    scale->setSingleStep(0.1);
-    scale->setSuffix(tr(" × the text"));
-    connect(scale, &QDoubleSpinBox::valueChanged, this, [=, this](double v) { edit([&](render::RenderOptions& o) { o.headings.scale = v; }); });
-    m_refreshers.push_back([=, this] { scale->setValue(m_document.options().headings.scale); });
-    form->addRow(tr("Size"), scale);
+    form->addRow(tr("Size"), number("headingScale", 0.25, 8, 2, tr(" × the text"),
+                                    [](render::RenderOptions& o) -> double& { return o.headings.scale; }));
     form->addRow(tr("Colour"), colorButton(tr("The headings' colour"),
                                            [this] { return m_document.options().headingRgb.value_or(m_document.options().colorRgb); },
                                            [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.headingRgb = rgb; }); }));
@@ -339,13 +323,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                          });
                                      },
                                      "sound"));
-    auto* offset = new QDoubleSpinBox;
-    offset->setObjectName("soundOffset");
-    offset->setRange(-600, 600);
-    offset->setSuffix(tr(" s"));
-    connect(offset, &QDoubleSpinBox::valueChanged, this, [=, this](double v) { edit([&](render::RenderOptions& o) { o.audioOffsetSeconds = v; }); });
-    m_refreshers.push_back([=, this] { offset->setValue(m_document.options().audioOffsetSeconds); });
-    form->addRow(tr("Starts after"), offset);
+    form->addRow(tr("Starts after"), number("soundOffset", -600, 600, 2, tr(" s"),
+                                            [](render::RenderOptions& o) -> double& { return o.audioOffsetSeconds; }));
 
     layout->addStretch(1);
     connect(&m_document, &Document::changed, this, [this](bool) { refresh(); });

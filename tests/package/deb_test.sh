@@ -133,6 +133,10 @@ check "the PNG is a picture, not an empty frame (over 2 kB)" '[ "$(stat -c %s "$
 in_root trelvin >"$work/demo.log" 2>&1; status=$?
 check "trelvin starts and asks for a display ($(head -c 80 "$work/demo.log"))" \
   '[ $status = 1 ] && grep -q "no display" "$work/demo.log"'
+# The studio's libraries load too: it reads its options before it needs a display.
+in_root trelvin-studio --version >"$work/studio.log" 2>&1; status=$?
+check "trelvin-studio --version ($(head -c 60 "$work/studio.log"))" \
+  '[ $status = 0 ] && grep -q "Trelvin Studio $version" "$work/studio.log"'
 check "manual pages in place" \
   'gzip -dc "$root/usr/share/man/man1/trelvin-render.1.gz" | grep -q "^\.TH TRELVIN\\\\-RENDER 1" &&
    gzip -dc "$root/usr/share/man/man1/trelvin.1.gz" | grep -q "^\.TH TRELVIN 1"'

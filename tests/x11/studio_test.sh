@@ -22,12 +22,7 @@ printf 'A SHORT TEXT\nTO CRAWL\n' >"$work/text.txt"
 
 "$studio" "$HOME/quick.trelvin.json" >"$work/log" 2>&1 &
 pid=$!
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --name "quick.trelvin.json — Trelvin Studio" 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+window=$(find_window "quick.trelvin.json — Trelvin Studio" 10)
 check "the window opens with the scene's name" '[ -n "$window" ]'
 [ -n "$window" ] || finish "studio checks"
 xdotool windowactivate --sync "$window" 2>/dev/null
@@ -60,12 +55,7 @@ check "a click on the timeline moves the preview" '! compare -metric AE "$work/s
 
 # Export…: GIF, through the dialog, to the end.
 xdotool key ctrl+e
-dialog=
-for _ in $(seq 1 50); do
-  dialog=$(xdotool search --onlyvisible --name "^Export$" 2>/dev/null | head -n 1)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
+dialog=$(find_window Export 5)
 check "Ctrl+E opens the export dialog" '[ -n "$dialog" ]'
 xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key Down Down Down Return  # the format: GIF; then Export
@@ -86,7 +76,7 @@ xdotool mousemove --window "$window" 100 200 click 1
 xdotool type "X"
 xdotool key ctrl+q
 sleep 0.5
-check "closing with changes asks first" '[ "$(xdotool search --onlyvisible --name "^Trelvin Studio$" | wc -l)" -ge 1 ]'
+check "closing with changes asks first" '[ -n "$(find_window "Trelvin Studio" 5)" ]'
 xdotool key Escape
 sleep 0.5
 check "Cancel keeps the window" 'kill -0 "$pid" 2>/dev/null'
