@@ -48,6 +48,11 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   length=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/timed.mp4")
   check "duration: 4 s within one frame at 30 fps ($length), the speed said" \
     '[ $status = 0 ] && awk "BEGIN{d=$length-4; if(d<0)d=-d; exit !(d <= 1/30)}" && grep -q -- "--speed" "$work/said"'
+  "$render" --size 96x64 --duration 5 --intro "FIRST" --intro-times 0.5,1,0.5 --title "T" --out "$work/opening.mp4" \
+    >/dev/null 2>"$work/err"; status=$?
+  length=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/opening.mp4")
+  check "duration: 5 s with a 2 s intro, within one frame ($length)" \
+    '[ $status = 0 ] && awk "BEGIN{d=$length-5; if(d<0)d=-d; exit !(d <= 1/30)}"'
   last=$(ffmpeg -v error -sseof -0.05 -i "$work/timed.mp4" -frames:v 1 -f image2 -c:v png - | convert - -format '%[fx:maxima]' info:)
   check "fade-out: the last frame is black ($last)" 'awk "BEGIN{exit !($last < 0.05)}"'
   # Sound: the track is there, starts at its offset, and --duration audio fits the pass
