@@ -85,6 +85,9 @@ sleep 0.5
 xdotool key Tab space  # from Save to Discard
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 check "Discard closes it" '! kill -0 "$pid" 2>/dev/null'
+wait "$pid" 2>/dev/null; studio_status=$?
+check "it ended cleanly (exit $studio_status, no sanitizer report)" \
+  '[ "$studio_status" = 0 ] && ! grep -q "Sanitizer" "$work/log"'
 check "the saved scene is kept as saved" 'grep -q "\"content\": \"TYPED LINE\"" "$HOME/quick.trelvin.json"'
 pid=
 finish "studio checks passed"
