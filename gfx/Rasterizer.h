@@ -18,6 +18,10 @@ public:
     // Starts a new shape, clipped to a surface of `width` × `height` pixels.
     void reset(int width, int height) { m_shape.reset(width, height); }
     void addPolyline(const Polyline& polyline) { m_shape.addPolyline(polyline); }
+    void addContours(const PointF* points, const std::vector<uint32_t>& contourEnds)
+    {
+        m_shape.addContours(points, contourEnds);
+    }
     bool isEmpty() const { return m_shape.isEmpty(); }
 
     // Blends `rgb` (0x00RRGGBB) into `target` with the shape's even-odd coverage.

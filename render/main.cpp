@@ -26,6 +26,7 @@
 #include <QRawFont>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -168,9 +169,9 @@ std::variant<scene::TimelineSettings, std::string> timing(const render::RenderOp
     return timeline;
 }
 
-int countFrames(const render::RenderOptions& o, Stage& stage)
+int countFrames(const render::RenderOptions& o, Stage& stage, const std::optional<render::SoundTrack>& sound)
 {
-    const auto timeline = timing(o, std::nullopt, stage);
+    const auto timeline = timing(o, std::nullopt, stage, sound);
     if (const auto* problem = std::get_if<std::string>(&timeline))
         return failWith(*problem);
     const auto frames = render::frameList(o, std::get<scene::TimelineSettings>(timeline), stage);
@@ -477,10 +478,16 @@ int main(int argc, char** argv)
                 return failWith(*problem);
         }
     }
+    // A sound given here must have a video to go into; one that comes with a scene is
+    // simply left out of pictures and GIFs, though it still sets --duration audio.
     std::optional<render::SoundTrack> sound;
-    if (options.audio) {
-        if (!target || target->kind != render::OutputKind::Video)
-            return failWith("--audio goes with a video (.mp4, .webm or .mov)");
+    const bool video = target && target->kind == render::OutputKind::Video;
+    const bool soundGiven = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return argument == "--audio" || argument.rfind("--audio=", 0) == 0;
+    });
+    if (options.audio && target && !video && soundGiven)
+        return failWith("--audio goes with a video (.mp4, .webm or .mov)");
+    if (options.audio && (video || options.durationFromSound)) {
         auto probed = render::probeSound(*options.audio, options.audioOffsetSeconds);
         if (const auto* problem = std::get_if<std::string>(&probed))
             return failWith(*problem);
@@ -502,6 +509,6 @@ int main(int argc, char** argv)
             return 0;
     }
     if (options.countFrames)
-        return countFrames(options, stage);
+        return countFrames(options, stage, sound);
     return options.geometry ? printGeometry(options, stage) : renderFrames(options, *target, stage, sound);
 }

@@ -230,18 +230,23 @@ void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWi
     if (m_headingLineHeight != headingHeight) {
         m_headingLineHeight = headingHeight;
         m_headingPaths.clear();
+        m_headingOutlines.clear();
         m_headingWidths.clear();
         for (const std::string& line : m_headings.lines) {
             const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
             const QPainterPath path = centredBlock(m_headings.font, {text.toStdU16String()}, headingHeight);
             m_headingPaths.push_back(path);
+            m_headingOutlines.push_back(path.toSubpathPolygons());
             m_headingWidths.push_back(float(path.boundingRect().width()));
         }
     }
-    QPainter painter(&frame);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor color = colorOf(m_headings.font);
-    for (size_t i = 0; i < placed.size() && i < m_headingPaths.size(); ++i) {
+    if (frame.depth() != 32)
+        return;
+    // Filled by the crawl's own rasteriser, as the text's lines are: the outlines are
+    // flattened once, and only their points are warped here.
+    const gfx::PixelSpan target{reinterpret_cast<uint32_t*>(frame.bits()), frame.width(), frame.height(),
+                                ptrdiff_t(frame.bytesPerLine() / 4)};
+    for (size_t i = 0; i < placed.size() && i < m_headingOutlines.size(); ++i) {
         const crawl::LineGeometry& g = placed[i].geometry;
         if (!g.filled || g.corners.upperLeft.y >= float(m_height) || g.corners.lowerLeft.y <= 0)
             continue;
@@ -257,8 +262,18 @@ void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWi
         QTransform warp;
         if (!QTransform::quadToQuad(from, to, warp))
             continue;
-        painter.setTransform(warp);
-        painter.fillPath(m_headingPaths[i], color);
+        m_warpedPoints.clear();
+        m_contourEnds.clear();
+        for (const QPolygonF& outline : m_headingOutlines[i]) {
+            for (const QPointF& point : outline) {
+                const QPointF mapped = warp.map(point);
+                m_warpedPoints.push_back({float(mapped.x()), float(mapped.y())});
+            }
+            m_contourEnds.push_back(uint32_t(m_warpedPoints.size()));
+        }
+        m_rasterizer.reset(frame.width(), frame.height());
+        m_rasterizer.addContours(m_warpedPoints.data(), m_contourEnds);
+        m_rasterizer.fillEvenOdd(target, m_headings.font.rgb & 0xFFFFFFu);
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "crawl/CrawlGeometry.h"
+#include "gfx/Rasterizer.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -121,6 +122,10 @@ private:
     QSizeF m_titleSize;        // the title's size at its start
     float m_headingLineHeight = -1;  // the text line height the heading paths were made for
     std::vector<QPainterPath> m_headingPaths;
+    std::vector<QList<QPolygonF>> m_headingOutlines;  // the paths flattened
+    gfx::Rasterizer m_rasterizer;
+    std::vector<gfx::PointF> m_warpedPoints;
+    std::vector<uint32_t> m_contourEnds;
     std::vector<float> m_headingWidths;
 };
 

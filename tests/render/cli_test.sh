@@ -67,6 +67,12 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   check "audio: --duration audio lasts the sound's 3 s within a frame ($fitted), with Opus" \
     'awk "BEGIN{d=$fitted-3; if(d<0)d=-d; exit !(d <= 1/30+0.01)}" &&
      [ "$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$work/fitted.webm")" = opus ]'
+  # A scene's sound still fits the pass, and is left out of what cannot carry it.
+  "$render" --size 96x64 --fps 30 --audio "$work/tone.wav" --duration audio --save-scene "$work/sound.json" >/dev/null
+  counted=$("$render" --scene "$work/sound.json" --count-frames | tail -n 1)
+  "$render" --scene "$work/sound.json" --out "$work/scene-sound.gif" >/dev/null 2>"$work/err"; status=$?
+  check "audio: a scene's sound sets the length ($counted frames for 3 s) and a GIF is made without it" \
+    '[ "$counted" = 90 ] && [ $status = 0 ] && [ -s "$work/scene-sound.gif" ]'
   for bad in "$work/missing.wav" "$work/one.png"; do
     "$render" --size 96x64 --audio "$bad" --out "$work/badsound.mp4" 2>"$work/err"; status=$?
     check "audio: $(basename "$bad") refused, nothing written" '[ $status = 2 ] && [ ! -e "$work/badsound.mp4" ]'
