@@ -132,7 +132,7 @@ The opening (each part optional; times in seconds):
   --heading-font F    a font file or family for the headings              (the text's face)
   --heading-color RRGGBB                                                 (the text's colour)
   --heading-scale X   the headings' letters against the text's, 0.25 to 8  (1.5)
-  --duration counts the intro too: the crawl fills what the intro leaves.
+  With an intro, a duration counts it too: the crawl fills what the intro leaves.
 
 Scene files (JSON; see docs/scene-format.md in the sources):
   --save-scene FILE   write everything this run uses but where it goes; without
