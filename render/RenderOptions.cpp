@@ -137,7 +137,8 @@ The opening (each part optional; times in seconds):
 Scene files (JSON; see docs/scene-format.md in the sources):
   --save-scene FILE   write everything this run uses but where it goes; without
                       --out, only the scene is written
-  --scene FILE        start from a scene; the options given beside it replace its
+  --scene FILE        start from a scene; options given beside it replace the
+                      scene's own
 
 Sound (videos only):
   --audio FILE        a sound track for the video, copied where the container takes

@@ -23,7 +23,11 @@ QString builtInStory()
     const std::u16string story = kit::decodeText(kit::LoadTextResource("Str1"), kit::TextEncoding::Cp1251);
     QString text = QString::fromStdU16String(story);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    // Its last line sends the reader to the demo's button, which the studio has not.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && (lines.last().trimmed().isEmpty() || lines.last().contains(QLatin1String("doText"))))
+        lines.removeLast();
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 Document::Document(QObject* parent) : QObject(parent)

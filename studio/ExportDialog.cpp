@@ -108,6 +108,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_out = new QLineEdit;
     m_out->setObjectName("out");
     auto* browse = new QPushButton(tr("Browse…"));
+    browse->setObjectName("browse");
     browse->setAutoDefault(false);  // Return exports, wherever the focus is
     auto* outRow = new QWidget;
     auto* outLayout = new QHBoxLayout(outRow);
@@ -235,6 +236,11 @@ void ExportDialog::startExport()
     const Format& format = kFormats[m_format->currentIndex()];
     if (format.extension == QLatin1String("/") && !s.out.endsWith(QLatin1Char('/')))
         s.out += QLatin1Char('/');
+    // A name typed without its ending gets the format's.
+    if (format.extension != QLatin1String("/") && !s.out.endsWith(QLatin1String(format.extension), Qt::CaseInsensitive)) {
+        s.out += QLatin1String(format.extension);
+        m_out->setText(s.out);
+    }
     const QFileInfo target(s.out.endsWith(QLatin1Char('/')) ? s.out.chopped(1) : s.out);
     // A folder of frames is replaced only when it holds nothing but an earlier sequence:
     // the renderer refuses any other.
@@ -276,7 +282,8 @@ void ExportDialog::finished(bool ok, const QString& reason)
 void ExportDialog::setRunning(bool running)
 {
     m_start->setEnabled(!running);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_size, m_fps, m_quality, m_out})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_size, m_fps, m_quality, m_out,
+                                                            findChild<QPushButton*>("browse")})
         control->setEnabled(!running);
     if (!running) {
         sizeChanged();

@@ -142,6 +142,12 @@ MainWindow::MainWindow() : m_document(new Document(this))
     connect(m_document, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     connect(m_document, &Document::pathChanged, this, &MainWindow::updateTitle);
     connect(m_preview, &Preview::timeChanged, this, &MainWindow::updateTime);
+    connect(m_preview, &Preview::warningChanged, this, [this](const QString& warning) {
+        if (warning.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(tr("The sound cannot be used: %1").arg(warning));
+    });
     connect(m_preview, &Preview::playingChanged, this, [this](bool playing) {
         m_play->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     });
@@ -182,12 +188,31 @@ void MainWindow::buildMenus()
     file->addAction(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), this, &MainWindow::exportDialog);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->addAction(tr("&Undo"), QKeySequence::Undo, m_editor, &QPlainTextEdit::undo);
+    editMenu->addAction(tr("&Redo"), QKeySequence::Redo, m_editor, &QPlainTextEdit::redo);
+    editMenu->addSeparator();
+    editMenu->addAction(tr("Cu&t"), QKeySequence::Cut, m_editor, &QPlainTextEdit::cut);
+    editMenu->addAction(tr("&Copy"), QKeySequence::Copy, m_editor, &QPlainTextEdit::copy);
+    editMenu->addAction(tr("&Paste"), QKeySequence::Paste, m_editor, &QPlainTextEdit::paste);
+    editMenu->addAction(tr("Select &All"), QKeySequence::SelectAll, m_editor, &QPlainTextEdit::selectAll);
+    // The editor takes these keys itself while it has the focus.
+    for (QAction* action : editMenu->actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
     QMenu* play = menuBar()->addMenu(tr("&Play"));
     // Space plays and pauses unless the text is being typed.
     auto* toggle = play->addAction(tr("Play / &Pause"), m_preview, &Preview::togglePlaying);
     toggle->setShortcut(Qt::Key_Space);
     toggle->setShortcutContext(Qt::WindowShortcut);
     play->addAction(tr("From the &Start"), QKeySequence(Qt::Key_Home), this, [this] { m_preview->seek(0); });
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About Trelvin Studio"), this, [this] {
+        QMessageBox::about(this, tr("About Trelvin Studio"),
+                           tr("<p><b>Trelvin Studio %1</b></p><p>Make a perspective text crawl, see it play, "
+                              "and export it as a video, a GIF or pictures.</p><p>MIT licence; the bundled "
+                              "face is Roboto Black, Apache License 2.0.</p>")
+                               .arg(QApplication::applicationVersion()));
+    });
     rebuildRecentMenu();
 }
 
@@ -223,8 +248,10 @@ bool MainWindow::maybeSave()
 
 void MainWindow::newScene()
 {
-    if (maybeSave())
+    if (maybeSave()) {
         m_document->reset();
+        m_editor->setFocus();
+    }
 }
 
 void MainWindow::openDialog()
@@ -246,6 +273,7 @@ bool MainWindow::openScene(const QString& path)
     }
     rememberFolder("scenes", path);
     addRecent(path);
+    m_editor->setFocus();
     statusBar()->showMessage(tr("Opened %1").arg(path), 5000);
     return true;
 }

@@ -5,6 +5,8 @@
 #include "render/Transparency.h"
 #include "studio/Document.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -26,6 +28,7 @@ Preview::Preview(Document& document, QWidget* parent) : QWidget(parent), m_docum
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 90);
+    setFocusPolicy(Qt::ClickFocus);  // a click on the preview, then Space, pauses it
     m_rebuildTimer.setSingleShot(true);
     m_rebuildTimer.setInterval(kRebuildPauseMs);
     connect(&m_rebuildTimer, &QTimer::timeout, this, &Preview::rebuild);
@@ -76,12 +79,31 @@ void Preview::rebuild()
     render::Inputs inputs;
     std::optional<render::SoundTrack> sound;
     std::optional<std::string> problem = render::readInputs(o, inputs);
-    if (!problem && o.audio && o.durationFromSound) {
-        auto probed = render::probeSound(*o.audio, o.audioOffsetSeconds);
-        if (const auto* reason = std::get_if<std::string>(&probed))
-            problem = *reason;
-        else
-            sound = std::get<render::SoundTrack>(probed);
+    QString warning;
+    if (!problem && o.audio) {
+        // Read once for each file (and each change to it), not for every change made.
+        const QFileInfo file(QString::fromStdString(*o.audio));
+        const QString key = file.absoluteFilePath() + QLatin1Char('|') + QString::number(file.size()) +
+                            QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch());
+        if (key != m_soundKey) {
+            m_soundKey = key;
+            m_sound = render::probeSound(*o.audio, 0);
+        }
+        if (const auto* reason = std::get_if<std::string>(&m_sound)) {
+            // Without the sound's length the pass cannot be fitted to it; otherwise the
+            // preview goes on, and the export will say the same.
+            if (o.durationFromSound)
+                problem = *reason;
+            else
+                warning = QString::fromStdString(*reason);
+        } else {
+            sound = std::get<render::SoundTrack>(m_sound);
+            sound->offsetSeconds = o.audioOffsetSeconds;
+        }
+    }
+    if (warning != m_warning) {
+        m_warning = warning;
+        emit warningChanged(m_warning);
     }
     if (!problem) {
         m_stage = std::make_unique<render::Stage>(o, inputs);

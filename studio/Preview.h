@@ -27,6 +27,8 @@ public:
     double totalSeconds() const;
     // Why the scene cannot be shown, or empty.
     const QString& problem() const { return m_problem; }
+    // What is wrong but does not stop the preview (a sound that cannot be read), or empty.
+    const QString& warning() const { return m_warning; }
     // The stage that draws the frames (none while the scene cannot be shown).
     render::Stage* stage() { return m_stage.get(); }
     // The frame last drawn, at the preview's own size.
@@ -45,6 +47,7 @@ public slots:
 signals:
     void timeChanged(double seconds, double total);
     void playingChanged(bool playing);
+    void warningChanged(const QString& warning);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +69,9 @@ private:
     bool m_playing = true;
     bool m_restart = true;
     QString m_problem;
+    QString m_warning;
+    QString m_soundKey;  // the sound file last read, its size and time
+    std::variant<render::SoundTrack, std::string> m_sound;
     QImage m_frame;
     QTimer m_rebuildTimer;  // a short pause after a change, so that typing stays smooth
     QTimer m_playTimer;

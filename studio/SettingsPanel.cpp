@@ -3,7 +3,9 @@
 
 #include "studio/Document.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -151,7 +153,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     duration->setObjectName("duration");
     duration->setRange(0, render::kMaxSeconds);
     duration->setDecimals(1);
-    duration->setSpecialValueText(tr("Set by the speed"));
+    duration->setSpecialValueText(tr("Not set"));
     duration->setSuffix(tr(" s"));
     auto* fitSound = new QCheckBox(tr("As long as the sound"));
     fitSound->setObjectName("fitSound");
@@ -171,6 +173,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         fitSound->setChecked(o.durationFromSound);
         fitSound->setEnabled(o.audio.has_value());
         speed->setEnabled(!o.duration && !o.durationFromSound);
+        speed->setToolTip(speed->isEnabled() ? QString() : tr("Chosen so that the crawl fills the duration"));
         duration->setEnabled(!o.durationFromSound);
     });
     form->addRow(tr("Speed"), speed);
@@ -329,6 +332,26 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     layout->addStretch(1);
     connect(&m_document, &Document::changed, this, [this](bool) { refresh(); });
     refresh();
+    // A wheel turned over the panel scrolls it: a number or a list changes only once it
+    // has been clicked.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)) {
+            control->setFocusPolicy(Qt::StrongFocus);
+            control->installEventFilter(this);
+        }
+    }
+}
+
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (control && !control->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SettingsPanel::refresh()

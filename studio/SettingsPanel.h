@@ -28,6 +28,8 @@ public:
     // Puts every control back to what the document holds.
     void refresh();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // The colour dialog, replaceable in tests: the colour picked, or an invalid one.
     std::function<QColor(const QColor& current, const QString& title)> pickColor;
     // The file dialog, replaceable in tests: the file picked, or an empty string.

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,13 @@ TEST(Studio, ControlsReachThePreviewAndTheScene)
     window.preview().setPlaying(false);
     window.preview().seek(5);
 
-    child<QSpinBox>(window.settings(), "angle")->setValue(50);
+    // A wheel turned over a number that was not clicked scrolls the panel instead.
+    QSpinBox* angle = child<QSpinBox>(window.settings(), "angle");
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(0, 120), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(angle, &wheel);
+    EXPECT_EQ(angle->value(), 35);
+    angle->setValue(50);
     window.settings().pickColor = [](const QColor&, const QString&) { return QColor(255, 0, 0); };
     child<QPushButton>(window.settings(), "The text's colour")->click();
     child<QComboBox>(window.settings(), "align")->setCurrentIndex(3);  // justify
@@ -113,6 +120,24 @@ TEST(Studio, ABadSettingIsShownNotFatal)
     window.document().edit([](render::RenderOptions& o) { o.pictureFile.reset(); });
     window.preview().rebuildNow();
     EXPECT_NE(window.preview().stage(), nullptr);
+}
+
+TEST(Studio, ASoundThatCannotBeReadIsSaidAndThePreviewGoesOn)
+{
+    QTemporaryDir dir;
+    QFile bogus(dir.filePath("bogus.mp3"));
+    ASSERT_TRUE(bogus.open(QIODevice::WriteOnly));
+    bogus.write("no sound in here");
+    bogus.close();
+    studio::MainWindow window;
+    window.openFile(bogus.fileName());
+    window.preview().rebuildNow();
+    EXPECT_NE(window.preview().stage(), nullptr);
+    EXPECT_FALSE(window.preview().warning().isEmpty());
+    window.document().edit([](render::RenderOptions& o) { o.durationFromSound = true; });
+    window.preview().rebuildNow();
+    EXPECT_EQ(window.preview().stage(), nullptr) << "a pass cannot be fitted to it";
+    EXPECT_FALSE(window.preview().problem().isEmpty());
 }
 
 TEST(Studio, ScenesSaveAndOpenWhole)
@@ -208,7 +233,7 @@ TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
     makeQuick(window.document());
     studio::ExportDialog* dialog = window.exportDialog();
     child<QComboBox>(*dialog, "format")->setCurrentIndex(3);  // GIF
-    dialog->setOutput(dir.filePath("quick.gif"));
+    dialog->setOutput(dir.filePath("quick"));  // typed without its ending
     const studio::ExportSettings settings = dialog->settings();
     EXPECT_EQ(settings.width, 192) << "the scene's own size";
     QSignalSpy done(&dialog->exporter(), &studio::Exporter::finished);
