@@ -225,7 +225,7 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOption
     return timeline;
 }
 
-std::variant<std::vector<scene::FrameSpec>, std::string> frameList(const RenderOptions& o,
+std::variant<std::vector<scene::ExportFrame>, std::string> frameList(const RenderOptions& o,
                                                                    const scene::TimelineSettings& timeline,
                                                                    Stage& stage)
 {

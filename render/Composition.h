@@ -56,6 +56,8 @@ struct Stage {
     // the headings above it delay it, in percent of the height.
     float lineHeight = 0, blockWidth = 0;
     double textDelayPct = 0;
+    // Where the crawl's lines recede to, which the title recedes toward too.
+    double horizonX = 0, horizonY = 0;
 
     Stage(const RenderOptions& o, const Inputs& in)
         : opening(in.intro, in.title, in.headings, o.width, o.height)
@@ -85,6 +87,7 @@ struct Stage {
             lineHeight = start.lineHeight;
             blockWidth = start.lines.empty() ? 0 : start.lines.front().source.width;
             textDelayPct = scene::headingsOffsetPct(opening.headings(), lineHeight, o.height);
+            scene::crawlHorizon(start, o.height, horizonX, horizonY);
         }
     }
 
@@ -134,18 +137,17 @@ struct Stage {
 
     // One frame of the opening: the intro on the backdrop, or the crawl with the title
     // receding over it.
-    QImage compose(const scene::FrameSpec& spec, uint32_t backgroundBgr)
+    QImage compose(const scene::ExportFrame& moment, uint32_t backgroundBgr)
     {
-        if (spec.isIntro()) {
+        if (moment.isIntro()) {
             QImage frame = background(backgroundBgr);
-            opening.drawIntro(frame, scene::introOpacity(opening.intro(), spec.introSeconds));
+            opening.drawIntro(frame, scene::introOpacity(opening.intro(), moment.introSeconds));
             return frame;
         }
-        QImage frame = draw(spec.positionPct, backgroundBgr);
+        QImage frame = draw(moment.positionPct, backgroundBgr);
         if (opening.hasTitle()) {
-            double x = 0, y = 0;
-            scene::crawlHorizon(textGeometryAt(0), frame.height(), x, y);
-            if (const auto placed = scene::titleAt(opening.title(), spec.crawlSeconds, frame.width(), frame.height(), x, y))
+            if (const auto placed = scene::titleAt(opening.title(), moment.crawlSeconds, frame.width(), frame.height(),
+                                                   horizonX, horizonY))
                 opening.drawTitle(frame, *placed);
         }
         return frame;
@@ -162,7 +164,7 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOption
                                                               const std::optional<SoundTrack>& sound = {});
 
 // Every frame of the export, the intro's first, or why there are too many.
-std::variant<std::vector<scene::FrameSpec>, std::string> frameList(const RenderOptions& o,
+std::variant<std::vector<scene::ExportFrame>, std::string> frameList(const RenderOptions& o,
                                                                    const scene::TimelineSettings& timeline,
                                                                    Stage& stage);
 

@@ -116,7 +116,7 @@ std::string positionText(float position)
 }
 
 // The frame with the most filled lines wholly in view; the earliest of equals.
-size_t busiestFrame(Stage& stage, const std::vector<scene::FrameSpec>& frames, int height)
+size_t busiestFrame(Stage& stage, const std::vector<scene::ExportFrame>& frames, int height)
 {
     size_t best = 0, bestCount = 0;
     for (size_t k = 0; k < frames.size(); ++k) {
@@ -177,14 +177,14 @@ int countFrames(const render::RenderOptions& o, Stage& stage, const std::optiona
     const auto frames = render::frameList(o, std::get<scene::TimelineSettings>(timeline), stage);
     if (const auto* problem = std::get_if<std::string>(&frames))
         return failWith(*problem);
-    std::printf("%zu\n", std::get<std::vector<scene::FrameSpec>>(frames).size());
+    std::printf("%zu\n", std::get<std::vector<scene::ExportFrame>>(frames).size());
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the count: " + render::systemReason());
 }
 
 // Which frames to draw, the number of the first (for a sequence's names), and what to
 // say once they are written.
 struct Selection {
-    std::vector<scene::FrameSpec> frames;
+    std::vector<scene::ExportFrame> frames;
     int firstNumber = 1;
     std::string note;
 };
@@ -198,12 +198,12 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     auto listed = render::frameList(o, timeline, stage);
     if (const auto* problem = std::get_if<std::string>(&listed))
         return *problem;
-    const auto& all = std::get<std::vector<scene::FrameSpec>>(listed);
+    const auto& all = std::get<std::vector<scene::ExportFrame>>(listed);
     if (o.position) {
         if (*o.position > all.back().positionPct)
             return "--position " + positionText(*o.position) + " is past the end of the pass, at " +
                    positionText(all.back().positionPct);
-        scene::FrameSpec at;
+        scene::ExportFrame at;
         at.positionPct = *o.position;
         at.crawlSeconds = double(*o.position) * scene::kTickSeconds / double(timeline.speedPct);
         return Selection{{at}, 1, {}};
@@ -218,7 +218,7 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
         if (o.frames->second > count)
             return "--frames " + std::to_string(o.frames->first) + ":" + std::to_string(o.frames->second) +
                    ": the export has " + std::to_string(count) + " frames";
-        return Selection{std::vector<scene::FrameSpec>(all.begin() + (o.frames->first - 1), all.begin() + o.frames->second),
+        return Selection{std::vector<scene::ExportFrame>(all.begin() + (o.frames->first - 1), all.begin() + o.frames->second),
                          o.frames->first, {}};
     }
     if (oneFrame) {
@@ -248,7 +248,7 @@ std::string captionOf(const std::string& text)
 // Captions for the frames written: each line of the text and each heading from the first
 // to the last frame on which it is filled and wholly on screen (a frame faded to black
 // shows nothing); the intro and a title in words while they are at least half opaque.
-std::optional<std::string> writeSubtitles(const std::string& path, const std::vector<scene::FrameSpec>& frames,
+std::optional<std::string> writeSubtitles(const std::string& path, const std::vector<scene::ExportFrame>& frames,
                                           double fps, Stage& stage)
 {
     const scene::OpeningPainter& opening = stage.opening;
@@ -267,11 +267,9 @@ std::optional<std::string> writeSubtitles(const std::string& path, const std::ve
         lines.push_back(QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString());
     }
     const int width = stage.crawl.clientRect().width(), height = stage.crawl.clientRect().height();
-    double horizonX = 0, horizonY = 0;
-    scene::crawlHorizon(stage.textGeometryAt(0), height, horizonX, horizonY);
     constexpr double kReadableOpacity = 0.5;
     const auto readableLines = [&](int frame) {
-        const scene::FrameSpec& shownFrame = frames[size_t(frame - 1)];
+        const scene::ExportFrame& shownFrame = frames[size_t(frame - 1)];
         std::vector<bool> shown(lines.size(), false);
         if (shownFrame.brightness <= 0)
             return shown;
@@ -282,7 +280,7 @@ std::optional<std::string> writeSubtitles(const std::string& path, const std::ve
         }
         if (headings > title) {
             const auto placed =
-                scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height, horizonX, horizonY);
+                scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height, stage.horizonX, stage.horizonY);
             shown[title] = placed && placed->opacity >= kReadableOpacity;
         }
         const float textPosition = stage.textPosition(shownFrame.positionPct);
@@ -307,17 +305,17 @@ std::optional<std::string> writeSubtitles(const std::string& path, const std::ve
 
 // One palette for a whole GIF, from frames spread evenly across it (the first and the
 // last among them), drawn as they will be written.
-render::Palette wholePalette(Stage& stage, const std::vector<scene::FrameSpec>& frames)
+render::Palette wholePalette(Stage& stage, const std::vector<scene::ExportFrame>& frames)
 {
     constexpr size_t kSampledFrames = 16;
     std::vector<QImage> sampled;
     const size_t count = std::min(kSampledFrames, frames.size());
     for (size_t i = 0; i < count; ++i) {
         const size_t k = count > 1 ? i * (frames.size() - 1) / (count - 1) : 0;
-        const scene::FrameSpec& spec = frames[k];
-        QImage frame = stage.compose(spec, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr).copy();
-        if (spec.brightness < 1)
-            frame = render::faded(frame, spec.brightness);
+        const scene::ExportFrame& moment = frames[k];
+        QImage frame = stage.compose(moment, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr).copy();
+        if (moment.brightness < 1)
+            frame = render::faded(frame, moment.brightness);
         sampled.push_back(std::move(frame));
     }
     return render::medianCutPalette(sampled);
@@ -352,7 +350,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (g_interrupted)
             return failWith("interrupted; nothing was written", kInterrupted);
-        const scene::FrameSpec& next = selection.frames[k];
+        const scene::ExportFrame& next = selection.frames[k];
         QImage frame;
         if (transparent) {
             const QImage overBlack = stage.compose(next, kBlackBgr).copy();

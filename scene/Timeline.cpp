@@ -51,10 +51,10 @@ float positionAt(const TimelineSettings& settings, int frame)
     return float(settings.speedPct * seconds / (long double)(kTickSeconds));
 }
 
-std::optional<std::vector<FrameSpec>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
+std::optional<std::vector<ExportFrame>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
                                                    int maxFrames)
 {
-    std::vector<FrameSpec> frames;
+    std::vector<ExportFrame> frames;
     float position = 0;
     for (int frame = 1;; ++frame) {
         if (frame > maxFrames)
@@ -67,7 +67,7 @@ std::optional<std::vector<FrameSpec>> exportFrames(const TimelineSettings& setti
     }
     const double fps = frameRate(settings);
     if (const int hold = framesIn(settings.holdSeconds, fps); hold > 0 && frames.size() >= 2) {
-        const FrameSpec last = frames[frames.size() - 2];
+        const ExportFrame last = frames[frames.size() - 2];
         frames.insert(frames.end() - 1, size_t(hold), last);
     }
     const int fade = std::min(framesIn(settings.fadeOutSeconds, fps), int(frames.size()));
@@ -76,12 +76,12 @@ std::optional<std::vector<FrameSpec>> exportFrames(const TimelineSettings& setti
     return frames;
 }
 
-void addIntro(std::vector<FrameSpec>& crawlFrames, double fps, double introSeconds)
+void addIntro(std::vector<ExportFrame>& crawlFrames, double fps, double introSeconds)
 {
     for (size_t k = 0; k < crawlFrames.size(); ++k)
         crawlFrames[k].crawlSeconds = double(k + 1) / fps;
     const int intro = framesIn(introSeconds, fps);
-    std::vector<FrameSpec> introFrames(static_cast<size_t>(intro));
+    std::vector<ExportFrame> introFrames(static_cast<size_t>(intro));
     for (int k = 0; k < intro; ++k)
         introFrames[size_t(k)].introSeconds = double(k) / fps;
     crawlFrames.insert(crawlFrames.begin(), introFrames.begin(), introFrames.end());

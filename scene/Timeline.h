@@ -12,7 +12,7 @@ namespace scene {
 inline constexpr double kTickSeconds = 0.030;
 inline constexpr double kTickFps = 1.0 / kTickSeconds;
 
-struct FrameSpec {
+struct ExportFrame {
     float positionPct = 0;
     float brightness = 1;      // 1 as drawn, down to 0 (black) at the end of a fade
     double introSeconds = -1;  // an intro frame: its time from the opening's start
@@ -41,12 +41,12 @@ float positionAt(const TimelineSettings& settings, int frame);
 // Every frame of the export: the pass up to and with its first frame without a filled
 // line, the hold before that frame, and the fade over the last frames. None when the
 // pass (without hold) is longer than `maxFrames`.
-std::optional<std::vector<FrameSpec>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
+std::optional<std::vector<ExportFrame>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
                                                    int maxFrames);
 
 // The whole opening: `introSeconds` of intro frames, then the crawl's frames, each
 // with its time from the crawl's start.
-void addIntro(std::vector<FrameSpec>& crawlFrames, double fps, double introSeconds);
+void addIntro(std::vector<ExportFrame>& crawlFrames, double fps, double introSeconds);
 
 // The speed (percent per 30 ms) that makes the export last `seconds` with the other
 // settings kept: the pass's motion takes what the hold leaves. None when no speed can

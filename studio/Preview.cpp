@@ -121,7 +121,7 @@ void Preview::rebuild()
             if (const auto* reason = std::get_if<std::string>(&frames))
                 problem = *reason;
             else
-                m_frames = std::move(std::get<std::vector<scene::FrameSpec>>(frames));
+                m_frames = std::move(std::get<std::vector<scene::ExportFrame>>(frames));
         }
     }
     if (problem) {
@@ -180,18 +180,18 @@ void Preview::drawFrame()
         return;
     }
     const size_t index = std::min(m_frames.size() - 1, size_t(std::max(0.0, std::floor(m_seconds * m_fps))));
-    const scene::FrameSpec& spec = m_frames[index];
+    const scene::ExportFrame& moment = m_frames[index];
     QImage frame;
     if (m_document.options().noPicture) {
         // The text alone, as a transparent export carries it.
-        const QImage overBlack = m_stage->compose(spec, render::kBlackBgr).copy();
-        frame = render::straightAlpha(overBlack, m_stage->compose(spec, render::kWhiteBgr));
+        const QImage overBlack = m_stage->compose(moment, render::kBlackBgr).copy();
+        frame = render::straightAlpha(overBlack, m_stage->compose(moment, render::kWhiteBgr));
     } else {
         const bool picture = m_stage->crawl.Picture != nullptr;
-        frame = m_stage->compose(spec, picture ? crawl::demo::kColor : render::kBlackBgr);
+        frame = m_stage->compose(moment, picture ? crawl::demo::kColor : render::kBlackBgr);
     }
-    if (spec.brightness < 1)
-        frame = render::faded(frame, spec.brightness);
+    if (moment.brightness < 1)
+        frame = render::faded(frame, moment.brightness);
     m_frame = frame.copy();
     update();
 }

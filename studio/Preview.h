@@ -63,7 +63,7 @@ private:
     Document& m_document;
     std::unique_ptr<render::Stage> m_stage;
     render::Inputs m_inputs;
-    std::vector<scene::FrameSpec> m_frames;
+    std::vector<scene::ExportFrame> m_frames;
     double m_fps = 30;
     double m_seconds = 0;
     bool m_playing = true;

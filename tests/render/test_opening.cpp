@@ -82,7 +82,7 @@ TEST(Opening, TitleRecedesTowardTheHorizonAndIsGoneAtItsEnd)
 
 TEST(Opening, IntroFramesComeFirstAndTheCrawlKeepsItsTimes)
 {
-    std::vector<scene::FrameSpec> frames(10);
+    std::vector<scene::ExportFrame> frames(10);
     for (size_t k = 0; k < frames.size(); ++k)
         frames[k].positionPct = float(k + 1);
     scene::addIntro(frames, 30, 4.5);
