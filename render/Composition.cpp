@@ -6,8 +6,10 @@
 #include "render/Fonts.h"
 #include "render/FrameSink.h"
 #include "render/OutputTarget.h"
+#include "scene/InputFile.h"
 #include "scene/TextPrep.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -38,6 +40,10 @@ std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes,
 {
     QFile file;
     const bool standardInput = name == kStandardInput;
+    if (!standardInput) {
+        if (auto problem = scene::plainFileProblem(name, kind))
+            return problem;
+    }
     const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(QString::fromStdString(name)),
                                                                                  file.open(QIODevice::ReadOnly));
     const std::string what = std::string(kind) + " " + (standardInput ? std::string("standard input") : name);
@@ -108,10 +114,18 @@ std::optional<std::string> readPicture(const RenderOptions& o, Inputs& in)
         in.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
         return std::nullopt;
     }
-    QFile file(QString::fromStdString(*o.pictureFile));
-    if (!file.open(QIODevice::ReadOnly))
-        return "cannot read the picture " + *o.pictureFile + ": " + file.errorString().toStdString();
-    QImageReader reader(&file);
+    auto read = scene::readPlainFile(*o.pictureFile, "picture", kMaxTextBytes);
+    if (const auto* problem = std::get_if<std::string>(&read))
+        return *problem;
+    QByteArray& bytes = std::get<QByteArray>(read);
+    if (scene::isSvg(bytes, *o.pictureFile)) {
+        if (const auto reference = scene::svgOutsideReference(bytes))
+            return "the picture " + *o.pictureFile + " is a drawing that reads from outside itself (" + *reference +
+                   "); only the file named is read, so put what it shows inside it";
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     QImage picture = reader.read();
     if (picture.isNull())
         return "cannot read the picture " + *o.pictureFile + ": " + reader.errorString().toStdString();
@@ -126,6 +140,10 @@ namespace {
 std::optional<std::string> resolveFace(const std::string& given, const std::string& what, std::string& face)
 {
     const QFileInfo file(QString::fromStdString(given));
+    if (file.exists() && !file.isFile()) {
+        if (auto problem = scene::plainFileProblem(given, what))
+            return problem;
+    }
     if (file.isFile()) {
         if (!QRawFont(file.absoluteFilePath(), crawl::demo::kFont.sizePt).isValid())
             return "cannot read the " + what + " " + given + ": no font Qt can use in it";

@@ -29,9 +29,6 @@ public:
     void setReplaces(bool replaces) { m_replaces = replaces; }
 
 protected:
-    // Whether the finished output may now take `path`: false (with the error set) when
-    // something stands there that the run did not plan to replace.
-    bool placeable(const std::string& path);
     bool replaces() const { return m_replaces; }
 
     bool fail(std::string message)

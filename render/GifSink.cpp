@@ -3,7 +3,7 @@
 #include "render/FrameSink.h"
 #include "render/Quantizer.h"
 
-#include <QSaveFile>
+#include "render/SafeFile.h"
 
 #include <gif_lib.h>
 
@@ -16,10 +16,20 @@ namespace render {
 
 namespace {
 
-int writeToSaveFile(GifFileType* gif, const GifByteType* bytes, int length)
+// giflib's writer: every byte goes to the scratch file, and the first system error is kept
+// for the message (giflib itself only knows that a write failed).
+struct GifOutput {
+    Scratch file;
+    std::optional<std::string> problem;
+};
+
+int writeToScratch(GifFileType* gif, const GifByteType* bytes, int length)
 {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return int(file->write(reinterpret_cast<const char*>(bytes), length));
+    auto* out = static_cast<GifOutput*>(gif->UserData);
+    if (out->problem)
+        return 0;
+    out->problem = out->file.write(std::string_view(reinterpret_cast<const char*>(bytes), size_t(length)));
+    return out->problem ? 0 : length;
 }
 
 class GifSink : public FrameSink {
@@ -42,11 +52,10 @@ public:
     {
         m_width = width;
         m_height = height;
-        m_file.setFileName(QString::fromStdString(m_path));
-        if (!m_file.open(QIODevice::WriteOnly))
-            return fail("cannot write " + m_path + ": " + m_file.errorString().toStdString());
+        if (auto problem = m_out.file.create(m_path, Scratch::Kind::File))
+            return fail(*problem);
         int error = 0;
-        m_gif = EGifOpen(&m_file, writeToSaveFile, &error);
+        m_gif = EGifOpen(&m_out, writeToScratch, &error);
         if (m_gif == nullptr)
             return gifFailed(error);
         EGifSetGifVersion(m_gif, true);
@@ -99,15 +108,13 @@ public:
 
     bool finish() override
     {
-        if (!placeable(m_path))
-            return false;
         int error = 0;
         const int closed = EGifCloseFile(m_gif, &error);
         m_gif = nullptr;
         if (closed == GIF_ERROR)
             return gifFailed(error);
-        if (!m_file.commit())
-            return fail("cannot write " + m_path + ": " + m_file.errorString().toStdString());
+        if (auto problem = m_out.file.place(replaces() ? Replace::Existing : Replace::Never))
+            return fail(*problem);
         return true;
     }
 
@@ -124,6 +131,8 @@ private:
 
     bool gifFailed(int error)
     {
+        if (m_out.problem)
+            return fail(*m_out.problem);
         const char* reason = GifErrorString(error);
         return fail("cannot write " + m_path + ": " + (reason != nullptr ? reason : "GIF error"));
     }
@@ -132,8 +141,8 @@ private:
     int m_delay;
     std::optional<Palette> m_palette;
     std::optional<PaletteMapper> m_mapper;  // its cache warm from frame to frame
-    QSaveFile m_file;
-    GifFileType* m_gif = nullptr;
+    GifOutput m_out;
+    GifFileType* m_gif = nullptr;  // after the file: closed first
     int m_width = 0;
     int m_height = 0;
     std::vector<GifPixelType> m_indices;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace render {
@@ -86,6 +87,51 @@ bool isFrameName(const std::string& name)
         return false;
     const std::string digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
     return digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+namespace {
+
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identityOf(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+} // namespace
+
+std::optional<std::string> sameFileProblem(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs)
+{
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const NamedFile& out = outputs[i];
+        const auto outIdentity = identityOf(out.path);
+        for (size_t j = 0; j < i; ++j) {
+            const auto other = identityOf(outputs[j].path);
+            std::error_code error;
+            const bool sameName = fs::weakly_canonical(out.path, error) == fs::weakly_canonical(outputs[j].path, error);
+            if (sameName || (outIdentity && outIdentity == other))
+                return outputs[j].option + " and " + out.option + " name the same file, " + out.path;
+        }
+        if (!outIdentity)
+            continue;
+        for (const NamedFile& in : inputs) {
+            if (identityOf(in.path) == outIdentity)
+                return out.option + " " + out.path + " is the " + in.option + " file it is made from; write to another name";
+            const fs::path folder = fs::path(in.path).parent_path();
+            if (isFrameName(fs::path(in.path).filename().string()) &&
+                identityOf(folder.empty() ? std::string(".") : folder.string()) == outIdentity)
+                return in.option + " " + in.path + " is a frame in the sequence folder that " + out.option + " " +
+                       out.path + " replaces; write to another folder";
+        }
+    }
+    return std::nullopt;
 }
 
 std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool force)

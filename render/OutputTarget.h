@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace render {
 
@@ -24,6 +25,17 @@ std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool 
 // A file written beside the output (captions): refused when it exists without --force,
 // is no plain file, or cannot be created where it is named.
 std::optional<std::string> planSideFile(const std::string& path, bool force);
+
+// A file the run reads or writes, with the option that named it ("--picture").
+struct NamedFile {
+    std::string option;
+    std::string path;
+};
+
+// Refuses a run that would write over one of its own inputs (the same file by its
+// identity, whatever its name; or an input inside a sequence folder that is replaced), or
+// write two outputs to one file. One line on which, or nothing.
+std::optional<std::string> sameFileProblem(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs);
 
 // Whether `name` is a frame of a sequence as the renderer names them (frame-00001.png).
 bool isFrameName(const std::string& name);

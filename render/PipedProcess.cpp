@@ -1,12 +1,15 @@
-// Starting a program with posix_spawn, a pipe to its input and a file for its errors.
+// Starting a program with a pipe to its input and a file for its errors; every wait on it
+// gives way to an interruption within a poll period.
 #include "render/PipedProcess.h"
+#include "render/Interrupt.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +21,31 @@ namespace {
 
 // A frame or more in flight: fewer, longer writes and less waiting on each other.
 constexpr int kPipeBytes = 1 << 20;
+// How long a wait goes on before it looks at the interruption again.
+constexpr int kPollMs = 50;
+
+// In the child between fork and exec: only calls that are safe there. It dies with us
+// (even by SIGKILL), leads a process group of its own (so that Ctrl+C at the terminal
+// reaches only us, and we can end it with everything it started), and starts with the
+// usual signal handling, whatever we ignore.
+[[noreturn]] void becomeProgram(int input, int errors, pid_t parent, char* const argv[])
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::_exit(127);
+    ::setpgid(0, 0);
+    for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP})
+        ::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (::dup2(input, STDIN_FILENO) < 0 || devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0 ||
+        (errors >= 0 && ::dup2(errors, STDERR_FILENO) < 0))
+        ::_exit(127);
+    ::execve(argv[0], argv, environ);
+    ::_exit(127);
+}
 
 } // namespace
 
@@ -43,33 +71,23 @@ bool PipedProcess::start(const std::string& program, const std::vector<std::stri
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    if (m_errors >= 0)
-        posix_spawn_file_actions_adddup2(&actions, m_errors, STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    // The child starts with the usual signal handling, whatever we ignore.
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
-    const int failed = ::posix_spawn(&m_pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    // The death signal follows the thread that forks: this is the main thread, which lives
+    // as long as the run.
+    const pid_t parent = ::getpid();
+    m_pid = ::fork();
+    if (m_pid == 0)
+        becomeProgram(pipeEnds[0], m_errors, parent, argv.data());
+    const int forkError = errno;
     ::close(pipeEnds[0]);
-    if (failed != 0) {
+    if (m_pid < 0) {
         ::close(pipeEnds[1]);
-        m_pid = -1;
-        m_startError = "cannot start " + program + ": " + std::strerror(failed);
+        m_startError = "cannot start " + program + ": " + std::strerror(forkError);
         return false;
     }
+    // Set here too, so that a kill of the group cannot come before the child's own call.
+    ::setpgid(m_pid, m_pid);
+    // Writes that never block: a program that stops reading cannot hold an interruption.
+    ::fcntl(pipeEnds[1], F_SETFL, ::fcntl(pipeEnds[1], F_GETFL) | O_NONBLOCK);
     m_input = pipeEnds[1];
     return true;
 }
@@ -78,9 +96,15 @@ bool PipedProcess::write(const void* data, size_t size)
 {
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0 && m_input >= 0) {
+        if (interrupted())
+            return false;
         const ssize_t written = ::write(m_input, bytes, size);
-        // EPIPE: it has stopped reading (SIGPIPE is ignored by the renderer); EINTR: the
-        // renderer was interrupted and stops writing.
+        if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd room{m_input, POLLOUT, 0};
+            ::poll(&room, 1, kPollMs);
+            continue;
+        }
+        // EPIPE: it has stopped reading (SIGPIPE is ignored by the renderer).
         if (written < 0)
             return false;
         bytes += written;
@@ -98,8 +122,16 @@ bool PipedProcess::finish()
     if (m_pid < 0)
         return false;
     int status = 0;
-    pid_t waited = -1;
-    while ((waited = ::waitpid(m_pid, &status, 0)) < 0 && errno == EINTR) {
+    pid_t waited = 0;
+    for (;;) {
+        waited = ::waitpid(m_pid, &status, WNOHANG);
+        if (waited != 0 || interrupted())
+            break;
+        ::poll(nullptr, 0, kPollMs);
+    }
+    if (waited == 0) {
+        stop();
+        return false;
     }
     m_pid = -1;
     // Without its exit status (reaped elsewhere) it has not been seen to succeed.
@@ -113,6 +145,8 @@ void PipedProcess::stop()
         m_input = -1;
     }
     if (m_pid > 0) {
+        // The whole group: whatever the program started goes with it.
+        ::kill(-m_pid, SIGKILL);
         ::kill(m_pid, SIGKILL);
         int status = 0;
         while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {

@@ -1,5 +1,6 @@
 // A program started with an argument list (never through a shell) that reads what we
-// write to its standard input: frames for ffmpeg, written whole with blocking writes.
+// write to its standard input: frames for ffmpeg. Writes and waits end early when the run
+// is interrupted (render/Interrupt.h), and the program then goes with its process group.
 #pragma once
 
 #include <string>
@@ -17,16 +18,18 @@ public:
     // A process still running is killed and waited for.
     ~PipedProcess();
 
-    // Starts `program` with `arguments` in a process group of its own (so that Ctrl+C at
-    // the terminal reaches only us), its output discarded and its error output kept for
-    // errorText(). False with errorText() set when it cannot start.
+    // Starts `program` (a full path) with `arguments` in a process group of its own (so
+    // that Ctrl+C at the terminal reaches only us), its output discarded and its error
+    // output kept for errorText(); it is killed when we die, however we die. False with
+    // errorText() set when it cannot start. Call it from the main thread.
     bool start(const std::string& program, const std::vector<std::string>& arguments);
 
     // Writes all of `size` bytes, waiting while the pipe is full. False when the program
-    // has stopped reading (it failed or was stopped).
+    // has stopped reading (it failed or was stopped), or the run was interrupted.
     bool write(const void* data, size_t size);
 
-    // Closes its input and waits for it: true when it exited with code 0.
+    // Closes its input and waits for it: true when it exited with code 0. An interruption
+    // while waiting kills it and gives false.
     bool finish();
 
     // The first line the program wrote to its error output, or why it could not start.

@@ -3,16 +3,17 @@
 #include "render/FrameSink.h"
 #include "render/OutputTarget.h"
 #include "render/PngEncoder.h"
+#include "render/SafeFile.h"
 #include "render/VideoEncoding.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryDir>
+#include <QBuffer>
 
 #include <condition_variable>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -30,9 +31,8 @@ public:
 
     bool open(int, int) override
     {
-        m_file.setFileName(QString::fromStdString(m_path));
-        if (!m_file.open(QIODevice::WriteOnly))
-            return fail("cannot write " + m_path + ": " + m_file.errorString().toStdString());
+        if (auto problem = m_scratch.create(m_path, Scratch::Kind::File))
+            return fail(*problem);
         return true;
     }
     bool write(const QImage& frame) override
@@ -40,23 +40,25 @@ public:
         if (m_written)
             return true;
         m_written = true;
-        if (!frame.save(&m_file, "PNG"))
-            return fail("cannot write " + m_path + ": " + m_file.errorString().toStdString());
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !frame.save(&buffer, "PNG"))
+            return fail("cannot encode the frame as PNG (not enough memory?)");
+        if (auto problem = m_scratch.write(std::string_view(png.constData(), size_t(png.size()))))
+            return fail(*problem);
         return true;
     }
     bool finish() override
     {
-        if (!placeable(m_path))
-            return false;
-        if (!m_file.commit())
-            return fail("cannot write " + m_path + ": " + m_file.errorString().toStdString());
+        if (auto problem = m_scratch.place(replaces() ? Replace::Existing : Replace::Never))
+            return fail(*problem);
         return true;
     }
     bool wantsOneFrame() const override { return true; }
 
 private:
     std::string m_path;
-    QSaveFile m_file;
+    Scratch m_scratch;
     bool m_written = false;
 };
 
@@ -147,12 +149,31 @@ private:
         }
     }
 
+    // Each frame checked to its last byte and closed; the folder is flushed to disk once,
+    // before it takes the sequence's name.
     static std::string write(const Job& job)
     {
         const QByteArray png = encodePng(job.frame);
-        QFile file(job.path);
-        if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush())
-            return "cannot write " + job.path.toStdString() + ": " + file.errorString().toStdString();
+        const std::string path = job.path.toStdString();
+        if (png.isEmpty())
+            return "cannot encode " + path + " (not enough memory?)";
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return "cannot write " + path + ": " + std::strerror(errno);
+        std::string_view bytes(png.constData(), size_t(png.size()));
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                const int error = written < 0 ? errno : ENOSPC;
+                ::close(fd);
+                return "cannot write " + path + ": " + std::strerror(error);
+            }
+            bytes.remove_prefix(size_t(written));
+        }
+        if (::close(fd) != 0)
+            return "cannot write " + path + ": " + std::strerror(errno);
         return {};
     }
 
@@ -176,55 +197,50 @@ public:
 
     bool open(int, int) override
     {
-        const QFileInfo target(QString::fromStdString(m_directory));
-        m_scratch = std::make_unique<QTemporaryDir>(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                                    QStringLiteral(".trelvin-render-XXXXXX"));
-        if (!m_scratch->isValid())
-            return fail("cannot write beside " + m_directory + ": " + m_scratch->errorString().toStdString());
+        if (auto problem = m_scratch.create(m_directory, Scratch::Kind::Folder))
+            return fail(*problem);
         m_writers = std::make_unique<FrameWriters>();
         return true;
     }
     bool write(const QImage& frame) override
     {
         const QString name = QStringLiteral("frame-%1.png").arg(m_next++, 5, 10, QLatin1Char('0'));
-        return m_writers->add(m_scratch->filePath(name), frame) || fail(m_writers->error());
+        return m_writers->add(QString::fromStdString(m_scratch.path() + "/") + name, frame) || fail(m_writers->error());
     }
     bool finish() override
     {
         if (!m_writers->drain())
             return fail(m_writers->error());
         m_writers->stop();
+        if (!m_scratch.syncToDisk())
+            return fail("cannot write the sequence " + m_directory + ": " + std::strerror(errno));
         namespace fs = std::filesystem;
-        const fs::path target = m_directory, scratch = m_scratch->path().toStdString();
+        const fs::path target = m_directory;
         std::error_code error;
         fs::path aside;
-        if (fs::exists(target, error)) {
+        struct stat old {};
+        if (::lstat(target.c_str(), &old) == 0) {
             // What stands there now must still be what was planned for: an earlier
             // sequence, with --force; anything else stays as it is.
             const auto planned = planOutput(m_directory + "/", replaces());
             if (const auto* problem = std::get_if<std::string>(&planned))
                 return fail(*problem);
-            aside = scratch;
-            aside += ".old";
+            aside = m_scratch.path() + ".old";
             fs::rename(target, aside, error);
             if (error)
                 return fail("cannot move the earlier sequence " + m_directory + " aside: " + error.message());
         }
-        fs::rename(scratch, target, error);
-        if (error) {
+        if (auto problem = m_scratch.place(Replace::Never)) {
             std::error_code restore;
             if (!aside.empty())
                 fs::rename(aside, target, restore);
-            return fail("cannot put the sequence in place at " + m_directory + ": " + error.message() +
-                        (restore ? "; the earlier sequence is in " + aside.string() : ""));
+            return fail(*problem + (restore ? "; the earlier sequence is in " + aside.string() : ""));
         }
-        m_scratch->setAutoRemove(false);
-        // The scratch folder was private to this run; the sequence is the user's.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        fs::permissions(target, fs::perms(0777 & ~mask), error);
-        if (!aside.empty())
+        if (!aside.empty()) {
+            // The sequence that replaces another keeps its permissions.
+            ::chmod(target.c_str(), old.st_mode & 07777);
             removeFrames(aside);
+        }
         return true;
     }
 
@@ -245,7 +261,7 @@ private:
 
     std::string m_directory;
     int m_next;
-    std::unique_ptr<QTemporaryDir> m_scratch;
+    Scratch m_scratch;
     std::unique_ptr<FrameWriters> m_writers;  // after the folder: stopped before it goes
 };
 
@@ -259,14 +275,6 @@ std::unique_ptr<FrameSink> makePngSink(const std::string& path)
 std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber)
 {
     return std::make_unique<SequenceSink>(directory, firstNumber);
-}
-
-bool FrameSink::placeable(const std::string& path)
-{
-    std::error_code error;
-    if (!m_replaces && std::filesystem::exists(std::filesystem::symlink_status(path, error)))
-        return fail(path + " appeared while rendering; it was not replaced (add --force to replace it)");
-    return true;
 }
 
 std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings)

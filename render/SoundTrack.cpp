@@ -1,5 +1,6 @@
 // Sound tracks through ffprobe and ffmpeg, always with argument lists.
 #include "render/SoundTrack.h"
+#include "scene/InputFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,17 @@ std::string fileUrl(const std::string& path)
     return "file:" + QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
 }
 
+// A sound is read from the one file named: the plain media containers only (no playlist,
+// concat list or image pattern, which read other files), through the file protocol alone.
+const std::vector<std::string>& readingLimits()
+{
+    static const std::vector<std::string> limits = {
+        "-protocol_whitelist", "file",
+        "-format_whitelist",
+        "aac,ac3,aiff,amr,ape,asf,au,avi,caf,dts,eac3,flac,flv,matroska,mov,mp3,mpeg,mpegts,ogg,tta,w64,wav,wv"};
+    return limits;
+}
+
 std::string secondsText(double seconds)
 {
     return QString::number(seconds, 'f', 6).toStdString();
@@ -39,6 +51,8 @@ std::string secondsText(double seconds)
 
 std::variant<SoundTrack, std::string> probeSound(const std::string& path, double offsetSeconds)
 {
+    if (auto problem = scene::plainFileProblem(path, "sound"))
+        return *problem;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return "cannot read the sound " + path + ": " + file.errorString().toStdString();
@@ -47,10 +61,20 @@ std::variant<SoundTrack, std::string> probeSound(const std::string& path, double
     if (ffprobe.isEmpty())
         return std::string("ffprobe is needed to read a sound track and was not found (install the ffmpeg package)");
     QProcess probe;
-    probe.start(ffprobe, {"-v", "error", "-select_streams", "a:0", "-show_entries", "stream=codec_name:format=duration",
-                          "-of", "default=noprint_wrappers=1", QString::fromStdString(fileUrl(path))});
+    QStringList arguments = {"-v", "error"};
+    for (const std::string& limit : readingLimits())
+        arguments.push_back(QString::fromStdString(limit));
+    arguments << "-select_streams" << "a:0" << "-show_entries" << "stream=codec_name:format=duration" << "-of"
+              << "default=noprint_wrappers=1" << QString::fromStdString(fileUrl(path));
+    probe.start(ffprobe, arguments);
     if (!probe.waitForFinished(kProbeMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
         const QString said = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed().section('\n', 0, 0);
+        if (said.contains(QStringLiteral("not on whitelist"))) {
+            const QString format = said.section('[', 1, 1).section(' ', 0, 0);
+            return "the sound " + path + " is in a format that reads other files or holds no plain sound" +
+                   (format.isEmpty() ? std::string() : " (" + format.toStdString() + ")") +
+                   "; give a sound file (.wav, .mp3, .m4a, .ogg, .flac...)";
+        }
         return "cannot read the sound " + path + (said.isEmpty() ? "" : ": " + said.toStdString());
     }
     SoundTrack sound{path, {}, 0, offsetSeconds};
@@ -74,6 +98,7 @@ std::vector<std::string> soundInputArguments(const SoundTrack& sound)
         arguments = {"-itsoffset", secondsText(sound.offsetSeconds)};
     else if (sound.offsetSeconds < 0)
         arguments = {"-ss", secondsText(-sound.offsetSeconds)};
+    arguments.insert(arguments.end(), readingLimits().begin(), readingLimits().end());
     arguments.insert(arguments.end(), {"-i", fileUrl(sound.path)});
     return arguments;
 }

@@ -3,12 +3,11 @@
 // file beside the target and renamed when ffmpeg has finished well.
 #include "render/FrameSink.h"
 #include "render/PipedProcess.h"
+#include "render/SafeFile.h"
 #include "render/VideoEncoding.h"
 #include "render/Yuv420.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <cmath>
 #include <cerrno>
@@ -42,12 +41,9 @@ public:
         const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
         if (ffmpeg.isEmpty())
             return fail("ffmpeg is needed to write ." + m_container + " and was not found (install the ffmpeg package)");
-        const QFileInfo target(QString::fromStdString(m_path));
-        m_scratch.setFileTemplate(target.absolutePath() + QStringLiteral("/.trelvin-render-XXXXXX.") +
-                                  QString::fromStdString(m_container));
-        if (!m_scratch.open())
-            return fail("cannot write " + m_path + ": " + m_scratch.errorString().toStdString());
-        m_scratch.close();
+        // ffmpeg writes into the scratch file in place (same file, so the lock holds).
+        if (auto problem = m_scratch.create(m_path, Scratch::Kind::File, "." + m_container))
+            return fail(*problem);
         // H.264 and VP9 without alpha take 4:2:0 frames, made here (less than half the
         // bytes through the pipe, no scaling in ffmpeg); ProRes and alpha take BGRA.
         m_i420 = m_container != "mov" && !m_alpha;
@@ -71,7 +67,7 @@ public:
         }
         for (const QString& argument : encoderArguments(m_container, m_quality, m_alpha))
             arguments.push_back(argument.toStdString());
-        arguments.push_back(m_scratch.fileName().toStdString());
+        arguments.push_back("file:" + m_scratch.path());
         if (!m_process.start(ffmpeg.toStdString(), arguments))
             return fail(m_process.errorText());
         return true;
@@ -92,15 +88,8 @@ public:
     {
         if (!m_process.finish())
             return ffmpegFailed();
-        // The scratch file was made private; the video gets the usual permissions.
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(m_scratch.fileName().toLocal8Bit().constData(), 0666 & ~mask);
-        // Without --force nothing that appeared meanwhile is replaced, in one step.
-        const unsigned flags = replaces() ? 0 : RENAME_NOREPLACE;
-        if (::renameat2(AT_FDCWD, m_scratch.fileName().toLocal8Bit().constData(), AT_FDCWD, m_path.c_str(), flags) != 0)
-            return fail("cannot write " + m_path + ": " + std::strerror(errno));
-        m_scratch.setAutoRemove(false);
+        if (auto problem = m_scratch.place(replaces() ? Replace::Existing : Replace::Never))
+            return fail(*problem);
         return true;
     }
 
@@ -121,7 +110,7 @@ private:
     double m_seconds;
     bool m_i420 = false;
     std::vector<uint8_t> m_planes;
-    QTemporaryFile m_scratch;
+    Scratch m_scratch;
     PipedProcess m_process;  // last: stopped before the scratch file goes
 };
 

@@ -7,12 +7,15 @@
 #include "render/Fonts.h"
 #include "render/FrameSink.h"
 #include "render/GeometryJson.h"
+#include "render/Interrupt.h"
 #include "render/OutputTarget.h"
 #include "render/RenderOptions.h"
+#include "render/SafeFile.h"
 #include "render/SceneFile.h"
 #include "render/Composition.h"
 #include "render/Transparency.h"
 #include "resources/ProgramResources.h"
+#include "scene/InputFile.h"
 #include "scene/Subtitles.h"
 #include "scene/TextPrep.h"
 #include "scene/Timeline.h"
@@ -22,7 +25,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QRawFont>
 #include <QWidget>
 
@@ -42,11 +44,9 @@ using render::kWhiteBgr;
 using render::Inputs;
 using render::Stage;
 
-volatile std::sig_atomic_t g_interrupted = 0;
-
 void onInterrupt(int)
 {
-    g_interrupted = 1;
+    render::requestInterrupt();
 }
 
 int failWith(const std::string& message, int code = kBadInput)
@@ -248,8 +248,8 @@ std::string captionOf(const std::string& text)
 // Captions for the frames written: each line of the text and each heading from the first
 // to the last frame on which it is filled and wholly on screen (a frame faded to black
 // shows nothing); the intro and a title in words while they are at least half opaque.
-std::optional<std::string> writeSubtitles(const std::string& path, const std::vector<scene::ExportFrame>& frames,
-                                          double fps, Stage& stage)
+std::optional<std::string> writeSubtitles(const std::string& path, render::Replace replace,
+                                          const std::vector<scene::ExportFrame>& frames, double fps, Stage& stage)
 {
     const scene::OpeningPainter& opening = stage.opening;
     std::vector<std::string> lines;
@@ -296,11 +296,7 @@ std::optional<std::string> writeSubtitles(const std::string& path, const std::ve
     const auto cues = scene::buildCues(lines, int(frames.size()), fps, readableLines);
     const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
     const std::string captions = vtt ? scene::toVtt(cues) : scene::toSrt(cues);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(captions.data(), qint64(captions.size())) != qint64(captions.size()) || !file.commit())
-        return "cannot write the subtitles " + path + ": " + file.errorString().toStdString();
-    return std::nullopt;
+    return render::writeFileAtomically(path, captions, replace);
 }
 
 // One palette for a whole GIF, from frames spread evenly across it (the first and the
@@ -348,7 +344,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         return failWith(sink->error());
     Progress progress(int(selection.frames.size()), o.progressLines);
     for (size_t k = 0; k < selection.frames.size(); ++k) {
-        if (g_interrupted)
+        if (render::interrupted())
             return failWith("interrupted; nothing was written", kInterrupted);
         const scene::ExportFrame& next = selection.frames[k];
         QImage frame;
@@ -364,18 +360,18 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         if (next.brightness < 1)
             frame = render::faded(frame, next.brightness);
         if (!sink->write(frame)) {
-            if (g_interrupted)
+            if (render::interrupted())
                 return failWith("interrupted; nothing was written", kInterrupted);
             return failWith(sink->error());
         }
         progress.step(int(k) + 1);
     }
-    if (g_interrupted)
+    if (render::interrupted())
         return failWith("interrupted; nothing was written", kInterrupted);
     if (!sink->finish())
         return failWith(sink->error());
     if (o.subtitles) {
-        if (auto problem = writeSubtitles(*o.subtitles, selection.frames, scene::frameRate(timeline), stage))
+        if (auto problem = writeSubtitles(*o.subtitles, o.force ? render::Replace::Existing : render::Replace::Never, selection.frames, scene::frameRate(timeline), stage))
             return failWith(*problem);
     }
     if (!selection.note.empty())
@@ -395,6 +391,8 @@ std::variant<render::RenderOptions, std::string> readSceneOption(const std::vect
     }
     if (!file)
         return render::RenderOptions{};
+    if (auto problem = scene::plainFileProblem(*file, "scene"))
+        return *problem;
     QFile in(QString::fromStdString(*file));
     if (!in.open(QIODevice::ReadOnly))
         return "cannot read the scene " + *file + ": " + in.errorString().toStdString();
@@ -413,11 +411,45 @@ std::variant<render::RenderOptions, std::string> readSceneOption(const std::vect
 std::optional<std::string> saveScene(const std::string& path, const render::RenderOptions& o, const Inputs& in)
 {
     const std::string json = render::sceneJson(o, in.sceneText);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), qint64(json.size())) != qint64(json.size()) ||
-        !file.commit())
-        return "cannot write the scene " + path + ": " + file.errorString().toStdString();
-    return std::nullopt;
+    return render::writeFileAtomically(path, json, o.force ? render::Replace::Existing : render::Replace::Never);
+}
+
+// The files a run reads, by the options that name them (a face that is no file is a family).
+std::vector<render::NamedFile> namedInputs(const render::RenderOptions& o)
+{
+    std::vector<render::NamedFile> inputs;
+    const auto add = [&](const char* option, const std::optional<std::string>& path) {
+        if (path && !path->empty() && *path != render::kStandardInput)
+            inputs.push_back({option, *path});
+    };
+    const auto addFace = [&](const char* option, const std::string& face) {
+        if (!face.empty() && QFileInfo(QString::fromStdString(face)).isFile())
+            inputs.push_back({option, face});
+    };
+    add("--text", o.textFile);
+    add("--picture", o.noPicture ? std::nullopt : o.pictureFile);
+    add("--audio", o.audio);
+    add("--title-image", o.title.imageFile);
+    add("--intro-file", o.introFile);
+    add("--scene", o.sceneFile);
+    if (o.fontGiven)
+        addFace("--font", o.font);
+    addFace("--intro-font", o.intro.font.family);
+    addFace("--title-font", o.title.font.family);
+    addFace("--heading-font", o.headings.font.family);
+    return inputs;
+}
+
+std::vector<render::NamedFile> namedOutputs(const render::RenderOptions& o, const std::optional<render::OutputTarget>& target)
+{
+    std::vector<render::NamedFile> outputs;
+    if (target)
+        outputs.push_back({"--out", target->path});
+    if (target && o.subtitles)
+        outputs.push_back({"--subtitles", *o.subtitles});
+    if (o.saveScene)
+        outputs.push_back({"--save-scene", *o.saveScene});
+    return outputs;
 }
 
 } // namespace
@@ -475,6 +507,17 @@ int main(int argc, char** argv)
             if (const auto problem = render::planSideFile(*options.subtitles, options.force))
                 return failWith(*problem);
         }
+    }
+    if (auto problem = render::sameFileProblem(namedInputs(options), namedOutputs(options, target)))
+        return failWith(*problem);
+    // What a killed run to the same names left behind goes first.
+    for (const std::optional<std::string>& path : {target ? std::optional(target->path) : std::nullopt,
+                                                   options.subtitles, options.saveScene}) {
+        if (!path)
+            continue;
+        if (const int removed = render::removeDeadLeftovers(*path))
+            std::fprintf(stderr, "trelvin-render: removed %d scratch file%s that a stopped run left beside %s\n", removed,
+                         removed == 1 ? "" : "s", path->c_str());
     }
     // A sound given here must have a video to go into; one that comes with a scene is
     // simply left out of pictures and GIFs, though it still sets --duration audio.

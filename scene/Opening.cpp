@@ -1,10 +1,11 @@
 // The intro line, the receding title and the headings, drawn with QPainter over the
 // crawl's frame.
 #include "scene/Opening.h"
+#include "scene/InputFile.h"
 
 #include "gfx/TextOutline.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QString>
@@ -115,22 +116,30 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
     }
     const double boxWidth = m_title.startPct / 100 * width, boxHeight = m_title.startPct / 100 * height;
     if (!m_title.imageFile.empty()) {
-        const QString name = QString::fromStdString(m_title.imageFile);
+        constexpr qint64 kMaxImageBytes = qint64(256) << 20;
+        auto read = readPlainFile(m_title.imageFile, "title image", kMaxImageBytes);
+        if (const auto* problem = std::get_if<std::string>(&read)) {
+            m_error = *problem;
+            return;
+        }
+        QByteArray& bytes = std::get<QByteArray>(read);
         QSizeF natural;
-        if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-            m_titleSvg = std::make_unique<QSvgRenderer>(name);
+        if (isSvg(bytes, m_title.imageFile)) {
+            if (const auto reference = svgOutsideReference(bytes)) {
+                m_error = "the title image " + m_title.imageFile + " is a drawing that reads from outside itself (" +
+                          *reference + "); only the file named is read, so put what it shows inside it";
+                return;
+            }
+            m_titleSvg = std::make_unique<QSvgRenderer>(bytes);
             if (!m_titleSvg->isValid()) {
                 m_error = "cannot read the title image " + m_title.imageFile + ": not an SVG drawing Qt can draw";
                 return;
             }
             natural = m_titleSvg->defaultSize();
         } else {
-            QFile file(name);
-            if (!file.open(QIODevice::ReadOnly)) {
-                m_error = "cannot read the title image " + m_title.imageFile + ": " + file.errorString().toStdString();
-                return;
-            }
-            QImageReader reader(&file);
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
             m_titleImage = reader.read();
             if (m_titleImage.isNull()) {
                 m_error = "cannot read the title image " + m_title.imageFile + ": " + reader.errorString().toStdString();

@@ -3,11 +3,11 @@
 
 #include "kit/Cp1251.h"
 #include "kit/Resources.h"
+#include "render/SafeFile.h"
 #include "render/SceneFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace studio {
 
@@ -101,10 +101,11 @@ bool Document::open(const QString& path, QString& error)
 bool Document::save(const QString& path, QString& error)
 {
     const std::string json = sceneText();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), qint64(json.size())) != qint64(json.size()) ||
-        !file.commit()) {
-        error = file.errorString();
+    const std::string target = path.toStdString();
+    if (auto problem = render::writeFileAtomically(target, json, render::Replace::Existing)) {
+        // The window names the file already; the system's reason is what is left to say.
+        const std::string named = "cannot write " + target + ": ";
+        error = QString::fromStdString(problem->rfind(named, 0) == 0 ? problem->substr(named.size()) : *problem);
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();

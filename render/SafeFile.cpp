@@ -1,0 +1,238 @@
+// Scratch files and folders beside an output, placed atomically, and the removal of those
+// that a killed run left behind.
+#include "render/SafeFile.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace render {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMarker = ".trelvin-";
+constexpr int kRandomChars = 6;
+
+std::string reason(int error)
+{
+    return std::strerror(error);
+}
+
+// ".NAME.trelvin-": what every scratch name beside `target` starts with.
+std::string scratchPrefix(const fs::path& target)
+{
+    std::string prefix(1, '.');
+    prefix += target.filename().string();
+    prefix += kMarker;
+    return prefix;
+}
+
+fs::path folderOf(const fs::path& target)
+{
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// The owner's process id in a scratch name after its prefix ("1234-Ab3dEf..."), or 0.
+pid_t ownerOf(std::string_view rest)
+{
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 10 || rest.size() < dash + 1 + kRandomChars)
+        return 0;
+    long pid = 0;
+    for (const char c : rest.substr(0, dash)) {
+        if (c < '0' || c > '9')
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid > 0 && pid <= 0x3fffffff ? pid_t(pid) : 0;
+}
+
+bool ownerGone(pid_t pid)
+{
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// True when nobody holds the lock of what stands at `path` (a live run always does).
+bool lockFree(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+} // namespace
+
+unsigned usualMode(unsigned full)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return full & ~unsigned(mask);
+}
+
+Scratch::~Scratch()
+{
+    discard();
+}
+
+std::optional<std::string> Scratch::create(const std::string& target, Kind kind, const std::string& suffix)
+{
+    m_kind = kind;
+    m_target = target;
+    const fs::path folder = folderOf(target);
+    std::string name = (folder / scratchPrefix(target)).string() + std::to_string(::getpid()) + "-" +
+                       std::string(kRandomChars, 'X');
+    if (kind == Kind::File) {
+        name += suffix;
+        m_fd = ::mkostemps(name.data(), int(suffix.size()), O_CLOEXEC);
+        if (m_fd < 0)
+            return "cannot write " + target + ": " + reason(errno);
+    } else {
+        if (::mkdtemp(name.data()) == nullptr)
+            return "cannot write beside " + target + ": " + reason(errno);
+        m_fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0) {
+            const int error = errno;
+            ::rmdir(name.c_str());
+            return "cannot write beside " + target + ": " + reason(error);
+        }
+    }
+    m_path = name;
+    // Held until this run ends: a later run takes a free lock as the sign of a dead owner.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    return std::nullopt;
+}
+
+std::optional<std::string> Scratch::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return "cannot write " + m_target + ": " + reason(written < 0 ? errno : ENOSPC);
+        bytes.remove_prefix(size_t(written));
+    }
+    return std::nullopt;
+}
+
+bool Scratch::syncToDisk() const
+{
+    return (m_kind == Kind::File ? ::fsync(m_fd) : ::syncfs(m_fd)) == 0;
+}
+
+std::optional<std::string> Scratch::place(Replace replace)
+{
+    const std::string failure = "cannot write " + m_target + ": ";
+    // A file written through its descriptor by this process (or by an encoder that has
+    // exited) is on disk only after fsync: a full disk or a failing device shows here.
+    if (m_kind == Kind::File && !syncToDisk())
+        return failure + reason(errno);
+    struct stat old {};
+    const bool exists = ::lstat(m_target.c_str(), &old) == 0;
+    if (exists && replace == Replace::Never)
+        return m_target + " appeared while rendering; it was not replaced (add --force to replace it)";
+    const unsigned full = m_kind == Kind::File ? 0666 : 0777;
+    const mode_t mode = exists ? (old.st_mode & 07777) : mode_t(usualMode(full));
+    if (::fchmod(m_fd, mode) != 0)
+        return failure + reason(errno);
+    const unsigned flags = replace == Replace::Never || !exists ? RENAME_NOREPLACE : 0;
+    if (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, m_target.c_str(), flags) != 0) {
+        if (errno == EEXIST)
+            return m_target + " appeared while rendering; it was not replaced (add --force to replace it)";
+        return failure + reason(errno);
+    }
+    m_placed = true;
+    // The new name on disk too, so that a power cut keeps the old file or the new one.
+    const int folder = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    return std::nullopt;
+}
+
+void Scratch::discard()
+{
+    if (!m_placed && !m_path.empty()) {
+        std::error_code error;
+        if (m_kind == Kind::File)
+            ::unlink(m_path.c_str());
+        else
+            fs::remove_all(m_path, error);
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
+}
+
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes, Replace replace)
+{
+    Scratch scratch;
+    if (auto problem = scratch.create(path, Scratch::Kind::File))
+        return problem;
+    if (auto problem = scratch.write(bytes))
+        return problem;
+    return scratch.place(replace);
+}
+
+int removeDeadLeftovers(const std::string& target)
+{
+    const fs::path folder = folderOf(target);
+    const std::string prefix = scratchPrefix(target);
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return 0;
+    std::vector<std::string> dead;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const pid_t owner = ownerOf(name.substr(prefix.size()));
+        if (owner != 0 && ownerGone(owner))
+            dead.emplace_back(name);
+    }
+    ::closedir(listing);
+    int removed = 0;
+    for (const std::string& name : dead) {
+        const fs::path path = folder / name;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(path, error);
+        const bool aside = name.size() > 4 && name.compare(name.size() - 4, 4, ".old") == 0;
+        if (aside && fs::is_directory(status)) {
+            // An earlier sequence moved aside by a run that died before its own took the
+            // name: it is the user's, and goes back where it was.
+            if (!fs::exists(fs::symlink_status(target, error)) &&
+                ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+                continue;
+        } else if (!lockFree(path)) {
+            continue;
+        }
+        if (fs::is_directory(status))
+            fs::remove_all(path, error);
+        else if (fs::is_regular_file(status))
+            fs::remove(path, error);
+        else
+            continue;
+        removed += error ? 0 : 1;
+    }
+    return removed;
+}
+
+} // namespace render

@@ -1,0 +1,30 @@
+// Files the programs read: plain files only, read whole, and drawings that name no other file.
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace scene {
+
+// Why `path` cannot serve as the `what` named by the user ("picture", "sound"...): it is
+// missing or unreadable, or it is no plain file (a FIFO, a device, a folder: something
+// that may never end). Nothing when it can be read.
+std::optional<std::string> plainFileProblem(const std::string& path, const std::string& what);
+
+// The bytes of a plain file, at most `maxBytes` of them, or one line on why not.
+std::variant<QByteArray, std::string> readPlainFile(const std::string& path, const std::string& what,
+                                                    qint64 maxBytes);
+
+// Whether `bytes` are an SVG drawing (plain or gzip-compressed) by their look, their
+// name or what Qt's image reader takes them for.
+bool isSvg(const QByteArray& bytes, const std::string& name);
+
+// The first reference in an SVG drawing to anything outside it (another file, a web
+// address, an external entity), or nothing when it is self-contained. A drawing is read
+// only from the one file the user named.
+std::optional<std::string> svgOutsideReference(const QByteArray& svg);
+
+} // namespace scene
