@@ -248,8 +248,8 @@ std::string captionOf(const std::string& text)
 // Captions for the frames written: each line of the text and each heading from the first
 // to the last frame on which it is filled and wholly on screen (a frame faded to black
 // shows nothing); the intro and a title in words while they are at least half opaque.
-std::optional<std::string> writeSubtitles(const std::string& path, render::Replace replace,
-                                          const std::vector<scene::ExportFrame>& frames, double fps, Stage& stage)
+std::string subtitlesFor(const std::string& path, const std::vector<scene::ExportFrame>& frames, double fps,
+                         Stage& stage)
 {
     const scene::OpeningPainter& opening = stage.opening;
     std::vector<std::string> lines;
@@ -295,8 +295,7 @@ std::optional<std::string> writeSubtitles(const std::string& path, render::Repla
     };
     const auto cues = scene::buildCues(lines, int(frames.size()), fps, readableLines);
     const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
-    const std::string captions = vtt ? scene::toVtt(cues) : scene::toSrt(cues);
-    return render::writeFileAtomically(path, captions, replace);
+    return vtt ? scene::toVtt(cues) : scene::toSrt(cues);
 }
 
 // One palette for a whole GIF, from frames spread evenly across it (the first and the
@@ -368,10 +367,20 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     }
     if (render::interrupted())
         return failWith("interrupted; nothing was written", kInterrupted);
+    // The captions are on disk before the output takes its name, so that a run never
+    // leaves one without the other.
+    render::Scratch captions;
+    if (o.subtitles) {
+        const std::string text = subtitlesFor(*o.subtitles, selection.frames, fps, stage);
+        if (auto problem = captions.create(*o.subtitles, render::Scratch::Kind::File))
+            return failWith(*problem);
+        if (auto problem = captions.write(text); problem || !captions.syncToDisk())
+            return failWith(problem ? *problem : "cannot write " + *o.subtitles + ": " + render::systemReason());
+    }
     if (!sink->finish())
         return failWith(sink->error());
     if (o.subtitles) {
-        if (auto problem = writeSubtitles(*o.subtitles, o.force ? render::Replace::Existing : render::Replace::Never, selection.frames, scene::frameRate(timeline), stage))
+        if (auto problem = captions.place(o.force ? render::Replace::Existing : render::Replace::Never))
             return failWith(*problem);
     }
     if (!selection.note.empty())

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# trelvin-render under faults: a full disk, FIFOs, an output that is an input, drawings and
+# sounds that read other files, an encoder that hangs or fails, a hard kill, two runs at
+# once and replaced permissions. Every refusal: exit 2, one line, the user's files intact,
+# nothing left behind.
+set -u
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+render=$(realpath "${1:?usage: fault_test.sh PATH_TO_TRELVIN_RENDER}")
+work=$(mktemp -d)
+source "$(dirname "$0")/../check.sh"
+cleanup() {
+  mountpoint -q "$work/disk" 2>/dev/null && umount "$work/disk"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+small=(--size 96x64 --speed 5)
+cd "$work"
+
+# refused NAME STATUS ERRFILE: exit 2 and exactly one line on standard error.
+refused() {
+  check "$1: exit 2 and one line ($(head -c 300 "$3"))" "[ $2 = 2 ] && [ \"\$(wc -l <'$3')\" = 1 ]"
+}
+
+# Only what the test put in FOLDER is there (no hidden scratch files).
+holds_only() {
+  local folder=$1
+  shift
+  [ "$(ls -A "$folder" | sort | tr '\n' ' ')" = "$( (($#)) && printf '%s\n' "$@" | sort | tr '\n' ' ')" ]
+}
+
+# --- A full disk: the old file stays as it was, and nothing is left.
+if [ "$(id -u)" = 0 ] && mkdir disk && mount -t tmpfs -o size=5m tmpfs disk 2>/dev/null; then
+  "$render" --frame 100 --out disk/keep.png >/dev/null
+  "$render" "${small[@]}" --frames 1:3 --out disk/keep.gif
+  "$render" --save-scene disk/keep.json
+  printf 'old captions\n' >disk/keep.srt
+  cp disk/keep.png keep.png.orig; cp disk/keep.gif keep.gif.orig; cp disk/keep.json keep.json.orig
+  cp disk/keep.srt keep.srt.orig
+  # Fill it to 16 KiB of room.
+  free_kib=$(df --output=avail -k disk | tail -1)
+  dd if=/dev/zero of=disk/filler bs=1K count=$((free_kib - 16)) status=none 2>/dev/null
+  head -c 200000 /dev/urandom | base64 -w 30 >big.txt
+  seq 1 400 | sed 's/^/A caption line to fill the little disk, number /' >lines.txt
+  run_png() { "$render" --frame 100 --out disk/keep.png --force; }
+  run_gif() { "$render" --size 320x180 --speed 5 --out disk/keep.gif --force; }
+  run_json() { "$render" --text big.txt --save-scene disk/keep.json --force; }
+  run_srt() { "$render" --size 96x64 --speed 20 --fps 5 --text lines.txt --subtitles disk/keep.srt --out new.gif --force; }
+  for kind in png gif json srt; do
+    run_$kind >/dev/null 2>err; status=$?
+    refused "full disk, $kind" $status err
+    check "full disk, $kind: the system's reason" 'grep -q "No space left on device" err'
+    check "full disk, $kind: the old file intact" "cmp -s disk/keep.$kind keep.$kind.orig"
+    check "full disk, $kind: nothing left" 'holds_only disk keep.png keep.gif keep.json keep.srt filler'
+  done
+  check "full disk: no video without its captions" '[ ! -e new.gif ]'
+  umount disk
+else
+  echo "skip: the full-disk cases need root to mount a small tmpfs"
+fi
+
+# --- A FIFO where a file is expected: refused at once with its reason.
+mkfifo pipe
+"$render" --frame 3 --out bg.png
+for option in --text --picture --font --audio --title-image --intro-file --scene --heading-font; do
+  out=--out=fifo.mp4
+  timeout 60 "$render" "${small[@]}" "$option" pipe "$out" 2>err; status=$?
+  refused "FIFO as $option" $status err
+done
+check "FIFO: named as what it is" 'grep -q "is a FIFO, not a plain file" err'
+
+# --- An output that is one of the inputs, by name or by another name for the same file.
+cp bg.png keep.png.orig
+ln bg.png also-bg.png
+"$render" "${small[@]}" --picture bg.png --out bg.png --force 2>err; status=$?
+refused "same file: --picture and --out" $status err
+"$render" "${small[@]}" --picture also-bg.png --out bg.png --force 2>err; status=$?
+refused "same file through a hard link" $status err
+check "same file: the picture intact" 'cmp -s bg.png keep.png.orig'
+printf 'one line\nanother line\n' >story.srt
+cp story.srt story.orig
+"$render" "${small[@]}" --text story.srt --subtitles story.srt --out cap.gif --force 2>err; status=$?
+refused "same file: --text and --subtitles" $status err
+check "same file: the text intact, no GIF" 'cmp -s story.srt story.orig && [ ! -e cap.gif ]'
+"$render" "${small[@]}" --frames 1:2 --out seq/ 2>/dev/null
+"$render" "${small[@]}" --picture seq/frame-00001.png --out seq/ --force 2>err; status=$?
+refused "a picture inside the sequence it would replace" $status err
+
+# --- Drawings and sounds read only the file named.
+convert -size 8x8 xc:red secret.png
+printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="64" height="64">%s</svg>\n' \
+  '<image xlink:href="secret.png" width="64" height="64"/>' >relative.svg
+sed "s#secret.png#$work/secret.png#" relative.svg >absolute.svg
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" fill="url(%s)"/></svg>\n' \
+  "'file.svg#g'" >paint.svg
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" fill="#0a0"/></svg>\n' >plain.svg
+for drawing in relative absolute paint; do
+  for option in --picture --title-image; do
+    "$render" "${small[@]}" "$option" $drawing.svg --out svg.png 2>err; status=$?
+    refused "SVG $drawing reference through $option" $status err
+  done
+done
+check "SVG: nothing written" '[ ! -e svg.png ]'
+"$render" "${small[@]}" --picture plain.svg --out plain.png 2>err; status=$?
+check "SVG: a self-contained drawing is still a picture" '[ $status = 0 ] && [ -s plain.png ]'
+
+if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
+  ffmpeg -v error -f lavfi -i sine=duration=2 -c:a aac -f adts secret.aac
+  printf '#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nsecret.aac\n#EXT-X-ENDLIST\n' >song.mp3
+  "$render" "${small[@]}" --audio song.mp3 --out song.mp4 2>err; status=$?
+  refused "a playlist dressed as a sound" $status err
+  check "playlist: nothing written" '[ ! -e song.mp4 ] && holds_only . $(ls -A | grep -v "^song.mp4$")'
+
+  # --- An encoder that hangs: an interruption ends it and the run within a second or two.
+  mkdir fake
+  printf '#!/bin/sh\nexec sleep 600\n' >fake/ffmpeg
+  printf '#!/bin/sh\necho "fake encoder: out of luck" >&2\nexit 1\n' >fake/failing
+  chmod +x fake/ffmpeg fake/failing
+  ln -s "$(command -v ffprobe)" fake/ffprobe
+  mkdir hang
+  for signal in INT TERM HUP; do
+    PATH="$work/fake:$PATH" "$render" --size 640x360 --out hang/out.mp4 2>err & pid=$!
+    await "$wait_s" "the encoder started" '[ -n "$(ls -A hang)" ]'
+    await "$wait_s" "the pipe full" '[ "$(awk "{print \$3}" /proc/$pid/stat 2>/dev/null)" = S ]'
+    started=$(date +%s%N)
+    kill -$signal $pid
+    wait_until 10 '! kill -0 $pid 2>/dev/null'
+    wait $pid; status=$?
+    took=$((($(date +%s%N) - started) / 1000000))
+    check "hung encoder, SIG$signal: the run ends ($status) in $took ms" '[ $status = 130 ] && [ $took -lt 5000 ]'
+    check "hung encoder, SIG$signal: its encoder is gone" '! pgrep -f "sleep 600" >/dev/null'
+    check "hung encoder, SIG$signal: nothing left" 'holds_only hang'
+  done
+  # SIGKILL: the encoder dies with the run, and the next run removes the scratch file.
+  PATH="$work/fake:$PATH" "$render" --size 640x360 --out hang/out.mp4 2>err & pid=$!
+  await "$wait_s" "the encoder started" 'pgrep -f "sleep 600" >/dev/null'
+  kill -KILL $pid
+  wait $pid 2>/dev/null
+  check_within 10 "killed run: its encoder dies with it" '! pgrep -f "sleep 600" >/dev/null'
+  check "killed run: a scratch file is left" '[ -n "$(ls -A hang)" ]'
+  "$render" "${small[@]}" --out hang/out.mp4 2>err; status=$?
+  check "next run: exit 0, says what it removed ($(head -c 200 err))" \
+    '[ $status = 0 ] && grep -q "removed 1 scratch file that a stopped run left" err'
+  check "next run: nothing but its video" 'holds_only hang out.mp4'
+  # An encoder that fails: its own reason, nothing left.
+  mkdir failing
+  cp fake/failing fake/ffmpeg
+  PATH="$work/fake:$PATH" "$render" "${small[@]}" --out failing/out.mp4 2>err; status=$?
+  refused "failing encoder" $status err
+  check "failing encoder: its reason passed on" 'grep -q "out of luck" err'
+  check "failing encoder: nothing left" 'holds_only failing'
+fi
+
+# A sequence killed half-way: the next run to it removes the scratch folder; one that is
+# still running is left alone.
+mkdir killed
+"$render" --size 1280x720 --out killed/seq/ 2>/dev/null & pid=$!
+await "$wait_s" "a scratch folder with frames" '[ -n "$(ls -A killed/.seq.trelvin-* 2>/dev/null)" ]'
+"$render" "${small[@]}" --frames 1:2 --out killed/other/ 2>/dev/null
+check "a live run's scratch folder is left alone" '[ -n "$(ls -d killed/.seq.trelvin-* 2>/dev/null)" ]'
+kill -KILL $pid
+wait $pid 2>/dev/null
+"$render" "${small[@]}" --frames 1:2 --out killed/seq/ 2>err; status=$?
+check "killed sequence: the next run removes its scratch folder and says so" \
+  '[ $status = 0 ] && grep -q "removed 1 scratch file" err && holds_only killed seq other'
+
+# --- Two runs to one new file: one wins, the other says so; never both.
+for try in 1 2 3 4 5; do
+  "$render" --frame 40 --out race.png 2>err1 & one=$!
+  "$render" --frame 80 --out race.png 2>err2 & two=$!
+  wait $one; s1=$?
+  wait $two; s2=$?
+  check "two runs to one PNG, try $try: exactly one wrote it ($s1, $s2)" \
+    '[ $((s1 == 0)) -ne $((s2 == 0)) ] && [ $((s1 + s2)) = 2 ]'
+  rm -f race.png
+done
+
+# --- --force keeps what the user set: a private file stays private, and so does a folder.
+"$render" --frame 3 --out private.png
+chmod 600 private.png
+"$render" --frame 4 --out private.png --force
+check "--force keeps a file's mode ($(stat -c %a private.png))" '[ "$(stat -c %a private.png)" = 600 ]'
+chmod 700 seq
+"$render" "${small[@]}" --frames 1:2 --out seq/ --force 2>/dev/null
+check "--force keeps a folder's mode ($(stat -c %a seq))" '[ "$(stat -c %a seq)" = 700 ]'
+check "nothing hidden left in the test folder" '[ -z "$(ls -A | grep "^\.")" ]'
+
+finish "fault cases passed"
