@@ -100,7 +100,7 @@ for drawing in relative absolute paint; do
   done
 done
 check "SVG: nothing written" '[ ! -e svg.png ]'
-"$render" "${small[@]}" --picture plain.svg --out plain.png 2>err; status=$?
+"$render" "${small[@]}" --picture plain.svg --out plain.png >/dev/null 2>err; status=$?
 check "SVG: a self-contained drawing is still a picture" '[ $status = 0 ] && [ -s plain.png ]'
 
 if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
