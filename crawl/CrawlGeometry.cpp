@@ -1,7 +1,11 @@
 // The perspective crawl's per-line trapezoids in extended precision.
 #include "crawl/CrawlGeometry.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <algorithm>
+#include <array>
 #include <numbers>
 
 namespace crawl {
@@ -22,6 +26,83 @@ float stored(Real value)
 float advancePosition(float positionPct, long double stepPct)
 {
     return stored(Real(positionPct) + stepPct);
+}
+
+namespace {
+
+// One line further down: the sum rounded to single precision, as the layout stores it.
+float addLine(float y, float h)
+{
+    return stored(Real(y) + Real(h));
+}
+
+// How many of the additions from `from` (already in the binade [low, high) of
+// magnitudes, on its grid) keep both the exact sum and the result inside that binade, so
+// that each adds the same rounded step. Conservative: the ones at the binade's edge are
+// left to be made one by one.
+int64_t stepsInsideBinade(Real from, Real h, Real step, Real low, Real high)
+{
+    // The values rise: a positive run ends at `high`, a negative one at `-low`.
+    const Real end = from > 0 ? high : -low;
+    const Real bySum = (end - h - from) / step, byResult = (end - from) / step - 1;
+    const Real steps = std::floor(std::min(bySum, byResult)) - 1;
+    return steps > 0 ? int64_t(std::min(steps, Real(INT64_MAX / 2))) : 0;
+}
+
+// 2^exponent in extended precision, for the exponents of single precision and its ulps.
+Real powerOfTwo(int exponent)
+{
+    constexpr int kLowest = FLT_MIN_EXP - FLT_MANT_DIG - 1, kHighest = FLT_MAX_EXP + 1;
+    static const auto table = [] {
+        std::array<Real, size_t(kHighest - kLowest + 1)> powers{};
+        Real power = 1;
+        for (int e = 0; e >= kLowest; --e, power /= 2)
+            powers[size_t(e - kLowest)] = power;
+        power = 1;
+        for (int e = 0; e <= kHighest; ++e, power *= 2)
+            powers[size_t(e - kLowest)] = power;
+        return powers;
+    }();
+    return table[size_t(std::clamp(exponent, kLowest, kHighest) - kLowest)];
+}
+
+} // namespace
+
+float advanceLines(float y, float h, int64_t count)
+{
+    if (!(h > 0) || !std::isfinite(h) || !std::isfinite(y))
+        return count > 0 ? addLine(y, h) : y;  // no run to find; a degenerate layout anyway
+    // Inside one binade of results every addition of h rounds the same way, to the
+    // nearest multiple of that binade's ulp, so a run of them adds one fixed step and is
+    // made at once. Where h's tail is exactly half an ulp, the tie goes to the even
+    // multiple: from an even one the step is fixed as well. Additions that cross a
+    // binade's edge are made one by one, exactly as a loop would make them.
+    while (count > 0) {
+        y = addLine(y, h);
+        --count;
+        const float magnitude = std::fabs(y);
+        if (count == 0 || !(magnitude >= FLT_MIN) || !std::isfinite(y))
+            continue;
+        int exponent = 0;
+        std::frexp(magnitude, &exponent);  // magnitude in [2^(exponent-1), 2^exponent)
+        const Real low = powerOfTwo(exponent - 1), high = powerOfTwo(exponent);
+        const Real ulp = powerOfTwo(exponent - FLT_MANT_DIG);
+        const Real units = std::floor(Real(h) / ulp), rest = Real(h) - units * ulp;
+        Real step = units * ulp;
+        if (rest == ulp / 2) {
+            if (std::fmod(Real(y) / ulp, Real(2)) != 0)
+                continue;  // from an odd multiple the first tie goes up: made singly
+            step += std::fmod(units, Real(2)) != 0 ? ulp : 0;
+        } else if (rest > ulp / 2) {
+            step += ulp;
+        }
+        if (step <= 0)
+            continue;
+        const int64_t run = std::min(count, stepsInsideBinade(Real(y), Real(h), step, low, high));
+        y = stored(Real(y) + Real(run) * step);
+        count -= run;
+    }
+    return y;
 }
 
 CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float positionPct, int lineCount,
@@ -57,10 +138,9 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
     // compression 0.66·u·atan2(V, u) rises with u (V above 0), so a stop is safe only then.
     const bool topsDescend = h > 0 && std::isfinite(h) && (A <= 0 || (V > 0 && std::isfinite(V)));
     const bool mayStop = extent == LineExtent::UntilSettled && topsDescend;
-    if (!mayStop)
-        g.lines.reserve(size_t(lineCount));
-    for (int i = 0; i < lineCount; ++i) {
-        float u1 = stored(bottom - Real(y));
+    // The line whose top is at `top`, as the layout places it.
+    const auto lineAt = [&](float top) {
+        float u1 = stored(bottom - Real(top));
         float u2 = stored(Real(u1) - Real(h));
         float w1 = stored(halfW);
         float w2 = w1;
@@ -72,19 +152,39 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
         }
         const float y1 = stored(bottom - Real(u1));
         const float y2 = stored(bottom - Real(u2));
-        if (mayStop && g.result && Real(y1) >= bottom)
-            break;
         LineGeometry line;
-        line.source = {sourceX, y, bw, h};
+        line.source = {sourceX, top, bw, h};
         line.corners = {{stored(Real(CX) - Real(w1)), y1},
                         {stored(Real(CX) + Real(w1)), y1},
                         {stored(Real(CX) - Real(w2)), y2},
                         {stored(Real(CX) + Real(w2)), y2}};
         line.height = stored(Real(y2) - Real(y1));
         line.filled = Real(line.height) > minFilledHeightPx;
+        return line;
+    };
+    if (mayStop && A > 0) {
+        // Warped heights grow from each line to the next (the compression's slope falls
+        // as u grows), so the lines before the first that comes near the filled height
+        // are all too thin to fill: found by halving, and left out.
+        int64_t thin = -1, near = lineCount;
+        while (near - thin > 1) {
+            const int64_t middle = thin + (near - thin) / 2;
+            const bool nearFilled = Real(lineAt(advanceLines(y, h, middle)).height) > minFilledHeightPx / 2;
+            (nearFilled ? near : thin) = middle;
+        }
+        constexpr int64_t kMarginLines = 4;
+        g.firstLine = int(std::max<int64_t>(0, near - kMarginLines));
+        y = advanceLines(y, h, g.firstLine);
+    }
+    if (!mayStop)
+        g.lines.reserve(size_t(lineCount));
+    for (int i = g.firstLine; i < lineCount; ++i) {
+        const LineGeometry line = lineAt(y);
+        if (mayStop && g.result && Real(line.corners.upperLeft.y) >= bottom)
+            break;
         g.result = g.result || line.filled;
         g.lines.push_back(line);
-        y = stored(Real(y) + Real(h));
+        y = addLine(y, h);
     }
     return g;
 }

@@ -28,13 +28,16 @@ struct CrawlGeometry {
     float centreX = 0;     // CX
     float slope = 0;       // k
     float vanishing = 0;   // V
+    int firstLine = 0;  // the text's line that lines[0] is; those before it are too thin to fill
     std::vector<LineGeometry> lines;
     bool result = false;  // at least one line is filled
 };
 
-// Which lines a layout lists: all of them, or only as far as they can still matter for
-// a frame: it stops once the result is true and a line begins below the bottom edge,
-// since every later line lies further below and cannot change the result.
+// Which lines a layout lists: all of them, or only those that can still matter for a
+// frame: it starts near the first line thick enough to fill (the thinner ones before it,
+// risen toward the horizon, are left out: see firstLine) and stops once the result is
+// true and a line begins below the bottom edge, since every later line lies further below
+// and cannot change the result. Its cost grows with the lines in view, not the text's.
 enum class LineExtent { All, UntilSettled };
 
 // The geometry of one frame. Every formula is evaluated in extended precision from the
@@ -47,6 +50,10 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
 
 // How far the crawl rises per tick, in percent of the crawl area's height.
 inline constexpr long double kDefaultStepPct = 0.3L;
+
+// The top of the line `count` lines below one at `y`, for lines `h` high: exactly what
+// `count` additions of h, each rounded to single precision, give, without making each.
+float advanceLines(float y, float h, int64_t count);
 
 // Position after one tick: `stepPct` more, the sum rounded to single precision.
 float advancePosition(float positionPct, long double stepPct = kDefaultStepPct);

@@ -155,7 +155,7 @@ void LineRenderer::layOutLines(FrameJob& job)
             continue;
         LineWork& next = m_lines[drawn];
         next.map = *map;
-        next.glyphs = &lineLayout(job.font, i);
+        next.glyphs = &lineLayout(job.font, size_t(job.geometry.firstLine) + i);
         next.topCentre = {job.geometry.centreX, line.source.y};
         job.lines.publish(++drawn);
     }

@@ -247,11 +247,16 @@ std::variant<std::vector<scene::ExportFrame>, std::string> frameList(const Rende
                                                                    const scene::TimelineSettings& timeline,
                                                                    Stage& stage)
 {
-    auto frames = scene::exportFrames(timeline, stage.filledAt(), o.maxFrames);
+    const std::string tooMany = "the export takes more than " + std::to_string(o.maxFrames) +
+                                " frames; raise --max-frames, or pick one with --position or --frame";
+    const double fps = scene::frameRate(timeline), intro = introSeconds(stage);
+    const int64_t introFrames = intro > 0 ? std::llround(intro * fps) : 0;
+    if (introFrames > o.maxFrames)
+        return tooMany;
+    auto frames = scene::exportFrames(timeline, stage.filledAt(), o.maxFrames - int(introFrames));
     if (!frames)
-        return "the pass takes more than " + std::to_string(o.maxFrames) +
-               " frames; raise --max-frames, or pick one with --position or --frame";
-    scene::addIntro(*frames, scene::frameRate(timeline), introSeconds(stage));
+        return tooMany;
+    scene::addIntro(*frames, fps, intro);
     return std::move(*frames);
 }
 

@@ -119,7 +119,7 @@ std::string positionText(float position)
 size_t busiestFrame(Stage& stage, const std::vector<scene::ExportFrame>& frames, int height)
 {
     size_t best = 0, bestCount = 0;
-    for (size_t k = 0; k < frames.size(); ++k) {
+    for (size_t k = 0; k < frames.size() && !render::interrupted(); ++k) {
         if (frames[k].isIntro())
             continue;
         size_t count = 0;
@@ -268,30 +268,34 @@ std::string subtitlesFor(const std::string& path, const std::vector<scene::Expor
     }
     const int width = stage.crawl.clientRect().width(), height = stage.crawl.clientRect().height();
     constexpr double kReadableOpacity = 0.5;
-    const auto readableLines = [&](int frame) {
+    const auto readableLines = [&](int frame, std::vector<size_t>& shown) {
         const scene::ExportFrame& shownFrame = frames[size_t(frame - 1)];
-        std::vector<bool> shown(lines.size(), false);
-        if (shownFrame.brightness <= 0)
-            return shown;
+        if (shownFrame.brightness <= 0 || render::interrupted())
+            return;
         if (shownFrame.isIntro()) {
-            if (title > intro)
-                shown[intro] = scene::introOpacity(opening.intro(), shownFrame.introSeconds) >= kReadableOpacity;
-            return shown;
+            if (title > intro && scene::introOpacity(opening.intro(), shownFrame.introSeconds) >= kReadableOpacity)
+                shown.push_back(intro);
+            return;
         }
         if (headings > title) {
             const auto placed =
                 scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height, stage.horizonX, stage.horizonY);
-            shown[title] = placed && placed->opacity >= kReadableOpacity;
+            if (placed && placed->opacity >= kReadableOpacity)
+                shown.push_back(title);
         }
         const float textPosition = stage.textPosition(shownFrame.positionPct);
         const auto headingShown = opening.readableHeadings(stage.lineHeight, stage.blockWidth, textPosition,
                                                            float(stage.crawl.Angle), stage.crawl.MinFilledHeightPx);
-        for (size_t i = 0; i < headingShown.size() && headings + i < text; ++i)
-            shown[headings + i] = headingShown[i];
+        for (size_t i = 0; i < headingShown.size() && headings + i < text; ++i) {
+            if (headingShown[i])
+                shown.push_back(headings + i);
+        }
         const auto geometry = stage.geometryAt(shownFrame.positionPct);
-        for (size_t i = 0; i < geometry.lines.size() && text + i < shown.size(); ++i)
-            shown[text + i] = readable(geometry.lines[i], height);
-        return shown;
+        const size_t first = text + size_t(geometry.firstLine);
+        for (size_t i = 0; i < geometry.lines.size() && first + i < lines.size(); ++i) {
+            if (readable(geometry.lines[i], height))
+                shown.push_back(first + i);
+        }
     };
     const auto cues = scene::buildCues(lines, int(frames.size()), fps, readableLines);
     const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
@@ -327,6 +331,8 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     if (const auto* problem = std::get_if<std::string>(&selected))
         return failWith(*problem);
     const Selection& selection = std::get<Selection>(selected);
+    if (render::interrupted())
+        return failWith("interrupted; nothing was written", kInterrupted);
     // Without a picture, PNGs and the videos that carry alpha keep the text alone: each
     // frame is drawn over black and over white, and the two give its transparency.
     const bool transparent = o.noPicture && (target.kind == render::OutputKind::Png ||
@@ -372,6 +378,8 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     render::Scratch captions;
     if (o.subtitles) {
         const std::string text = subtitlesFor(*o.subtitles, selection.frames, fps, stage);
+        if (render::interrupted())
+            return failWith("interrupted; nothing was written", kInterrupted);
         if (auto problem = captions.create(*o.subtitles, render::Scratch::Kind::File))
             return failWith(*problem);
         if (auto problem = captions.write(text); problem || !captions.syncToDisk())

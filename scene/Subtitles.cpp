@@ -2,6 +2,7 @@
 #include "scene/Subtitles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -37,6 +38,28 @@ std::string escapedForVtt(const std::string& text)
     return out;
 }
 
+// A zero-width space, which players show as nothing, and a full-width reverse solidus.
+constexpr char kZeroWidthSpace[] = "\u200B";
+constexpr char kWideBackslash[] = "\uFF3C";
+
+std::string escapedForSrt(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i], next = i + 1 < text.size() ? text[i + 1] : '\0';
+        out += c;
+        if (c == '<' && (std::isalpha(static_cast<unsigned char>(next)) || next == '/'))
+            out += kZeroWidthSpace;  // no tag
+        else if (c == '-' && next == '>' && i > 0 && text[i - 1] == '-')
+            out += kZeroWidthSpace;  // no timing arrow
+        else if (c == '{' && next == '\\') {
+            out += kWideBackslash;  // no override block
+            ++i;
+        }
+    }
+    return out;
+}
+
 bool hasVisibleCharacter(const std::string& line)
 {
     return line.find_first_not_of(" \t") != std::string::npos;
@@ -45,13 +68,15 @@ bool hasVisibleCharacter(const std::string& line)
 } // namespace
 
 std::vector<Cue> buildCues(const std::vector<std::string>& lines, int frameCount, double fps,
-                           const std::function<std::vector<bool>(int frame)>& readable)
+                           const std::function<void(int frame, std::vector<size_t>& shown)>& readable)
 {
     std::vector<int> first(lines.size(), 0), last(lines.size(), 0);
+    std::vector<size_t> shown;
     for (int frame = 1; frame <= frameCount; ++frame) {
-        const std::vector<bool> shown = readable(frame);
-        for (size_t i = 0; i < lines.size() && i < shown.size(); ++i) {
-            if (!shown[i])
+        shown.clear();
+        readable(frame, shown);
+        for (const size_t i : shown) {
+            if (i >= lines.size())
                 continue;
             if (first[i] == 0)
                 first[i] = frame;
@@ -73,7 +98,7 @@ std::string toSrt(const std::vector<Cue>& cues)
     std::string out;
     for (size_t i = 0; i < cues.size(); ++i) {
         out += std::to_string(i + 1) + "\n" + timestamp(cues[i].startSeconds, ',') + " --> " +
-               timestamp(cues[i].endSeconds, ',') + "\n" + cues[i].text + "\n\n";
+               timestamp(cues[i].endSeconds, ',') + "\n" + escapedForSrt(cues[i].text) + "\n\n";
     }
     return out;
 }

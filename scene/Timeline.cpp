@@ -3,7 +3,9 @@
 
 #include "crawl/CrawlGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace scene {
 
@@ -54,19 +56,43 @@ float positionAt(const TimelineSettings& settings, int frame)
 std::optional<std::vector<ExportFrame>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
                                                    int maxFrames)
 {
+    // The pass ends with its first frame without a filled line. Lines only thin as the
+    // crawl rises, so frames with a filled line come first and the rest after: the end is
+    // found by doubling and halving over the frames, not by looking at each.
     std::vector<ExportFrame> frames;
     float position = 0;
-    for (int frame = 1;; ++frame) {
-        if (frame > maxFrames)
+    const auto reach = [&](size_t count) {
+        while (frames.size() < count) {
+            // The demo's frames are summed tick by tick; the others come from their time.
+            const int frame = int(frames.size()) + 1;
+            position = settings.fps ? positionAt(settings, frame) : crawl::advancePosition(position, settings.speedPct);
+            frames.push_back({position, 1});
+        }
+    };
+    const auto endsThere = [&](size_t frame) {
+        reach(frame);
+        return !filledAt(frames[frame - 1].positionPct);
+    };
+    const size_t limit = size_t(std::max(maxFrames, 0));
+    size_t filled = 0, end = 1;  // frame `filled` has a filled line (0: none looked at)
+    while (!endsThere(end)) {
+        filled = end;
+        if (end >= limit)
             return std::nullopt;
-        // The demo's frames are summed tick by tick; the others come from their time.
-        position = settings.fps ? positionAt(settings, frame) : crawl::advancePosition(position, settings.speedPct);
-        frames.push_back({position, 1});
-        if (!filledAt(position))
-            break;
+        end = std::min(end * 2, limit);
     }
+    while (end - filled > 1) {
+        const size_t middle = filled + (end - filled) / 2;
+        (endsThere(middle) ? end : filled) = middle;
+    }
+    if (end > limit)
+        return std::nullopt;
+    frames.resize(end);
     const double fps = frameRate(settings);
-    if (const int hold = framesIn(settings.holdSeconds, fps); hold > 0 && frames.size() >= 2) {
+    const int hold = framesIn(settings.holdSeconds, fps);
+    if (hold > 0 && frames.size() >= 2) {
+        if (int64_t(frames.size()) + hold > int64_t(limit))
+            return std::nullopt;
         const ExportFrame last = frames[frames.size() - 2];
         frames.insert(frames.end() - 1, size_t(hold), last);
     }

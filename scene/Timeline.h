@@ -40,7 +40,7 @@ float positionAt(const TimelineSettings& settings, int frame);
 
 // Every frame of the export: the pass up to and with its first frame without a filled
 // line, the hold before that frame, and the fade over the last frames. None when the
-// pass (without hold) is longer than `maxFrames`.
+// pass with its hold is longer than `maxFrames`.
 std::optional<std::vector<ExportFrame>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
                                                    int maxFrames);
 

@@ -193,3 +193,65 @@ TEST(CrawlPosition, DriftsAsSinglePrecisionSums)
     EXPECT_EQ(firstAbove100, 334);
     EXPECT_FLOAT_EQ(valueAbove100, 100.20026f);
 }
+
+// Skipping runs of additions must give the very float a loop of them gives: across binade
+// edges, from negative tops through zero, with steps that tie and steps far larger than y.
+TEST(CrawlGeometry, AdvancingManyLinesEqualsAddingThemOneByOne)
+{
+    struct Case {
+        const char* shows;
+        float y, h;
+    } const cases[] = {
+        {"a typical line height from the bottom edge", 241.0f, 28.0f / 3.0f},
+        {"tops far above the frame, rising through zero", -123456.7f, 19.3757f},
+        {"a height that is a power of two", -1000.0f, 16.0f},
+        {"a height with a half-ulp tail at large tops", 8388607.0f, 1.5f},
+        {"a height whose tail ties through a whole binade", -2.1e6f, 16.125f},
+        {"an odd height whose tail ties", 1.0e6f, 19.0625f},
+        {"a tiny height against large tops", 3.0e6f, 0.0123f},
+        {"a height far larger than the top", 1e-3f, 4096.25f},
+    };
+    for (const Case& c : cases) {
+        float looped = c.y;
+        for (int64_t n = 0; n <= 60000; ++n) {
+            if (n % 499 == 0 || n < 40) {
+                ASSERT_EQ(crawl::advanceLines(c.y, c.h, n), looped) << c.shows << ", after " << n << " lines";
+            }
+            looped = float((long double)(looped) + (long double)(c.h));
+        }
+    }
+}
+
+// Leaving out the lines risen too thin to fill changes nothing that is drawn: every listed
+// line is where the full layout puts it, and none left out is filled.
+TEST(CrawlGeometry, SettledLayoutLeavesOutOnlyUnfilledLines)
+{
+    struct Case {
+        const char* shows;
+        int lines;
+        float angle, position;
+    } const cases[] = {
+        {"a short text at its start", 20, 35, 0},
+        {"a short text in mid-pass", 20, 35, 60},
+        {"a long text far into its pass", 20000, 35, 9000},
+        {"a long text at a steep angle", 20000, 80, 4000},
+        {"a long text at a shallow angle", 20000, 5, 30000},
+    };
+    for (const Case& c : cases) {
+        const gfx::SizeF block{300, 28.0f * float(c.lines)};
+        const auto all = layoutCrawl(kRect, c.angle, c.position, c.lines, block);
+        const auto settled =
+            layoutCrawl(kRect, c.angle, c.position, c.lines, block, crawl::LineExtent::UntilSettled);
+        EXPECT_EQ(settled.result, all.result) << c.shows;
+        for (int i = 0; i < settled.firstLine; ++i)
+            EXPECT_FALSE(all.lines[size_t(i)].filled) << c.shows << ", line " << i;
+        for (size_t i = 0; i < settled.lines.size(); ++i) {
+            const auto& want = all.lines[size_t(settled.firstLine) + i];
+            EXPECT_EQ(settled.lines[i].corners.upperLeft.y, want.corners.upperLeft.y) << c.shows << ", line " << i;
+            EXPECT_EQ(settled.lines[i].corners.lowerRight.x, want.corners.lowerRight.x) << c.shows << ", line " << i;
+            EXPECT_EQ(settled.lines[i].source.y, want.source.y) << c.shows << ", line " << i;
+        }
+        EXPECT_LT(settled.lines.size(), size_t(c.lines < 1000 ? c.lines + 1 : c.lines / 20))
+            << c.shows << ": only the lines in view";
+    }
+}
