@@ -93,7 +93,8 @@ std::optional<std::string> readText(const RenderOptions& o, Inputs& in)
     const auto prepared =
         scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, o.wrapColumns);
     if (!prepared.error.empty())
-        return "the text " + (o.textFile ? *o.textFile : std::string("built in")) + " " + prepared.error;
+        return "the text " + (o.textFile ? *o.textFile : o.textContent ? std::string("in the scene") : std::string("built in")) +
+               " " + prepared.error;
     in.text = prepared.text;
     if (o.textContent || o.textFile) {
         // Kept as written, before wrapping, so that a scene can wrap it anew.
@@ -118,6 +119,8 @@ std::optional<std::string> readPicture(const RenderOptions& o, Inputs& in)
     if (const auto* problem = std::get_if<std::string>(&read))
         return *problem;
     QByteArray& bytes = std::get<QByteArray>(read);
+    if (bytes.isEmpty())
+        return "the picture " + *o.pictureFile + " is empty";
     if (scene::isSvg(bytes, *o.pictureFile)) {
         if (const auto reference = scene::svgOutsideReference(bytes))
             return "the picture " + *o.pictureFile + " is a drawing that reads from outside itself (" + *reference +

@@ -32,6 +32,10 @@ std::variant<OutputTarget, std::string> planSequence(const std::string& out, boo
     std::string path = out;
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
+    const std::string last = fs::path(path).filename().string();
+    if (path == "/" || last == "." || last == "..")
+        return "--out " + out + " names a folder by where it is, not by a name of its own; name a new folder for the "
+               "frames (for example frames/)";
     OutputTarget target{OutputKind::Sequence, path, {}, false};
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);

@@ -138,7 +138,13 @@ private:
                 ++m_busy;
             }
             m_room.notify_all();
-            const std::string problem = write(job);
+            std::string problem;
+            try {
+                problem = write(job);
+            } catch (const std::bad_alloc&) {
+                problem = "not enough memory to encode " + job.path.section(QLatin1Char('/'), -1).toStdString() +
+                          " (a smaller --size needs less)";
+            }
             {
                 std::lock_guard lock(m_mutex);
                 --m_busy;

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -218,6 +219,61 @@ std::string sceneJson(const RenderOptions& o, const std::optional<std::string>& 
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 
+namespace {
+
+// The first key that an object of `json` (valid JSON) gives twice, with the keys of the
+// objects around it ("crawl.angle"). A JSON reader keeps only the last of them, so the
+// scene would not be what its file shows.
+std::optional<std::string> repeatedKey(const QByteArray& json)
+{
+    struct Level {
+        bool object = false;
+        bool expectingKey = false;
+        QString key;  // the key whose value is open, in an object
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    const auto path = [&](const QString& last) {
+        QStringList names;
+        for (const Level& level : levels) {
+            if (level.object && &level != &levels.back())
+                names << level.key;
+        }
+        names << last;
+        return names.join(QLatin1Char('.')).toStdString();
+    };
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', c == '{', {}, {}});
+        } else if (c == '}' || c == ']') {
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty() && levels.back().object) {
+            levels.back().expectingKey = true;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\')
+                    ++i;
+            }
+            if (levels.empty() || !levels.back().expectingKey)
+                continue;
+            // Decoded by the JSON reader itself, so that escapes name the same key.
+            const QString key =
+                QJsonDocument::fromJson("[" + json.mid(start, i - start + 1) + "]").array().first().toString();
+            Level& level = levels.back();
+            level.expectingKey = false;
+            if (level.keys.contains(key))
+                return path(key);
+            level.keys.insert(key);
+            level.key = key;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::variant<RenderOptions, std::string> readScene(const QByteArray& json, const QString& folder)
 {
     QJsonParseError parseError;
@@ -227,6 +283,8 @@ std::variant<RenderOptions, std::string> readScene(const QByteArray& json, const
                std::to_string(parseError.offset);
     if (!document.isObject())
         return std::string("is not a scene: it holds no JSON object");
+    if (const auto repeated = repeatedKey(json))
+        return "gives \"" + *repeated + "\" twice; a scene gives each setting once";
     const QJsonObject root = document.object();
     if (root.value("format").toString() != QLatin1String(kSceneFormat))
         return std::string("is not a scene: its \"format\" is not \"") + kSceneFormat + "\"";

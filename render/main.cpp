@@ -8,6 +8,7 @@
 #include "render/FrameSink.h"
 #include "render/GeometryJson.h"
 #include "render/Interrupt.h"
+#include "render/MemoryNeed.h"
 #include "render/OutputTarget.h"
 #include "render/RenderOptions.h"
 #include "render/SafeFile.h"
@@ -139,6 +140,11 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
     crawl::CrawlGeometry geometry;
     if (o.block || o.lines) {
         const int lines = o.lines.value_or(int(kit::splitLines(c.Text).size()));
+        constexpr int kMaxGeometryLines = 1000000;
+        if (lines > kMaxGeometryLines)
+            return failWith("--lines " + std::to_string(lines) + ": the geometry would list that many lines (about " +
+                            std::to_string(int64_t(lines) * 160 / 1000000000) + " GB of JSON); at most " +
+                            std::to_string(kMaxGeometryLines));
         gfx::SizeF block;
         if (o.block)
             block = {o.block->first, o.block->second};
@@ -471,7 +477,7 @@ std::vector<render::NamedFile> namedOutputs(const render::RenderOptions& o, cons
 
 } // namespace
 
-int main(int argc, char** argv)
+static int run(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto scene = readSceneOption(arguments);
@@ -527,6 +533,10 @@ int main(int argc, char** argv)
     }
     if (auto problem = render::sameFileProblem(namedInputs(options), namedOutputs(options, target)))
         return failWith(*problem);
+    if (target) {
+        if (auto problem = render::sizeProblem(target->kind, options.width, options.height))
+            return failWith(*problem);
+    }
     // What a killed run to the same names left behind goes first.
     for (const std::optional<std::string>& path : {target ? std::optional(target->path) : std::nullopt,
                                                    options.subtitles, options.saveScene}) {
@@ -569,4 +579,15 @@ int main(int argc, char** argv)
     if (options.countFrames)
         return countFrames(options, stage, sound);
     return options.geometry ? printGeometry(options, stage) : renderFrames(options, *target, stage, sound);
+}
+
+int main(int argc, char** argv)
+{
+    // No abort, ever: memory that runs out mid-way ends the run with its reason, and the
+    // scratch files go as the stack unwinds.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return failWith("not enough memory to go on (a smaller --size needs less); nothing was written");
+    }
 }

@@ -123,6 +123,10 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
             return;
         }
         QByteArray& bytes = std::get<QByteArray>(read);
+        if (bytes.isEmpty()) {
+            m_error = "the title image " + m_title.imageFile + " is empty";
+            return;
+        }
         QSizeF natural;
         if (isSvg(bytes, m_title.imageFile)) {
             if (const auto reference = svgOutsideReference(bytes)) {

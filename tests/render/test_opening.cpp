@@ -318,6 +318,9 @@ TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
         {head + R"("intro": {"hold": "long"}})", "intro.hold must be a number"},
         {head + R"("text": {"content": 7}})", "text.content must be a string"},
         {head + R"("title": {"text": "A", "image": "b.png"}})", "give one of them"},
+        {head + R"("crawl": {"angle": 30, "angle": 40}})", "gives \"crawl.angle\" twice"},
+        {head + R"("crawl": {"angle": 30}, "crawl": {"speed": 1}})", "gives \"crawl\" twice"},
+        {head + R"("crawl": {"angle": 30, "\u0061ngle": 40}})", "gives \"crawl.angle\" twice"},
     };
     for (const auto& [json, says] : rows) {
         SCOPED_TRACE(json);

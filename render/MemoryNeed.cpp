@@ -1,0 +1,98 @@
+// The memory and encoder limits of an export, checked up front.
+#include "render/MemoryNeed.h"
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace render {
+
+namespace {
+
+// Whole frames alive at once, measured at their peak: the crawl's buffer, the composed
+// frame and its faded or transparent copies, and what each output keeps besides
+// (a sequence's queue and its two encoders, a GIF's sixteen frames sampled for its
+// palette, a video's converted planes).
+int framesInFlight(OutputKind kind)
+{
+    switch (kind) {
+    case OutputKind::Png:
+        return 5;
+    case OutputKind::Sequence:
+        return 10;
+    case OutputKind::Gif:
+        return 20;
+    case OutputKind::Video:
+        return 6;
+    }
+    return 6;
+}
+
+std::string gigabytes(uint64_t bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f GB", double(bytes) / 1e9);
+    return text;
+}
+
+std::optional<uint64_t> meminfoAvailable()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    uint64_t kib = 0, total = 0;
+    bool found = false;
+    while (meminfo >> key >> kib) {
+        if (key == "MemAvailable:" || key == "SwapFree:") {
+            total += kib * 1024;
+            found = true;
+        }
+        meminfo.ignore(INT_MAX, '\n');
+    }
+    return found ? std::optional(total) : std::nullopt;
+}
+
+// What an address-space limit leaves beside what is mapped already.
+std::optional<uint64_t> addressSpaceLeft()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    std::ifstream statm("/proc/self/statm");
+    uint64_t pages = 0;
+    if (!(statm >> pages))
+        return std::nullopt;
+    const uint64_t used = pages * uint64_t(::sysconf(_SC_PAGESIZE));
+    return used < limit.rlim_cur ? limit.rlim_cur - used : 0;
+}
+
+} // namespace
+
+std::optional<uint64_t> memoryAvailable()
+{
+    const auto system = meminfoAvailable(), address = addressSpaceLeft();
+    if (system && address)
+        return std::min(*system, *address);
+    return system ? system : address;
+}
+
+std::optional<std::string> sizeProblem(OutputKind kind, int width, int height)
+{
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    // ffmpeg refuses a picture whose padded size (128 more each way) reaches INT_MAX / 8
+    // bytes' worth of pixels.
+    if (kind == OutputKind::Video && int64_t(width + 128) * (height + 128) >= INT_MAX / 8)
+        return "a video of " + size + " is larger than ffmpeg takes (about 268 million pixels with its margins); "
+               "choose a smaller --size, or a PNG sequence";
+    const uint64_t need = uint64_t(width) * uint64_t(height) * 4 * uint64_t(framesInFlight(kind));
+    const auto available = memoryAvailable();
+    if (available && need > *available)
+        return "frames of " + size + " need about " + gigabytes(need) + " of memory while drawing, and " +
+               gigabytes(*available) + " are available; choose a smaller --size";
+    return std::nullopt;
+}
+
+} // namespace render
