@@ -1,6 +1,7 @@
 // Running the renderer for an export.
 #include "studio/Exporter.h"
 
+#include "render/SafeFile.h"
 #include "render/SceneFile.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,13 @@
 #include <QFileInfo>
 
 namespace studio {
+
+namespace {
+
+// What the renderer exits with when a signal asked it to stop.
+constexpr int kInterruptedExit = 130;
+
+} // namespace
 
 Exporter::Exporter(QObject* parent) : QObject(parent)
 {
@@ -17,7 +25,20 @@ Exporter::Exporter(QObject* parent) : QObject(parent)
         readErrors();
         m_scene.reset();
         const bool ok = status == QProcess::NormalExit && code == 0 && !m_cancelled;
-        emit finished(ok, m_cancelled ? QString() : m_reason);
+        if (m_cancelled || ok) {
+            emit finished(ok, QString());
+            return;
+        }
+        // Stopped by someone else: killed outright (its scratch files are left, and go
+        // now that it is gone), or interrupted politely (it removed them itself).
+        if (status == QProcess::CrashExit) {
+            render::removeDeadLeftovers(m_target.toStdString());
+            emit finished(false, tr("The renderer stopped unexpectedly; what it had begun was removed."));
+        } else if (code == kInterruptedExit) {
+            emit finished(false, tr("The renderer was stopped from outside; nothing was written."));
+        } else {
+            emit finished(false, m_reason.isEmpty() ? tr("The renderer failed (exit code %1).").arg(code) : m_reason);
+        }
     });
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
@@ -94,6 +115,9 @@ bool Exporter::start(const render::RenderOptions& options, const QString& text, 
         m_scene.reset();
         return false;
     }
+    m_target = settings.out;
+    while (m_target.size() > 1 && m_target.endsWith(QLatin1Char('/')))
+        m_target.chop(1);
     m_reason.clear();
     m_pending.clear();
     m_cancelled = false;

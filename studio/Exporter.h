@@ -44,10 +44,13 @@ public:
                QString& error);
     void cancel();
     bool isRunning() const;
+    // The renderer's process id while it runs, 0 otherwise.
+    qint64 processId() const { return m_process.processId(); }
 
 signals:
     void progress(int done, int total, double secondsLeft);
-    // The end: `ok`, or the renderer's own reason (empty when cancelled).
+    // The end: `ok`, or the reason it failed (the renderer's own where it gave one; empty
+    // when the user cancelled).
     void finished(bool ok, const QString& reason);
 
 private:
@@ -56,6 +59,7 @@ private:
     QProcess m_process;
     std::unique_ptr<QTemporaryFile> m_scene;
     QElapsedTimer m_clock;
+    QString m_target;  // the output's path, without a sequence's final '/'
     QString m_reason;
     QByteArray m_pending;
     bool m_cancelled = false;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -23,6 +24,9 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -170,6 +174,30 @@ TEST(Studio, ScenesSaveAndOpenWhole)
     EXPECT_FALSE(window.saveTo(dir.filePath("no/such/folder/x.trelvin.json")));
     EXPECT_FALSE(said.isEmpty());
     EXPECT_TRUE(window.document().isModified());
+    // A full disk (a small file system of its own, which needs root): the scene already
+    // there stays whole, nothing is left beside it, and the changes stay unsaved.
+    const QString disk = dir.filePath("disk");
+    QDir().mkpath(disk);
+    if (::geteuid() == 0 && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) == 0) {
+        const QString kept = disk + "/kept.trelvin.json";
+        ASSERT_TRUE(window.saveTo(kept));
+        QFile keptFile(kept);
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        const QByteArray before = keptFile.readAll();
+        keptFile.close();
+        window.editor().setPlainText(QString("a line that fills the little disk\n").repeated(4000));
+        said.clear();
+        EXPECT_FALSE(window.saveTo(kept));
+        EXPECT_TRUE(said.contains("No space left on device")) << said.toStdString();
+        EXPECT_TRUE(window.document().isModified());
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), before) << "the scene on disk is as it was";
+        keptFile.close();
+        EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"kept.trelvin.json"});
+        QProcess::execute("umount", {disk});
+        window.editor().setPlainText("changed");
+    }
     // A file that is no scene is refused, and what is open stays.
     QFile junk(dir.filePath("junk.json"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -269,6 +297,30 @@ TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
     EXPECT_TRUE(done.last().at(1).toString().isEmpty()) << "a cancel is no error";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"quick.gif"});
+}
+
+// A renderer killed by someone else is no cancel: the user is told, and what it had begun
+// goes.
+TEST(Studio, ARendererKilledUnderTheExportIsSaidAndCleanedUp)
+{
+    QTemporaryDir dir;
+    studio::MainWindow window;
+    makeQuick(window.document());
+    studio::ExportDialog* dialog = window.exportDialog();
+    QString shown;
+    dialog->showError = [&](const QString& message) { shown = message; };
+    QSignalSpy done(&dialog->exporter(), &studio::Exporter::finished);
+    QSignalSpy progress(&dialog->exporter(), &studio::Exporter::progress);
+    child<QComboBox>(*dialog, "format")->setCurrentIndex(4);  // PNG sequence
+    child<QComboBox>(*dialog, "size")->setCurrentIndex(2);    // 4K
+    dialog->setOutput(dir.filePath("killed/"));
+    dialog->startExport();
+    ASSERT_TRUE(progress.wait(60000));
+    ASSERT_EQ(::kill(pid_t(dialog->exporter().processId()), SIGKILL), 0);
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_FALSE(done.last().at(0).toBool());
+    EXPECT_TRUE(shown.contains("stopped unexpectedly")) << shown.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 TEST(Studio, AnExportErrorIsShownWithItsReason)
