@@ -102,6 +102,7 @@ bool Document::save(const QString& path, QString& error)
 {
     const std::string json = sceneText();
     const std::string target = path.toStdString();
+    render::removeDeadLeftovers(target);  // what a studio that was killed while saving left
     if (auto problem = render::writeFileAtomically(target, json, render::Replace::Existing)) {
         // The window names the file already; the system's reason is what is left to say.
         const std::string named = "cannot write " + target + ": ";
