@@ -1,4 +1,5 @@
 # Shared by the shell tests: named checks that count failures, and the closing line.
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 failures=0
 
 fail() {
@@ -9,6 +10,20 @@ fail() {
 # check NAME CONDITION: the condition is evaluated, and its outcome reported under NAME.
 check() {
   if eval "$2"; then echo "ok: $1"; else fail "$1 ($2)"; fi
+}
+
+# check_within SECONDS NAME CONDITION: check, once the condition holds or at the limit; for
+# what the program does in its own time.
+check_within() {
+  if wait_until "$1" "$3"; then echo "ok: $2"; else fail "$2 (not within $1 s: $3)"; fi
+}
+
+# await SECONDS WHAT CONDITION: waits for a state the test goes on from; at the limit it fails,
+# saying what never came, and returns 1.
+await() {
+  wait_until "$1" "$3" && return 0
+  fail "no $2 within $1 s ($3)"
+  return 1
 }
 
 # Ends the test: the summary line and the exit code.

@@ -1,23 +1,27 @@
 # Shared by build.sh and the tests that need a display of their own: a private X server
 # (Xvfb) with a window manager (openbox).
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 # start_x FIRST LAST: starts both on the first free display number from FIRST to LAST and
-# exports DISPLAY; xvfb_pid and wm_pid name them for stop_x.
+# exports DISPLAY; xvfb_pid and wm_pid name them for stop_x. Returns 1, saying why, when
+# either is not up within wait_s.
 start_x() {
-  local n i
+  local n
   for n in $(seq "$1" "$2"); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
   done
-  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  # Without -noreset the server resets as its first client, xdpyinfo below, leaves, and a
+  # window manager connecting at that moment fails to open the display.
+  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=":$n"
-  for i in $(seq 1 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  wait_until "$wait_s" 'xdpyinfo >/dev/null 2>&1' ||
+    { echo "start_x: no X server on $DISPLAY within $wait_s s" >&2; return 1; }
   openbox >/dev/null 2>&1 &
   wm_pid=$!
-  sleep 1
+  # Windows mapped before the window manager runs get no frame: wait for its EWMH mark.
+  wait_until "$wait_s" '[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]' ||
+    { echo "start_x: no window manager on $DISPLAY within $wait_s s" >&2; return 1; }
 }
 
 stop_x() {
