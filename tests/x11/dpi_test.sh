@@ -21,9 +21,12 @@ cleanup() {
 }
 trap cleanup EXIT
 # Display numbers apart from those of the suite's own server.
-start_x 300 399
+start_x 300 399 || { echo "FAIL: no X server with a window manager"; exit 1; }
 
 bar_px=24  # the bar's logical height
+# A whole pass (about 49 s at full speed) also brings the text back to the bottom, so the
+# wait for doText's restart stays well below it.
+restart_s=20
 
 # px LOGICAL: the logical length in screen pixels at the current scale, rounded.
 px() { awk -v v="$1" -v d="$dpi" 'BEGIN { printf "%d", v * d / 96 + 0.5 }'; }
@@ -49,16 +52,12 @@ for dpi in 96 120 144 192; do
   echo "Xft.dpi: $dpi" | xrdb -merge
   "$program" 2>"$work/stderr" &
   pid=$!
-  win=$(find_window 'Trelvin v1.0 Demo' 15)
+  win=$(find_window 'Trelvin v1.0 Demo' "$wait_s")
   [ -n "$win" ] || { fail "$dpi dpi: no window"; kill "$pid"; wait "$pid"; pid=; continue; }
   bar=$(px $bar_px)
   outer_w=$(px 400) outer_h=$(px 300)
   # The window manager may still be applying the size the assembly asked for.
-  for try in $(seq 1 50); do
-    geometry
-    near $((ch + ft + fb)) $((outer_h + bar)) && [ $((cx - fl)) = 0 ] && break
-    sleep 0.1
-  done
+  wait_until "$wait_s" 'geometry; near $((ch + ft + fb)) $((outer_h + bar)) && [ $((cx - fl)) = 0 ]'
   echo "$dpi dpi: client ${cw}x${ch}+${cx}+${cy}, frame extents $fl $fr $ft $fb, bar $bar"
   check "$dpi dpi: outer corner at the screen's top-left" '[ $((cx - fl)) = 0 ] && [ $((cy - ft)) = 0 ]'
   check "$dpi dpi: outer width $outer_w" '[ $((cw + fl + fr)) = "$outer_w" ]'
@@ -69,14 +68,10 @@ for dpi in 96 120 144 192; do
 
   shoot before
   click_at "$(px 10)" $((ch - bar / 2))            # Start/Stop at x = 2 .. 77
-  sleep 2
-  shoot running
+  wait_until "$wait_s" 'shoot running; text=$(yellow_top running); awk "BEGIN{exit !($text > 0.002)}"'
   check "$dpi dpi: Start/Stop starts the crawl" '! [ "$(compare -metric AE "$work/before.png" "$work/running.png" null: 2>&1)" = 0 ]'
-  text=$(yellow_top running)
   click_at "$(px 200)" $((ch - bar / 2))           # doText at x = 181 .. 236
-  sleep 0.3
-  shoot restarted
-  after=$(yellow_top restarted)
+  wait_until "$restart_s" 'shoot restarted; after=$(yellow_top restarted); awk "BEGIN{exit !($after < 0.0005)}"'
   check "$dpi dpi: text on screen before doText ($text)" 'awk "BEGIN{exit !($text > 0.002)}"'
   check "$dpi dpi: doText restarts from the bottom ($after)" 'awk "BEGIN{exit !($after < 0.0005)}"'
   [ -n "${TRELVIN_SHOTS:-}" ] && import -window root -crop "$((cw + 40))x$((ch + 60))+0+0" "$TRELVIN_SHOTS/dpi-$dpi.png"

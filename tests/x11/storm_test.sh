@@ -6,18 +6,19 @@
 set -u
 program=${1:?usage: storm_test.sh PATH_TO_TRELVIN}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
-for tool in xdotool wmctrl xwininfo import convert; do
+for tool in xdotool wmctrl xwininfo xprop import convert compare; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 source "$(dirname "$0")/../check.sh"
+source "$(dirname "$0")/demo_window.sh"
 
 "$program" 2>"$work/stderr" &
 pid=$!
-win=$(find_window 'Trelvin v1.0 Demo' 20)
+win=$(find_window 'Trelvin v1.0 Demo' "$wait_s")
 [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-sleep 1
+await "$wait_s" "bar on the window" 'assembled "$win"'
 eval "$(xdotool getwindowgeometry --shell "$win")"
 xdotool mousemove --window "$win" 10 $((HEIGHT - 12)) click 1   # Start/Stop: running
 
@@ -33,22 +34,34 @@ for i in $(seq 0 999); do
   fi
 done
 xdotool windowsize --sync "$win" 520 360 2>/dev/null || xdotool windowsize "$win" 520 360
-sleep 1.5
-check "alive after 1,000 resizes" 'kill -0 "$pid" 2>/dev/null'
-eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "cx="$4} /Absolute upper-left Y/{print "cy="$4}
-                                   /Width:/{print "cw="$2} /Height:/{print "ch="$2}')"
-check "the window has the last size (${cw}x${ch})" '[ "$cw" = 520 ] && [ "$ch" = 360 ]'
-crawl_h=$((ch - 24))
+
+cx=0 cy=0 cw=0 ch=0 crawl_h=0
+geometry() {
+  eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "cx="$4} /Absolute upper-left Y/{print "cy="$4}
+                                     /Width:/{print "cw="$2} /Height:/{print "ch="$2}')"
+  crawl_h=$((ch - 24))
+}
 shot() { import -window root -crop "${cw}x${crawl_h}+${cx}+${cy}" +repage "$work/$1.png" 2>/dev/null; }
-shot a; sleep 0.4; shot b
-check "still crawling" '[ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" != 0 ]'
+moving() { [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" != 0 ]; }
+corners() { echo "0,0" "$((cw - 1)),0" "0,$((crawl_h - 1))" "$((cw - 1)),$((crawl_h - 1))"; }
+brightness() { convert "$work/b.png" -format "%[fx:int(255*p{$1}.intensity)]" info:; }
 # The picture fills the crawl area to its last corner: no light form colour shows there.
-for corner in "0,0" "$((cw - 1)),0" "0,$((crawl_h - 1))" "$((cw - 1)),$((crawl_h - 1))"; do
-  level=$(convert "$work/b.png" -format "%[fx:int(255*p{$corner}.intensity)]" info:)
+filled() {
+  local corner
+  for corner in $(corners); do [ "$(brightness "$corner")" -lt 120 ] 2>/dev/null || return 1; done
+}
+# Through the storm once it draws moving frames that fill the crawl area at the last size.
+wait_until "$wait_s" 'geometry; [ "$cw" = 520 ] && [ "$ch" = 360 ]'
+wait_until "$wait_s" 'shot a; sleep 0.4; shot b; moving && filled'
+check "alive after 1,000 resizes" 'kill -0 "$pid" 2>/dev/null'
+check "the window has the last size (${cw}x${ch})" '[ "$cw" = 520 ] && [ "$ch" = 360 ]'
+check "still crawling" 'moving'
+for corner in $(corners); do
+  level=$(brightness "$corner")
   check "the frame reaches corner $corner (brightness $level)" '[ "$level" -lt 120 ]'
 done
 wmctrl -i -c "$win"
-for i in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+wait_until "$wait_s" '! kill -0 "$pid" 2>/dev/null'
 wait "$pid"; status=$?; pid=
 check "exit code 0 (got $status)" '[ "$status" = 0 ]'
 check "nothing on the terminal" '[ ! -s "$work/stderr" ]'

@@ -15,13 +15,14 @@ trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 
 bar_height=24
 crawl_w=0 crawl_h=0
+# A whole pass (about 49 s at full speed) also brings the text back to the bottom, so the
+# wait for doText's restart stays well below it.
+restart_s=20
 
 start() {
   "$program" 2>"$work/stderr" &
   pid=$!
-  win=$(find_window 'Trelvin v1.0 Demo' 15)
-  sleep 1  # past the 20 ms assembly
-  win=$(find_window 'Trelvin v1.0 Demo' 5)
+  win=$(find_window 'Trelvin v1.0 Demo' "$wait_s")
 }
 
 # Client geometry: sets cx cy cw ch; frame extents: fl fr ft fb.
@@ -38,6 +39,15 @@ shoot() {
 
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = "0" ]; }
 
+# The crawl's picture is on screen: before the first paint the area is one flat colour.
+painted() { [ "$(convert "$work/$1.png" -format '%k' info: 2>/dev/null)" -gt 1 ] 2>/dev/null; }
+
+# Waits until two shots 0.3 s apart show the same painted picture: the window has drawn
+# itself, or a stop has taken effect. The checks then look again over an interval of their own.
+await_still() {
+  await "$wait_s" "$1" 'shoot settling1 && painted settling1 && sleep 0.3 && shoot settling2 && same settling1 settling2'
+}
+
 # Share of yellow text pixels in a crawl shot, its bottom strip left out.
 yellow_top() {
   convert "$work/$1.png" -crop "100%x85%+0+0" +repage -fuzz 25% -fill white -opaque yellow \
@@ -53,11 +63,10 @@ keys() { xdotool windowactivate --sync "$win" >/dev/null 2>&1; xdotool key "$@";
 bar_y() { echo $((ch - bar_height / 2)); }
 
 wait_exit() {
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; status=$?; pid=; return; }
-    sleep 0.1
-  done
+  if wait_until "$wait_s" '! kill -0 "$pid" 2>/dev/null'; then
+    wait "$pid"; status=$?; pid=
+    return
+  fi
   kill -9 "$pid"; wait "$pid" 2>/dev/null; status=124; pid=
 }
 
@@ -72,11 +81,7 @@ close_and_check() {
 start
 [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
 # The window manager may still be applying the size the assembly asked for.
-for try in $(seq 1 50); do
-  geometry
-  [ $((cw + fl + fr)) = 400 ] && [ $((ch + ft + fb)) = $((300 + bar_height)) ] && break
-  sleep 0.1
-done
+wait_until "$wait_s" 'geometry; [ $((cw + fl + fr)) = 400 ] && [ $((ch + ft + fb)) = $((300 + bar_height)) ]'
 echo "client ${cw}x${ch}+${cx}+${cy}, frame extents $fl $fr $ft $fb"
 check "outer corner at the screen's top-left" '[ $((cx - fl)) = 0 ] && [ $((cy - ft)) = 0 ]'
 check "outer width 400" '[ $((cw + fl + fr)) = 400 ]'
@@ -87,37 +92,40 @@ icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort 
 check "icons 16, 32 and 48 on the window" '[[ $icons == *"(16 x 16)"* && $icons == *"(32 x 32)"* && $icons == *"(48 x 48)"* ]]'
 
 # --- Start/Stop ----------------------------------------------------------------------
+await_still "still picture after the window showed"
 shoot still1; sleep 0.3; shoot still2
 check "stopped at start: the crawl does not move" 'same still1 still2'
 click_at 10 "$(bar_y)"          # the check box at x = 2 .. 77
-sleep 1.2; shoot run1; sleep 0.3; shoot run2
-check "Start/Stop starts the crawl" '! same run1 run2'
+check_within "$wait_s" "Start/Stop starts the crawl" 'shoot run1; sleep 0.3; shoot run2; ! same run1 run2'
 click_at 10 "$(bar_y)"
-sleep 0.2; shoot stop1; sleep 0.4; shoot stop2
+await_still "stop after the second click"
+shoot stop1; sleep 0.4; shoot stop2
 check "a second click freezes it" 'same stop1 stop2'
 
 # --- doText restarts from the bottom ---------------------------------------------------
 click_at 10 "$(bar_y)"          # running again
-sleep 3; shoot before_text
+wait_until "$wait_s" 'shoot before_text; before=$(yellow_top before_text); awk "BEGIN{exit !($before > 0.002)}"'
 click_at 200 "$(bar_y)"         # the button at x = 181 .. 236
-sleep 0.15; shoot after_text
-before=$(yellow_top before_text); after=$(yellow_top after_text)
+wait_until "$restart_s" 'shoot after_text; after=$(yellow_top after_text); awk "BEGIN{exit !($after < 0.0005)}"'
 check "text on screen before doText ($before)" 'awk "BEGIN{exit !($before > 0.002)}"'
 check "doText restarts from the bottom ($after)" 'awk "BEGIN{exit !($after < 0.0005)}"'
 
 # --- Tab order: check box -> button -> track bar, and back ------------------------------
 click_at 10 "$(bar_y)"          # focus on the check box; stopped
-sleep 0.2; shoot tab0
+await_still "stop after a click on the check box"
+shoot tab0
 keys Tab space                  # the button: the second text from the bottom, still stopped
 sleep 0.3; shoot tab1
 check "Tab, then space on the button, starts nothing" 'same tab0 tab1'
 keys shift+Tab space            # the check box again: runs
-sleep 0.3; shoot tab2; sleep 0.3; shoot tab3
+# The first shot that differs from the stopped one is the first frame after the start.
+wait_until "$wait_s" 'shoot tab2; ! same tab1 tab2'
 check "the button had the focus: the text starts from the bottom" 'awk "BEGIN{exit !($(yellow_top tab2) < 0.0005)}"'
-check "Shift+Tab leads back to the check box: the crawl runs" '! same tab2 tab3'
+check_within "$wait_s" "Shift+Tab leads back to the check box: the crawl runs" 'sleep 0.3; shoot tab3; ! same tab2 tab3'
 keys Right Right Down Up Page_Down Page_Up
 keys space                      # arrow keys left the focus on the check box: stops
-sleep 0.2; shoot tab4; sleep 0.4; shoot tab5
+await_still "stop after space on the check box"
+shoot tab4; sleep 0.4; shoot tab5
 check "arrow and page keys keep the focus on the check box" 'same tab4 tab5'
 
 # --- hard use ---------------------------------------------------------------------------
@@ -133,15 +141,13 @@ wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz; sleep 0.3
 xdotool windowminimize "$win"; sleep 0.5
 wmctrl -i -a "$win"; sleep 0.5
 check "alive after hard use" 'kill -0 "$pid" 2>/dev/null'
-geometry
-shoot last1; sleep 0.3; shoot last2
-check "still crawling at the last size" '! same last1 last2'
+check_within "$wait_s" "still crawling at the last size" 'geometry; shoot last1; sleep 0.3; shoot last2; ! same last1 last2'
 close_and_check "closing after hard use"
 
 # --- closing right away, before the assembly ---------------------------------------------
 "$program" 2>"$work/stderr" &
 pid=$!
-win=$(find_window 'Trelvin v1.0 Demo' 15)
+win=$(find_window 'Trelvin v1.0 Demo' "$wait_s")
 close_and_check "closing as soon as the window shows"
 
 finish "all strip checks passed"

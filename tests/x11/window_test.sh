@@ -5,25 +5,23 @@
 set -u
 program=${1:?usage: window_test.sh PATH_TO_TRELVIN}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
-for tool in xdotool wmctrl; do
+for tool in xdotool wmctrl xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
 done
 
 source "$(dirname "$0")/../check.sh"
+source "$(dirname "$0")/demo_window.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-wait_window() { find_window "$1" 15; }
+wait_window() { find_window "$1" "$wait_s"; }
 
 # Waits for process $1 to end; sets $status to its exit code (124 after a timeout).
 wait_exit() {
-  local pid=$1 i
-  for i in $(seq 1 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"; status=$?; return
-    fi
-    sleep 0.1
-  done
+  local pid=$1
+  if wait_until "$wait_s" '! kill -0 "$pid" 2>/dev/null'; then
+    wait "$pid"; status=$?; return
+  fi
   kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; status=124
 }
 
@@ -33,14 +31,22 @@ expect_demo_window() {  # arguments for the program
   local pid=$!
   local id; id=$(wait_window "Trelvin v1.0 Demo")
   if [ -z "$id" ]; then fail "$label: no window"; kill "$pid"; wait "$pid"; return; fi
-  sleep 0.5
-  id=$(wait_window "Trelvin v1.0 Demo")
+  await "$wait_s" "bar on the window ($label)" 'assembled "$id"'
+  sleep 0.5  # time for a box shown by mistake to come up
   [ -z "$(xdotool search --name '^Orbek Info$' 2>/dev/null)" ] || fail "$label: information box shown"
   wmctrl -i -c "$id"
   wait_exit "$pid"
   [ "$status" = 0 ] || fail "$label: exit code $status"
   [ ! -s "$work/stderr" ] || fail "$label: printed $(head -c 200 "$work/stderr")"
   echo "ok: $label"
+}
+
+press_return_in_box() {
+  local id
+  id=$(find_window 'Orbek Info' 2)
+  [ -n "$id" ] || return
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
+  xdotool key Return >/dev/null 2>&1
 }
 
 expect_info_box() {
@@ -52,15 +58,7 @@ expect_info_box() {
   [ -z "$(xdotool search --onlyvisible --name '^Trelvin v1.0 Demo$' 2>/dev/null)" ] || fail "$label: demo window shown"
   # The box may still be settling its native window: press Enter in whichever
   # "Orbek Info" window has the focus, until the program ends.
-  local try
-  for try in 1 2 3 4 5; do
-    sleep 0.4
-    kill -0 "$pid" 2>/dev/null || break
-    id=$(find_window 'Orbek Info' 2)
-    [ -n "$id" ] || break
-    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
-    xdotool key Return >/dev/null 2>&1
-  done
+  wait_until "$wait_s" 'sleep 0.4; ! kill -0 "$pid" 2>/dev/null || { press_return_in_box; false; }'
   wait_exit "$pid"
   [ "$status" = 0 ] || fail "$label: exit code $status"
   [ ! -s "$work/stderr" ] || fail "$label: printed $(head -c 200 "$work/stderr")"
