@@ -14,7 +14,16 @@ source "$(dirname "$0")/../check.sh"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME"
 pid=
+# The export renders and encodes the whole pass.
+export_s=$((2 * wait_s))
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+# activate WINDOW WHAT: gives it the focus and waits until it has it, so that keys reach it.
+activate() {
+  local target=$1
+  xdotool windowactivate --sync "$target" 2>/dev/null
+  await "$wait_s" "focus on $2" '[ "$(xdotool getactivewindow 2>/dev/null)" = "$target" ]'
+}
 
 # A short, small scene, so that the export is quick.
 printf 'A SHORT TEXT\nTO CRAWL\n' >"$work/text.txt"
@@ -22,69 +31,69 @@ printf 'A SHORT TEXT\nTO CRAWL\n' >"$work/text.txt"
 
 "$studio" "$HOME/quick.trelvin.json" >"$work/log" 2>&1 &
 pid=$!
-window=$(find_window "quick.trelvin.json — Trelvin Studio" 10)
+window=$(find_window "quick.trelvin.json — Trelvin Studio" "$wait_s")
 check "the window opens with the scene's name" '[ -n "$window" ]'
 [ -n "$window" ] || finish "studio checks"
-xdotool windowactivate --sync "$window" 2>/dev/null
-sleep 1
+activate "$window" "the window"
 
 # The text, typed into the editor, reaches the scene (saved with Ctrl+S in place).
 xdotool mousemove --window "$window" 100 200 click 1
 xdotool key ctrl+a
 xdotool type --delay 20 "TYPED LINE"
-sleep 0.5
-check "typing marks the scene changed" 'xdotool getwindowname "$window" | grep -q "json\* —"'
+check_within "$wait_s" "typing marks the scene changed" 'xdotool getwindowname "$window" | grep -q "json\* —"'
 xdotool key ctrl+s
-sleep 0.5
-check "Ctrl+S saves the typed text in place" 'grep -q "\"content\": \"TYPED LINE\"" "$HOME/quick.trelvin.json"'
-check "saved: the title has no mark" 'xdotool getwindowname "$window" | grep -q "json — "'
+check_within "$wait_s" "Ctrl+S saves the typed text in place" 'grep -q "\"content\": \"TYPED LINE\"" "$HOME/quick.trelvin.json"'
+check_within "$wait_s" "saved: the title has no mark" 'xdotool getwindowname "$window" | grep -q "json — "'
 
 # Paused, the preview stands still; a click on the timeline moves it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 preview() { import -window root -crop 500x260+$((X + 380))+$((Y + 200)) "$work/$1.png"; }
+same() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>/dev/null; }
 xdotool key alt+p Return
-sleep 0.5
+# Paused once two shots 0.6 s apart are the same; the check then looks over a fresh interval.
+await "$wait_s" "pause" 'preview pausing-1; sleep 0.6; preview pausing-2; same pausing-1 pausing-2'
 preview still-1
 sleep 0.6
 preview still-2
-check "paused: the preview stands still" 'compare -metric AE "$work/still-1.png" "$work/still-2.png" null: 2>/dev/null'
+check "paused: the preview stands still" 'same still-1 still-2'
 xdotool mousemove --window "$window" 560 723 click 1
-sleep 0.5
-preview scrubbed
-check "a click on the timeline moves the preview" '! compare -metric AE "$work/still-2.png" "$work/scrubbed.png" null: 2>/dev/null'
+check_within "$wait_s" "a click on the timeline moves the preview" 'preview scrubbed; ! same still-2 scrubbed'
 
 # Export…: GIF, through the dialog, to the end.
 xdotool key ctrl+e
-dialog=$(find_window Export 5)
+dialog=$(find_window Export "$wait_s")
 check "Ctrl+E opens the export dialog" '[ -n "$dialog" ]'
-xdotool windowactivate --sync "$dialog" 2>/dev/null
+activate "$dialog" "the export dialog"
 xdotool key Down Down Down Return  # the format: GIF; then Export
-for _ in $(seq 1 300); do
-  [ -s "$HOME/quick.gif" ] && break
-  sleep 0.1
-done
-sleep 0.5
+# The renderer writes beside the target and renames the whole file into place.
+wait_until "$export_s" '[ -s "$HOME/quick.gif" ]'
 check "the export writes the GIF" '[ "$(identify -format "%m\n" "$HOME/quick.gif" 2>/dev/null | head -n 1)" = GIF ]'
 check "the GIF has the whole pass" '[ "$(identify "$HOME/quick.gif" | wc -l)" -gt 10 ]'
 import -window "$dialog" "$work/dialog.png"
-xdotool key Escape
-sleep 0.3
+# Escape closes the dialog only once it has heard that the renderer ended (before, it
+# cancels): wait for the renderer to go, and press it again while the dialog stays.
+await "$wait_s" "end of the renderer" '! grep -qs "^PPid:[[:space:]]*$pid\$" /proc/[0-9]*/status'
+await "$wait_s" "close of the export dialog" \
+  'xdotool key Escape; sleep 1; [ -z "$(xdotool search --onlyvisible --name "^Export\$" 2>/dev/null)" ]'
 
 # Closing with unsaved changes asks; Cancel keeps the window, Discard closes it.
-xdotool windowactivate --sync "$window" 2>/dev/null
+activate "$window" "the window"
 xdotool mousemove --window "$window" 100 200 click 1
 xdotool type "X"
 xdotool key ctrl+q
-sleep 0.5
-check "closing with changes asks first" '[ -n "$(find_window "Trelvin Studio" 5)" ]'
+question=$(find_window "Trelvin Studio" "$wait_s")
+check "closing with changes asks first" '[ -n "$question" ]'
+activate "$question" "the question"
 xdotool key Escape
-sleep 0.5
+await "$wait_s" "close of the question" '[ -z "$(find_window "Trelvin Studio" 0)" ]'
+sleep 0.5  # time for a wrong answer to end the program
 check "Cancel keeps the window" 'kill -0 "$pid" 2>/dev/null'
+activate "$window" "the window"
 xdotool key ctrl+q
-sleep 0.5
+question=$(find_window "Trelvin Studio" "$wait_s")
+activate "$question" "the question"
 xdotool key Tab space  # from Save to Discard
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-check "Discard closes it" '! kill -0 "$pid" 2>/dev/null'
+check_within "$wait_s" "Discard closes it" '! kill -0 "$pid" 2>/dev/null'
 wait "$pid" 2>/dev/null; studio_status=$?
 check "it ended cleanly (exit $studio_status, no sanitizer report)" \
   '[ "$studio_status" = 0 ] && ! grep -q "Sanitizer" "$work/log"'
