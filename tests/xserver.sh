@@ -2,6 +2,10 @@
 # (Xvfb) with a window manager (openbox).
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
+# Window titles hold non-ASCII text ("—"), which xdotool matches only in a UTF-8 locale; a
+# bare environment sets none. C.UTF-8 is always there on Debian.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
 # start_x FIRST LAST: starts both on the first free display number from FIRST to LAST and
 # exports DISPLAY; xvfb_pid and wm_pid name them for stop_x. Returns 1, saying why, when
 # either is not up within wait_s.

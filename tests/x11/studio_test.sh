@@ -3,6 +3,8 @@
 # and the scene, pauses and scrubs, exports a GIF through its dialog to the end, and
 # asks before closing with unsaved changes. Needs DISPLAY with a window manager.
 set -u
+# The window's title holds "—", which xdotool matches only in a UTF-8 locale.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 studio=$(realpath "${1:?usage: studio_test.sh PATH_TO_TRELVIN_STUDIO PATH_TO_TRELVIN_RENDER}")
 render=$(realpath "${2:?usage: studio_test.sh PATH_TO_TRELVIN_STUDIO PATH_TO_TRELVIN_RENDER}")
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
