@@ -1,6 +1,6 @@
 // Soak: drives the crawl element headless for many ticks, swapping the text, sweeping the
 // angle and resizing the control (a megapixel frame among the sizes), painting every
-// frame, and checks memory and the position rule throughout.
+// frame, and checks the position rule throughout and the live heap over the last cycle.
 #include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -20,15 +21,29 @@ namespace {
 
 constexpr int kTextSwapTicks = 1000;
 constexpr int kResizeTicks = 500;
-// Every text, size and angle has come round once by then (5 texts of 1,000 ticks, 9
-// sizes of 500, an angle sweep of 9,600), so every cache has met its largest case.
-constexpr int kSettleTicks = 10000;
-constexpr long kMaxGrowthKiB = 1024;
+// Texts (5 of 1,000 ticks) and sizes (9 of 500) come round together: a tick and the one a
+// cycle later show the same text at the same size and place in the pass.
+constexpr long kCycleTicks = 45000;
+// Buffers kept for reuse grow to each new largest case as text, size and angle combine;
+// after a whole cycle they seldom meet another.
+constexpr long kSettleTicks = kCycleTicks;
+// A late largest case still adds a line's coverage cells at the megapixel size (about 100
+// KiB); a leaked block a tick, or a frame buffer a resize, comes to far more over a cycle.
+constexpr long long kMaxHeapGrowthBytes = 128 * 1024;
 
 struct EndCounter {
     int count = 0;
     void doCount(const kit::TData&) { ++count; }
 };
+
+// Bytes allocated and not freed, in every arena and in blocks mapped on their own. Pages the
+// allocator keeps after a free, or cannot return because the heap is fragmented, count in
+// resident memory but not here, so growth here is a leak.
+long long liveHeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
 
 long residentKiB()
 {
@@ -79,7 +94,10 @@ int main(int argc, char** argv)
     crawl.onEnd.set(kit::linkTo<&EndCounter::doCount>(ends, 0));
     kit::DeliveryGate::open();
 
-    long settledKiB = 0, passes = 0;
+    // The last cycle of the run is judged, so that the buffers have settled before it.
+    const long baselineTick = ticks - kCycleTicks;
+    long long baselineHeapBytes = 0;
+    long baselineKiB = 0, passes = 0;
     for (long tick = 1; tick <= ticks; ++tick) {
         if (tick % kTextSwapTicks == 0) {
             crawl.doText(kit::TData::fromText(texts[size_t(tick / kTextSwapTicks) % texts.size()]));
@@ -111,13 +129,26 @@ int main(int argc, char** argv)
         if (!filled && (crawl.Position != 0 || ends.count != endsBefore + 1))
             return failed("an empty tick did not end the pass once", tick);
         passes += filled ? 0 : 1;
-        if (tick == kSettleTicks)
-            settledKiB = residentKiB();
+        if (tick == baselineTick) {
+            baselineHeapBytes = liveHeapBytes();
+            baselineKiB = residentKiB();
+        }
     }
+    std::printf("soak: %ld ticks, %ld passes ended\n", ticks, passes);
+    if (baselineTick < kSettleTicks) {
+        std::printf("soak: memory not judged: it takes %ld ticks to settle and %ld more to judge\n", kSettleTicks,
+                    kCycleTicks);
+        return 0;
+    }
+    const long long endHeapBytes = liveHeapBytes();
     const long endKiB = residentKiB();
-    std::printf("soak: %ld ticks, %ld passes ended, resident %ld KiB after %d ticks, %ld KiB at the end (%+ld KiB)\n",
-                ticks, passes, settledKiB, kSettleTicks, endKiB, endKiB - settledKiB);
-    if (ticks > kSettleTicks && endKiB - settledKiB >= kMaxGrowthKiB)
-        return failed("resident memory grew by 1 MiB or more", ticks);
+    std::printf("soak: live heap %lld bytes at tick %ld, %lld at the end (%+lld bytes, at most %+lld allowed)\n",
+                baselineHeapBytes, baselineTick, endHeapBytes, endHeapBytes - baselineHeapBytes, kMaxHeapGrowthBytes);
+    // Resident memory also holds the allocator's spare pages, which come and go with the
+    // sizes; it is shown, not judged.
+    std::printf("soak: resident %ld KiB at tick %ld, %ld KiB at the end (%+ld KiB)\n", baselineKiB, baselineTick,
+                endKiB, endKiB - baselineKiB);
+    if (endHeapBytes - baselineHeapBytes > kMaxHeapGrowthBytes)
+        return failed("the live heap grew over the last cycle by more than is allowed", ticks);
     return 0;
 }
