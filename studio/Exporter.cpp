@@ -24,7 +24,9 @@ Exporter::Exporter(QObject* parent) : QObject(parent)
     connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         readErrors();
         m_scene.reset();
-        const bool ok = status == QProcess::NormalExit && code == 0 && !m_cancelled;
+        // A renderer that exited 0 finished its output, even when a cancel came too late
+        // to stop it.
+        const bool ok = status == QProcess::NormalExit && code == 0;
         if (m_cancelled || ok) {
             emit finished(ok, QString());
             return;
