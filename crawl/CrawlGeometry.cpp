@@ -70,8 +70,16 @@ Real powerOfTwo(int exponent)
 
 float advanceLines(float y, float h, int64_t count)
 {
-    if (!(h > 0) || !std::isfinite(h) || !std::isfinite(y))
-        return count > 0 ? addLine(y, h) : y;  // no run to find; a degenerate layout anyway
+    if (!std::isfinite(h) || !std::isfinite(y))
+        return count > 0 ? addLine(y, h) : y;  // an infinity or NaN stays what one addition makes it
+    if (h == 0)
+        return y;
+    if (h < 0) {
+        // Never met in a layout (line heights are positive): made one by one.
+        for (; count > 0; --count)
+            y = addLine(y, h);
+        return y;
+    }
     // Inside one binade of results every addition of h rounds the same way, to the
     // nearest multiple of that binade's ulp, so a run of them adds one fixed step and is
     // made at once. Where h's tail is exactly half an ulp, the tie goes to the even

@@ -39,9 +39,15 @@ constexpr int kPollMs = 50;
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Out of the way first: with a standard descriptor closed in the renderer, the pipe or
+    // the error file may itself be 0, 1 or 2, and would be overwritten or kept close-on-exec.
+    constexpr int kAboveStandard = 10;
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (::dup2(input, STDIN_FILENO) < 0 || devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0 ||
-        (errors >= 0 && ::dup2(errors, STDERR_FILENO) < 0))
+    const int in = ::fcntl(input, F_DUPFD_CLOEXEC, kAboveStandard);
+    const int out = devNull < 0 ? -1 : ::fcntl(devNull, F_DUPFD_CLOEXEC, kAboveStandard);
+    const int err = errors < 0 ? -1 : ::fcntl(errors, F_DUPFD_CLOEXEC, kAboveStandard);
+    if (in < 0 || out < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
+        (err >= 0 && ::dup2(err, STDERR_FILENO) < 0))
         ::_exit(127);
     ::execve(argv[0], argv, environ);
     ::_exit(127);

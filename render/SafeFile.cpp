@@ -1,7 +1,9 @@
 // Scratch files and folders beside an output, placed atomically, and the removal of those
 // that a killed run left behind.
 #include "render/SafeFile.h"
+#include "render/OutputTarget.h"
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -43,11 +45,19 @@ fs::path folderOf(const fs::path& target)
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// The owner's process id in a scratch name after its prefix ("1234-Ab3dEf..."), or 0.
+// The owner's process id in what follows a scratch name's prefix, "PID-XXXXXX" and one of
+// the suffixes a scratch is made with; 0 for anything else.
 pid_t ownerOf(std::string_view rest)
 {
     const size_t dash = rest.find('-');
     if (dash == 0 || dash == std::string_view::npos || dash > 10 || rest.size() < dash + 1 + kRandomChars)
+        return 0;
+    for (const char c : rest.substr(dash + 1, kRandomChars)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return 0;
+    }
+    const std::string_view suffix = rest.substr(dash + 1 + kRandomChars);
+    if (!suffix.empty() && suffix != ".old" && suffix != ".mp4" && suffix != ".webm" && suffix != ".mov")
         return 0;
     long pid = 0;
     for (const char c : rest.substr(0, dash)) {
@@ -56,6 +66,38 @@ pid_t ownerOf(std::string_view rest)
         pid = pid * 10 + (c - '0');
     }
     return pid > 0 && pid <= 0x3fffffff ? pid_t(pid) : 0;
+}
+
+// Gives `from` the name `to` unless something stands there. Where the file system takes
+// no flags on a rename (NFS, 9p, some FUSE), a file is linked and unlinked instead, which
+// refuses an existing name as atomically; a folder is checked first.
+int renameNoReplace(const std::string& from, const std::string& to, bool folder)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (!folder) {
+        if (::link(from.c_str(), to.c_str()) != 0)
+            return errno;
+        ::unlink(from.c_str());
+        return 0;
+    }
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) == 0)
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Removes a folder of frames: its frames, then the folder if nothing else is left in it.
+bool removeFrameFolder(const fs::path& folder)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && !entry.is_symlink(error) && isFrameName(entry.path().filename().string()))
+            fs::remove(entry.path(), error);
+    }
+    return ::rmdir(folder.c_str()) == 0;
 }
 
 bool ownerGone(pid_t pid)
@@ -145,16 +187,19 @@ std::optional<std::string> Scratch::place(Replace replace)
     const bool exists = ::lstat(m_target.c_str(), &old) == 0;
     if (exists && replace == Replace::Never)
         return m_target + " appeared while rendering; it was not replaced (add --force to replace it)";
-    const unsigned full = m_kind == Kind::File ? 0666 : 0777;
-    const mode_t mode = exists ? (old.st_mode & 07777) : mode_t(usualMode(full));
+    // What is replaced passes its permissions on when it is of the same kind; a link or
+    // anything else gives the usual ones.
+    const bool sameKind = exists && (m_kind == Kind::File ? S_ISREG(old.st_mode) : S_ISDIR(old.st_mode));
+    const mode_t mode = sameKind ? (old.st_mode & 07777) : mode_t(usualMode(m_kind == Kind::File ? 0666 : 0777));
     if (::fchmod(m_fd, mode) != 0)
         return failure + reason(errno);
-    const unsigned flags = replace == Replace::Never || !exists ? RENAME_NOREPLACE : 0;
-    if (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, m_target.c_str(), flags) != 0) {
-        if (errno == EEXIST)
-            return m_target + " appeared while rendering; it was not replaced (add --force to replace it)";
-        return failure + reason(errno);
-    }
+    const int renamed = replace == Replace::Never || !exists
+                            ? renameNoReplace(m_path, m_target, m_kind == Kind::Folder)
+                            : (::rename(m_path.c_str(), m_target.c_str()) == 0 ? 0 : errno);
+    if (renamed == EEXIST)
+        return m_target + " appeared while rendering; it was not replaced (add --force to replace it)";
+    if (renamed != 0)
+        return failure + reason(renamed);
     m_placed = true;
     // The new name on disk too, so that a power cut keeps the old file or the new one.
     const int folder = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -217,20 +262,18 @@ int removeDeadLeftovers(const std::string& target)
         const bool aside = name.size() > 4 && name.compare(name.size() - 4, 4, ".old") == 0;
         if (aside && fs::is_directory(status)) {
             // An earlier sequence moved aside by a run that died before its own took the
-            // name: it is the user's, and goes back where it was.
-            if (!fs::exists(fs::symlink_status(target, error)) &&
-                ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            // name: it is the user's, and goes back where it was. Where the new one did
+            // take the name, the frames go as that run would have removed them, and
+            // anything else stays.
+            if (!fs::exists(fs::symlink_status(target, error)) && renameNoReplace(path, target, true) == 0)
                 continue;
         } else if (!lockFree(path)) {
             continue;
         }
         if (fs::is_directory(status))
-            fs::remove_all(path, error);
+            removed += removeFrameFolder(path) ? 1 : 0;
         else if (fs::is_regular_file(status))
-            fs::remove(path, error);
-        else
-            continue;
-        removed += error ? 0 : 1;
+            removed += ::unlink(path.c_str()) == 0 ? 1 : 0;
     }
     return removed;
 }

@@ -143,8 +143,8 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
         constexpr int kMaxGeometryLines = 1000000;
         if (lines > kMaxGeometryLines)
             return failWith("--lines " + std::to_string(lines) + ": the geometry would list that many lines (about " +
-                            std::to_string(int64_t(lines) * 160 / 1000000000) + " GB of JSON); at most " +
-                            std::to_string(kMaxGeometryLines));
+                            QString::number(double(lines) * 160 / 1e9, 'f', 1).toStdString() +
+                            " GB of JSON); at most " + std::to_string(kMaxGeometryLines));
         gfx::SizeF block;
         if (o.block)
             block = {o.block->first, o.block->second};
@@ -326,6 +326,12 @@ render::Palette wholePalette(Stage& stage, const std::vector<scene::ExportFrame>
     return render::medianCutPalette(sampled);
 }
 
+// What an interrupted export leaves: nothing, or only the scene it was asked to save first.
+std::string interruptedNote(const render::RenderOptions& o)
+{
+    return o.saveScene ? "interrupted; only the scene " + *o.saveScene + " was written" : "interrupted; nothing was written";
+}
+
 int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, Stage& stage,
                  const std::optional<render::SoundTrack>& sound)
 {
@@ -338,7 +344,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         return failWith(*problem);
     const Selection& selection = std::get<Selection>(selected);
     if (render::interrupted())
-        return failWith("interrupted; nothing was written", kInterrupted);
+        return failWith(interruptedNote(o), kInterrupted);
     // Without a picture, PNGs and the videos that carry alpha keep the text alone: each
     // frame is drawn over black and over white, and the two give its transparency.
     const bool transparent = o.noPicture && (target.kind == render::OutputKind::Png ||
@@ -356,7 +362,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     Progress progress(int(selection.frames.size()), o.progressLines);
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (render::interrupted())
-            return failWith("interrupted; nothing was written", kInterrupted);
+            return failWith(interruptedNote(o), kInterrupted);
         const scene::ExportFrame& next = selection.frames[k];
         QImage frame;
         if (transparent) {
@@ -372,20 +378,20 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
             frame = render::faded(frame, next.brightness);
         if (!sink->write(frame)) {
             if (render::interrupted())
-                return failWith("interrupted; nothing was written", kInterrupted);
+                return failWith(interruptedNote(o), kInterrupted);
             return failWith(sink->error());
         }
         progress.step(int(k) + 1);
     }
     if (render::interrupted())
-        return failWith("interrupted; nothing was written", kInterrupted);
+        return failWith(interruptedNote(o), kInterrupted);
     // The captions are on disk before the output takes its name, so that a run never
     // leaves one without the other.
     render::Scratch captions;
     if (o.subtitles) {
         const std::string text = subtitlesFor(*o.subtitles, selection.frames, fps, stage);
         if (render::interrupted())
-            return failWith("interrupted; nothing was written", kInterrupted);
+            return failWith(interruptedNote(o), kInterrupted);
         if (auto problem = captions.create(*o.subtitles, render::Scratch::Kind::File))
             return failWith(*problem);
         if (auto problem = captions.write(text); problem || !captions.syncToDisk())
@@ -395,7 +401,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         return failWith(sink->error());
     if (o.subtitles) {
         if (auto problem = captions.place(o.force ? render::Replace::Existing : render::Replace::Never))
-            return failWith(*problem);
+            return failWith(target.path + " was written, but not its captions: " + *problem);
     }
     if (!selection.note.empty())
         std::printf("trelvin-render: %s\n", selection.note.c_str());
@@ -515,13 +521,27 @@ static int run(int argc, char** argv)
     if (options.listFonts)
         return listFonts(options);
 
+    // What a killed run to the same names left behind goes first, before those names are
+    // judged (a sequence it had moved aside is back in place by then).
+    const bool writes = !options.geometry && !options.countFrames && !options.out.empty();
+    std::string outPath = options.out;
+    while (outPath.size() > 1 && outPath.back() == '/')
+        outPath.pop_back();
+    for (const std::optional<std::string>& path : {writes ? std::optional(outPath) : std::nullopt,
+                                                   writes ? options.subtitles : std::nullopt, options.saveScene}) {
+        if (!path)
+            continue;
+        if (const int removed = render::removeDeadLeftovers(*path))
+            std::fprintf(stderr, "trelvin-render: removed %d scratch file%s that a stopped run left beside %s\n", removed,
+                         removed == 1 ? "" : "s", path->c_str());
+    }
     // Everything is checked before the first frame is drawn.
     std::optional<render::OutputTarget> target;
     if (options.saveScene) {
         if (const auto problem = render::planSideFile(*options.saveScene, options.force))
             return failWith(*problem);
     }
-    if (!options.geometry && !options.countFrames && !options.out.empty()) {
+    if (writes) {
         auto planned = render::planOutput(options.out, options.force);
         if (const auto* problem = std::get_if<std::string>(&planned))
             return failWith(*problem);
@@ -536,15 +556,6 @@ static int run(int argc, char** argv)
     if (target) {
         if (auto problem = render::sizeProblem(target->kind, options.width, options.height))
             return failWith(*problem);
-    }
-    // What a killed run to the same names left behind goes first.
-    for (const std::optional<std::string>& path : {target ? std::optional(target->path) : std::nullopt,
-                                                   options.subtitles, options.saveScene}) {
-        if (!path)
-            continue;
-        if (const int removed = render::removeDeadLeftovers(*path))
-            std::fprintf(stderr, "trelvin-render: removed %d scratch file%s that a stopped run left beside %s\n", removed,
-                         removed == 1 ? "" : "s", path->c_str());
     }
     // A sound given here must have a video to go into; one that comes with a scene is
     // simply left out of pictures and GIFs, though it still sets --duration audio.

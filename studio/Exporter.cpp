@@ -34,8 +34,9 @@ Exporter::Exporter(QObject* parent) : QObject(parent)
         // Stopped by someone else: killed outright (its scratch files are left, and go
         // now that it is gone), or interrupted politely (it removed them itself).
         if (status == QProcess::CrashExit) {
-            render::removeDeadLeftovers(m_target.toStdString());
-            emit finished(false, tr("The renderer stopped unexpectedly; what it had begun was removed."));
+            const bool cleaned = render::removeDeadLeftovers(m_target.toStdString()) > 0;
+            emit finished(false, cleaned ? tr("The renderer stopped unexpectedly; what it had begun was removed.")
+                                         : tr("The renderer stopped unexpectedly."));
         } else if (code == kInterruptedExit) {
             emit finished(false, tr("The renderer was stopped from outside; nothing was written."));
         } else {

@@ -163,6 +163,25 @@ wait $pid 2>/dev/null
 check "killed sequence: the next run removes its scratch folder and says so" \
   '[ $status = 0 ] && grep -q "removed 1 scratch file" err && holds_only killed seq other'
 
+# Leftovers are recognised by their exact form: a sequence that a dead run had moved aside
+# goes back when nothing took its place, and only its frames go when something did; a
+# file that merely looks alike stays.
+mkdir aside
+dead=999999999
+mkdir aside/.back.trelvin-$dead-abcdef.old aside/.kept.trelvin-$dead-abcdef.old aside/kept
+cp bg.png aside/.back.trelvin-$dead-abcdef.old/frame-00001.png
+cp bg.png aside/.kept.trelvin-$dead-abcdef.old/frame-00001.png
+printf 'mine\n' >aside/.kept.trelvin-$dead-abcdef.old/notes.txt
+printf 'mine\n' >aside/.back.trelvin-$dead-notmine.txt
+"$render" "${small[@]}" --frames 1:2 --out aside/back/ 2>err; status=$?
+check "a sequence moved aside by a dead run is put back, and the new run is refused there" \
+  '[ $status = 2 ] && [ -f aside/back/frame-00001.png ] && grep -q "is not empty" err'
+"$render" "${small[@]}" --frames 1:2 --out aside/kept/ --force 2>/dev/null
+check "what a dead run moved aside loses only its frames" \
+  '[ -f aside/.kept.trelvin-$dead-abcdef.old/notes.txt ] && [ ! -e aside/.kept.trelvin-$dead-abcdef.old/frame-00001.png ]'
+check "a file that only looks like a scratch file stays" '[ -f aside/.back.trelvin-$dead-notmine.txt ]'
+rm -rf aside
+
 # --- Two runs to one new file: one wins, the other says so; never both.
 for try in 1 2 3 4 5; do
   "$render" --frame 40 --out race.png 2>err1 & one=$!

@@ -198,6 +198,17 @@ TEST(Studio, ScenesSaveAndOpenWhole)
         QProcess::execute("umount", {disk});
         window.editor().setPlainText("changed");
     }
+    // Saved through a link, the scene goes where the link leads and the link stays.
+    const QString real = dir.filePath("real.trelvin.json"), link = dir.filePath("link.trelvin.json");
+    ASSERT_TRUE(window.saveTo(real));
+    ASSERT_TRUE(QFile::link(real, link));
+    window.editor().setPlainText("through the link");
+    ASSERT_TRUE(window.saveTo(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile linked(real);
+    ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(linked.readAll().contains("through the link"));
+    window.editor().setPlainText("changed");
     // A file that is no scene is refused, and what is open stays.
     QFile junk(dir.filePath("junk.json"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
