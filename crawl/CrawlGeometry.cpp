@@ -170,10 +170,16 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
         line.filled = Real(line.height) > minFilledHeightPx;
         return line;
     };
-    if (mayStop && A > 0) {
-        // Warped heights grow from each line to the next (the compression's slope falls
-        // as u grows), so the lines before the first that comes near the filled height
-        // are all too thin to fill: found by halving, and left out.
+    // Warped heights grow from each line to the next (the compression's slope falls as u
+    // grows), so the lines before the first that comes near the filled height are all too
+    // thin to fill: found by halving, and left out. The heights are differences of single-
+    // precision values as large as the bottom edge plus V, so they keep that order only
+    // within a few of their ulps: the search is trusted only while those are a small part
+    // of the filled height (a frame of a million pixels and an angle near 0 are not).
+    const float warpMagnitude = stored(std::fabs(bottom) + std::fabs(Real(V)));
+    const Real warpUlp = Real(std::nextafter(warpMagnitude, INFINITY)) - Real(warpMagnitude);
+    const bool heightsInOrder = std::isfinite(warpMagnitude) && warpUlp * 16 <= minFilledHeightPx;
+    if (mayStop && A > 0 && heightsInOrder) {
         int64_t thin = -1, near = lineCount;
         while (near - thin > 1) {
             const int64_t middle = thin + (near - thin) / 2;

@@ -230,18 +230,22 @@ TEST(CrawlGeometry, SettledLayoutLeavesOutOnlyUnfilledLines)
         const char* shows;
         int lines;
         float angle, position;
+        gfx::RectI rect = kRect;
+        float lineHeight = 28;
     } const cases[] = {
         {"a short text at its start", 20, 35, 0},
         {"a short text in mid-pass", 20, 35, 60},
         {"a long text far into its pass", 20000, 35, 9000},
         {"a long text at a steep angle", 20000, 80, 4000},
         {"a long text at a shallow angle", 20000, 5, 30000},
+        // Found by fuzzing: V near 1.6e8, where heights come in steps of 8 px.
+        {"a huge frame at an angle near 0, far into its pass", 9, 0.009266376f, 1348169, {-28672, 69, 0, 16968}, 8.25f},
     };
     for (const Case& c : cases) {
-        const gfx::SizeF block{300, 28.0f * float(c.lines)};
-        const auto all = layoutCrawl(kRect, c.angle, c.position, c.lines, block);
+        const gfx::SizeF block{300, c.lineHeight * float(c.lines)};
+        const auto all = layoutCrawl(c.rect, c.angle, c.position, c.lines, block);
         const auto settled =
-            layoutCrawl(kRect, c.angle, c.position, c.lines, block, crawl::LineExtent::UntilSettled);
+            layoutCrawl(c.rect, c.angle, c.position, c.lines, block, crawl::LineExtent::UntilSettled);
         EXPECT_EQ(settled.result, all.result) << c.shows;
         for (int i = 0; i < settled.firstLine; ++i)
             EXPECT_FALSE(all.lines[size_t(i)].filled) << c.shows << ", line " << i;
