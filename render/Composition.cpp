@@ -38,16 +38,16 @@ namespace {
 
 std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes, const char* kind = "text")
 {
-    QFile file;
-    const bool standardInput = name == kStandardInput;
-    if (!standardInput) {
-        if (auto problem = scene::plainFileProblem(name, kind))
-            return problem;
+    if (name != kStandardInput) {
+        auto read = scene::readPlainFile(name, kind, kMaxTextBytes);
+        if (const auto* problem = std::get_if<std::string>(&read))
+            return *problem;
+        bytes = std::move(std::get<QByteArray>(read));
+        return std::nullopt;
     }
-    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(QString::fromStdString(name)),
-                                                                                 file.open(QIODevice::ReadOnly));
-    const std::string what = std::string(kind) + " " + (standardInput ? std::string("standard input") : name);
-    if (!opened)
+    const std::string what = std::string(kind) + " standard input";
+    QFile file;
+    if (!file.open(stdin, QIODevice::ReadOnly))
         return "cannot read the " + what + ": " + file.errorString().toStdString();
     bytes = file.read(kMaxTextBytes + 1);
     if (bytes.size() > kMaxTextBytes)
@@ -115,17 +115,10 @@ std::optional<std::string> readPicture(const RenderOptions& o, Inputs& in)
         in.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
         return std::nullopt;
     }
-    auto read = scene::readPlainFile(*o.pictureFile, "picture", kMaxTextBytes);
+    auto read = scene::readPicture(*o.pictureFile, "picture", kMaxTextBytes);
     if (const auto* problem = std::get_if<std::string>(&read))
         return *problem;
-    QByteArray& bytes = std::get<QByteArray>(read);
-    if (bytes.isEmpty())
-        return "the picture " + *o.pictureFile + " is empty";
-    if (scene::isSvg(bytes, *o.pictureFile)) {
-        if (const auto reference = scene::svgOutsideReference(bytes))
-            return "the picture " + *o.pictureFile + " is a drawing that reads from outside itself (" + *reference +
-                   "); only the file named is read, so put what it shows inside it";
-    }
+    QByteArray& bytes = std::get<scene::PictureBytes>(read).bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -166,17 +166,9 @@ private:
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
             return "cannot write " + path + ": " + std::strerror(errno);
-        std::string_view bytes(png.constData(), size_t(png.size()));
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) {
-                const int error = written < 0 ? errno : ENOSPC;
-                ::close(fd);
-                return "cannot write " + path + ": " + std::strerror(error);
-            }
-            bytes.remove_prefix(size_t(written));
+        if (const int error = writeAll(fd, std::string_view(png.constData(), size_t(png.size())))) {
+            ::close(fd);
+            return "cannot write " + path + ": " + std::strerror(error);
         }
         if (::close(fd) != 0)
             return "cannot write " + path + ": " + std::strerror(errno);
@@ -254,13 +246,7 @@ private:
     // Removes what planOutput found: frames, and the folder that held them.
     static void removeFrames(const std::filesystem::path& folder)
     {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            if (isFrameName(entry.path().filename().string()))
-                std::filesystem::remove(entry.path(), error);
-        }
-        std::filesystem::remove(folder, error);
-        if (error)
+        if (!removeFrameFolder(folder))
             std::fprintf(stderr, "trelvin-render: the earlier sequence could not be removed whole; what is left is in %s\n",
                          folder.c_str());
     }

@@ -89,17 +89,6 @@ int renameNoReplace(const std::string& from, const std::string& to, bool folder)
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// Removes a folder of frames: its frames, then the folder if nothing else is left in it.
-bool removeFrameFolder(const fs::path& folder)
-{
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && !entry.is_symlink(error) && isFrameName(entry.path().filename().string()))
-            fs::remove(entry.path(), error);
-    }
-    return ::rmdir(folder.c_str()) == 0;
-}
-
 bool ownerGone(pid_t pid)
 {
     return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
@@ -158,16 +147,33 @@ std::optional<std::string> Scratch::create(const std::string& target, Kind kind,
     return std::nullopt;
 }
 
-std::optional<std::string> Scratch::write(std::string_view bytes)
+int writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return "cannot write " + m_target + ": " + reason(written < 0 ? errno : ENOSPC);
+            return written < 0 ? errno : ENOSPC;
         bytes.remove_prefix(size_t(written));
     }
+    return 0;
+}
+
+bool removeFrameFolder(const std::string& folder)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && !entry.is_symlink(error) && isFrameName(entry.path().filename().string()))
+            fs::remove(entry.path(), error);
+    }
+    return ::rmdir(folder.c_str()) == 0;
+}
+
+std::optional<std::string> Scratch::write(std::string_view bytes)
+{
+    if (const int error = writeAll(m_fd, bytes))
+        return "cannot write " + m_target + ": " + reason(error);
     return std::nullopt;
 }
 

@@ -50,6 +50,14 @@ private:
     bool m_placed = false;
 };
 
+// Writes every byte of `bytes` to `fd`: 0, or the errno of the failure (ENOSPC for a
+// write that takes nothing).
+int writeAll(int fd, std::string_view bytes);
+
+// Removes a folder of a sequence's frames: the frames, then the folder when nothing else is
+// left in it. False when something stays.
+bool removeFrameFolder(const std::string& folder);
+
 // Writes `bytes` to `path` through a scratch file: all of them, or nothing changes.
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes, Replace replace);
 

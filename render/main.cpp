@@ -420,17 +420,10 @@ std::variant<render::RenderOptions, std::string> readSceneOption(const std::vect
     }
     if (!file)
         return render::RenderOptions{};
-    if (auto problem = scene::plainFileProblem(*file, "scene"))
+    auto bytes = scene::readPlainFile(*file, "scene", render::kMaxSceneBytes);
+    if (const auto* problem = std::get_if<std::string>(&bytes))
         return *problem;
-    QFile in(QString::fromStdString(*file));
-    if (!in.open(QIODevice::ReadOnly))
-        return "cannot read the scene " + *file + ": " + in.errorString().toStdString();
-    const QByteArray bytes = in.read(render::kMaxSceneBytes + 1);
-    if (in.error() != QFileDevice::NoError)
-        return "cannot read the scene " + *file + ": " + in.errorString().toStdString();
-    if (bytes.size() > render::kMaxSceneBytes)
-        return "the scene " + *file + " is larger than 64 MiB";
-    auto read = render::readScene(bytes, QFileInfo(in).absolutePath());
+    auto read = render::readScene(std::get<QByteArray>(bytes), QFileInfo(QString::fromStdString(*file)).absolutePath());
     if (const auto* problem = std::get_if<std::string>(&read))
         return "the scene " + *file + " " + *problem;
     return read;

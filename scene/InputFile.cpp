@@ -78,6 +78,23 @@ std::variant<QByteArray, std::string> readPlainFile(const std::string& path, con
     return bytes;
 }
 
+std::variant<PictureBytes, std::string> readPicture(const std::string& path, const std::string& what, qint64 maxBytes)
+{
+    auto read = readPlainFile(path, what, maxBytes);
+    if (const auto* problem = std::get_if<std::string>(&read))
+        return *problem;
+    PictureBytes picture{std::move(std::get<QByteArray>(read)), false};
+    if (picture.bytes.isEmpty())
+        return "the " + what + " " + path + " is empty";
+    picture.svg = isSvg(picture.bytes, path);
+    if (picture.svg) {
+        if (const auto reference = svgOutsideReference(picture.bytes))
+            return "the " + what + " " + path + " is a drawing that reads from outside itself (" + *reference +
+                   "); only the file named is read, so put what it shows inside it";
+    }
+    return picture;
+}
+
 bool isSvg(const QByteArray& bytes, const std::string& name)
 {
     const QString lowerName = QString::fromStdString(name).toLower();

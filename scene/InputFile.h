@@ -18,6 +18,14 @@ std::optional<std::string> plainFileProblem(const std::string& path, const std::
 std::variant<QByteArray, std::string> readPlainFile(const std::string& path, const std::string& what,
                                                     qint64 maxBytes);
 
+// A picture's or a drawing's bytes, read as readPlainFile reads them; refused when empty,
+// or when a drawing reads from outside itself.
+struct PictureBytes {
+    QByteArray bytes;
+    bool svg = false;
+};
+std::variant<PictureBytes, std::string> readPicture(const std::string& path, const std::string& what, qint64 maxBytes);
+
 // Whether `bytes` are an SVG drawing (plain or gzip-compressed) by their look, their
 // name or what Qt's image reader takes them for.
 bool isSvg(const QByteArray& bytes, const std::string& name);

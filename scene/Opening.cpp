@@ -117,23 +117,14 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
     const double boxWidth = m_title.startPct / 100 * width, boxHeight = m_title.startPct / 100 * height;
     if (!m_title.imageFile.empty()) {
         constexpr qint64 kMaxImageBytes = qint64(256) << 20;
-        auto read = readPlainFile(m_title.imageFile, "title image", kMaxImageBytes);
+        auto read = readPicture(m_title.imageFile, "title image", kMaxImageBytes);
         if (const auto* problem = std::get_if<std::string>(&read)) {
             m_error = *problem;
             return;
         }
-        QByteArray& bytes = std::get<QByteArray>(read);
-        if (bytes.isEmpty()) {
-            m_error = "the title image " + m_title.imageFile + " is empty";
-            return;
-        }
+        auto& [bytes, svg] = std::get<PictureBytes>(read);
         QSizeF natural;
-        if (isSvg(bytes, m_title.imageFile)) {
-            if (const auto reference = svgOutsideReference(bytes)) {
-                m_error = "the title image " + m_title.imageFile + " is a drawing that reads from outside itself (" +
-                          *reference + "); only the file named is read, so put what it shows inside it";
-                return;
-            }
+        if (svg) {
             m_titleSvg = std::make_unique<QSvgRenderer>(bytes);
             if (!m_titleSvg->isValid()) {
                 m_error = "cannot read the title image " + m_title.imageFile + ": not an SVG drawing Qt can draw";
