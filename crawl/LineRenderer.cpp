@@ -4,6 +4,7 @@
 #include "kit/TextLines.h"
 
 #include <algorithm>
+#include <exception>
 #include <cmath>
 
 namespace crawl {
@@ -35,20 +36,54 @@ bool mayReachSurface(const gfx::ProjectiveMap& map, const gfx::RectF& box, int w
 // Below this many pixels waking the helper costs more than it saves.
 constexpr int64_t kWorthAHelperPx = 32768;
 
+// Whether two specs name the same face at the same size: fonts made for them measure
+// alike.
+bool sameFace(const gfx::FontSpec& a, const gfx::FontSpec& b)
+{
+    return a.family == b.family && a.heightPx == b.heightPx && a.bold == b.bold && a.italic == b.italic;
+}
+
 } // namespace
 
-void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const std::string& text,
-                          const LineSettings& settings)
+std::shared_ptr<const gfx::Font> LineRenderer::fontFor(const gfx::FontSpec& wanted)
 {
-    if (m_cache.font.lock() == font && m_cache.encoding == settings.encoding && m_cache.align == settings.align &&
-        m_cache.text == text)
+    if (m_fontUse == FontUse::Shared)
+        return gfx::Font::resolve(wanted);
+    if (!m_ownFont || !sameFace(m_ownSpec, wanted)) {
+        m_ownFont = gfx::Font::load(wanted);
+        m_ownSpec = wanted;
+    }
+    return m_ownFont;
+}
+
+void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gfx::FontSpec& wanted,
+                          const std::string& text, const LineSettings& settings)
+{
+    const bool sameText =
+        m_cache.encoding == settings.encoding && m_cache.align == settings.align && m_cache.text == text;
+    if (sameText && m_cache.font.lock() == font)
         return;
+    if (sameText && sameFace(m_cache.spec, wanted)) {
+        // Another copy of the same face: the measurements hold, the glyphs it lends do not.
+        m_cache.font = font;
+        m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+        return;
+    }
     m_cache.font = font;
+    m_cache.spec = wanted;
     m_cache.encoding = settings.encoding;
     m_cache.align = settings.align;
     m_cache.text = text;
     m_cache.lines = kit::splitLines(m_cache.text);
     m_cache.block.reset();
+    m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+}
+
+void LineRenderer::releaseOwnFonts()
+{
+    m_fontUse = FontUse::Shared;
+    m_ownFont.reset();
+    m_cache.font.reset();
     m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
 }
 
@@ -86,8 +121,8 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
 CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& wanted, const gfx::RectI& rect, const std::string& text,
                                      const LineSettings& settings, float angle, float position, LineExtent extent)
 {
-    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(wanted);
-    follow(font, text, settings);
+    const std::shared_ptr<const gfx::Font> font = fontFor(wanted);
+    follow(font, wanted, text, settings);
     if (m_cache.lines.empty())
         return {};
     return layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font), extent,
@@ -108,8 +143,8 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
                         const std::string& text, const LineSettings& settings, uint32_t rgb, float angle,
                         float position)
 {
-    const std::shared_ptr<const gfx::Font> font = gfx::Font::resolve(wanted);
-    follow(font, text, settings);
+    const std::shared_ptr<const gfx::Font> font = fontFor(wanted);
+    follow(font, wanted, text, settings);
     if (m_cache.lines.empty())
         return false;
     const CrawlGeometry geometry = layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font),
@@ -119,17 +154,29 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
     // Room for every line up front: the helper reads the list while it is filled in.
     if (m_lines.size() < geometry.lines.size())
         m_lines.resize(geometry.lines.size());
-    FrameJob job{geometry, *font, target, rgb, {}, {}, {}};
+    FrameJob job{geometry, *font, target, rgb, {}, {}, {}, {}};
+    // A part that fails (memory that runs out) closes what the other waits for and says
+    // so; the failure is thrown again here once both have returned.
+    std::exception_ptr failures[2];
     auto part = [&](int index) {
-        if (index == 0) {
-            layOutLines(job);
-            buildEdges(job, 0);
-            job.built.waitFor(job.lines.published());
-            cutIntoBands(job);
-        } else {
-            buildEdges(job, 1);
+        try {
+            if (index == 0) {
+                layOutLines(job);
+                buildEdges(job, 0);
+                job.built.waitFor(job.lines.published(), job.failed);
+                if (job.failed.load())
+                    return;
+                cutIntoBands(job);
+            } else {
+                buildEdges(job, 1);
+            }
+            fillBands(job, index);
+        } catch (...) {
+            failures[index] = std::current_exception();
+            job.failed.store(true);
+            job.lines.close();
+            job.bands.close();
         }
-        fillBands(job, index);
     };
     // The helper is woken first, so that it is awake by the time the first line is
     // handed out. Part 0 alone does the whole of a small frame or one with no filled line.
@@ -139,6 +186,10 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
         m_workers.run(part);
     else
         part(0);
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
     return geometry.result;
 }
 

@@ -12,6 +12,7 @@
 #include "gfx/WorkerPair.h"
 #include "kit/Cp1251.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,14 @@ struct LineSettings {
     long double minFilledHeightPx = kMinFilledHeightPx;
 };
 
+// Where a renderer's fonts come from: the process's shared ones, or copies of its own
+// (for a renderer that works on another thread while others draw).
+enum class FontUse { Shared, Own };
+
 class LineRenderer {
 public:
+    explicit LineRenderer(FontUse fonts = FontUse::Shared) : m_fontUse(fonts) {}
+
     // Where each line of `text` lands for the frame, and the result, without drawing.
     CrawlGeometry geometry(const gfx::FontSpec& wanted, const gfx::RectI& rect, const std::string& text,
                            const LineSettings& settings, float angle, float position, LineExtent extent);
@@ -39,6 +46,11 @@ public:
     // least one was filled.
     bool draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& target, const gfx::RectI& rect,
               const std::string& text, const LineSettings& settings, uint32_t rgb, float angle, float position);
+
+    // Drops the fonts of a renderer made with FontUse::Own, on the thread that made them
+    // (Qt's faces belong to the thread that loads them); it draws with the shared ones
+    // from then on, its measurements kept.
+    void releaseOwnFonts();
 
     // The helper thread, which the element also lends to the picture copy.
     gfx::WorkerPair& workers() { return m_workers; }
@@ -52,6 +64,7 @@ private:
     // frame.
     struct TextCache {
         std::weak_ptr<const gfx::Font> font;
+        gfx::FontSpec spec;  // what `font` was made for
         std::string text;
         kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
         LineAlign align = LineAlign::Center;
@@ -78,9 +91,12 @@ private:
         gfx::IndexFeed lines;  // lines laid out, ready for their edges
         gfx::DoneCount built;  // lines whose edges are made
         gfx::IndexFeed bands;  // bands of rows, ready to fill
+        std::atomic<bool> failed{false};  // a part has given up: nobody waits for it
     };
 
-    void follow(const std::shared_ptr<const gfx::Font>& font, const std::string& text, const LineSettings& settings);
+    std::shared_ptr<const gfx::Font> fontFor(const gfx::FontSpec& wanted);
+    void follow(const std::shared_ptr<const gfx::Font>& font, const gfx::FontSpec& wanted, const std::string& text,
+                const LineSettings& settings);
     bool endsParagraph(size_t index) const;
     gfx::SizeF block(const gfx::Font& font);
     const LineLayout& lineLayout(const gfx::Font& font, size_t index);
@@ -92,6 +108,9 @@ private:
     void fillBands(FrameJob& job, int part);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
 
+    FontUse m_fontUse;
+    gfx::FontSpec m_ownSpec;  // with FontUse::Own, the face last asked for and our copy of it
+    std::shared_ptr<const gfx::Font> m_ownFont;
     TextCache m_cache;
     // Working storage kept between frames, so that a frame allocates nothing: the lines
     // being drawn, and for each of the two parts a buffer of warped points and a

@@ -13,6 +13,11 @@
 
 namespace crawl {
 
+namespace {
+// The demo's lines: code page 1251, centred, filled from 1.6 px.
+const LineSettings kDemoLines{};
+} // namespace
+
 TOBTrelvin::TOBTrelvin(QWidget* parent) : kit::TOBWindowed(parent), m_renderer(std::make_unique<LineRenderer>()) {}
 
 TOBTrelvin::~TOBTrelvin()
@@ -102,7 +107,7 @@ gfx::RectI TOBTrelvin::clientRect() const
 
 void TOBTrelvin::Tick()
 {
-    Position = advancePosition(Position, StepPct);
+    Position = advancePosition(Position);
     DrawBackground();
     if (!BackBuffer || !DrawLines(BackBuffer->canvas(), clientRect(), Text, float(Angle), Position)) {
         Position = 0;
@@ -114,14 +119,14 @@ void TOBTrelvin::Tick()
 bool TOBTrelvin::DrawLines(gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text, float angle,
                            float position)
 {
-    return m_renderer->draw(canvas.font, canvas.bitmap().pixels(), rect, text, {Encoding, Align, MinFilledHeightPx},
+    return m_renderer->draw(canvas.font, canvas.bitmap().pixels(), rect, text, kDemoLines,
                             fillRgbOfFontColor(Font.color), angle, position);
 }
 
 CrawlGeometry TOBTrelvin::LinesGeometry(const gfx::Canvas& canvas, const gfx::RectI& rect, const std::string& text,
                                         float angle, float position, LineExtent extent)
 {
-    return m_renderer->geometry(canvas.font, rect, text, {Encoding, Align, MinFilledHeightPx}, angle, position, extent);
+    return m_renderer->geometry(canvas.font, rect, text, kDemoLines, angle, position, extent);
 }
 
 void TOBTrelvin::DrawBackground()
@@ -147,7 +152,7 @@ void TOBTrelvin::DrawBackground()
     } else if (PictureBitmap) {
         buffer.stretchDraw(*PictureBitmap, {0, 0, buffer.width(), buffer.height()}, &m_renderer->workers());
     }
-    buffer.canvas().font = fontSpecOf(Font, screenScale() * FontScale);
+    buffer.canvas().font = fontSpecOf(Font, screenScale());
 }
 
 void TOBTrelvin::paint(QPainter& painter)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "crawl/CrawlGeometry.h"
-#include "crawl/LineAlign.h"
 #include "gfx/Bitmap.h"
 #include "gfx/Font.h"
 #include "kit/Cp1251.h"
@@ -41,17 +40,6 @@ public:
     bool Tile = false;                           // tile the picture instead of stretching it
     int32_t Angle = 0;                           // perspective angle in degrees
     kit::TEvent onEnd;                           // a pass has ended
-
-    // Beyond the demo: the renderer reads texts in other encodings, aligns the lines
-    // otherwise, runs other speeds and scales the composition with the frame (the
-    // font's pixel size and the smallest filled height grow by FontScale and
-    // MinFilledHeightPx). The demo keeps code page 1251, centred lines, 0.3 percent per
-    // tick, its own font size and 1.6 px.
-    kit::TextEncoding Encoding = kit::TextEncoding::Cp1251;
-    LineAlign Align = LineAlign::Center;
-    long double StepPct = kDefaultStepPct;
-    double FontScale = 1;
-    long double MinFilledHeightPx = kMinFilledHeightPx;
 
     void Init();
 

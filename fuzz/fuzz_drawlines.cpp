@@ -2,6 +2,7 @@
 // threads) with any text (NUL, lone CR and LF included),
 // any rectangle, any angle (NaN and infinities included) and any position.
 #include "crawl/DemoCrawl.h"
+#include "crawl/LineRenderer.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
 #include "resources/ProgramResources.h"
@@ -22,6 +23,7 @@ struct Stage {
     QWidget form;
     crawl::TOBTrelvin crawl{&form};
     crawl::TOBTrelvin large{&form};
+    crawl::LineRenderer utf8;  // the renderer's UTF-8 texts, drawn into the element's buffer
 };
 
 void setUp(crawl::TOBTrelvin& c, int side)
@@ -70,11 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t flags = take<uint8_t>(data, size);
     const std::string text(reinterpret_cast<const char*>(data), size);
     crawl::TOBTrelvin& c = flags & 2 ? g_stage->large : g_stage->crawl;
-    c.Encoding = flags & 1 ? kit::TextEncoding::Utf8 : kit::TextEncoding::Cp1251;
     const gfx::RectI rect{rectBytes[0], rectBytes[1], rectBytes[2], rectBytes[3]};
     c.DrawBackground();
-    const bool drawn = c.DrawLines(c.BackBuffer->canvas(), rect, text, angle, position);
-    const bool expected = c.LinesGeometry(c.BackBuffer->canvas(), rect, text, angle, position).result;
+    bool drawn = false, expected = false;
+    if (flags & 1) {
+        const crawl::LineSettings utf8{kit::TextEncoding::Utf8};
+        const gfx::FontSpec& font = c.BackBuffer->canvas().font;
+        drawn = g_stage->utf8.draw(font, c.BackBuffer->pixels(), rect, text, utf8, 0xFFFF00, angle, position);
+        expected = g_stage->utf8.geometry(font, rect, text, utf8, angle, position, crawl::LineExtent::All).result;
+    } else {
+        drawn = c.DrawLines(c.BackBuffer->canvas(), rect, text, angle, position);
+        expected = c.LinesGeometry(c.BackBuffer->canvas(), rect, text, angle, position).result;
+    }
     if (drawn != expected)
         __builtin_trap();
     return 0;

@@ -37,6 +37,9 @@ public:
     // machine draws the same. Fonts are shared and kept: the
     // flattened glyphs they cache serve every later frame.
     static std::shared_ptr<const Font> resolve(const FontSpec& wanted);
+    // The same face, made anew for one owner and shared with nobody: what a thread that
+    // works beside the others draws with, since a font's caches are not locked.
+    static std::shared_ptr<const Font> load(const FontSpec& wanted);
 
     ~Font();
     Font(const Font&) = delete;

@@ -147,6 +147,13 @@ std::shared_ptr<const Font> Font::resolve(const FontSpec& wanted)
         return found->second;
     if (cache.fonts.empty())
         qAddPostRoutine(releaseCachedFonts);
+    std::shared_ptr<const Font> font = load(wanted);
+    cache.fonts.emplace(key, font);
+    return font;
+}
+
+std::shared_ptr<const Font> Font::load(const FontSpec& wanted)
+{
     // A negative height is the em height itself; a positive one is a cell height,
     // of which the em takes its usual share.
     const float emSizePx = std::clamp(std::fabs(float(wanted.heightPx)), 1.0f, kMaxEmSizePx);
@@ -157,9 +164,7 @@ std::shared_ptr<const Font> Font::resolve(const FontSpec& wanted)
         if (cell > 0)
             impl->raw.setPixelSize(std::clamp(double(emSizePx) * emSizePx / cell, 1.0, double(kMaxEmSizePx)));
     }
-    std::shared_ptr<const Font> font(new Font(std::move(impl)));
-    cache.fonts.emplace(key, font);
-    return font;
+    return std::shared_ptr<const Font>(new Font(std::move(impl)));
 }
 
 float Font::lineAdvance(std::u16string_view line) const

@@ -78,9 +78,10 @@ private:
 class DoneCount {
 public:
     void add() { m_done.fetch_add(1); }
-    void waitFor(size_t count) const
+    // Waits until `count` are done, or `abandoned` is raised.
+    void waitFor(size_t count, const std::atomic<bool>& abandoned) const
     {
-        spinUntil([&] { return m_done.load() >= count; });
+        spinUntil([&] { return m_done.load() >= count || abandoned.load(); });
     }
 
 private:

@@ -18,7 +18,8 @@ public:
     ~WorkerPair();
 
     // Calls part(0) here and part(1) on the helper; returns when both have returned.
-    // The parts must not throw. Without a helper, part(0) runs to its end before part(1)
+    // The parts must not throw: one that can fail catches its failure and lets the
+    // other stop waiting for it. Without a helper, part(0) runs to its end before part(1)
     // starts: so part 1 may wait for part 0, but part 0 may wait only for work that
     // part 1 has already begun.
     template <typename Part>

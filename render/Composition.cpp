@@ -2,6 +2,7 @@
 #include "render/Composition.h"
 
 #include "kit/Resources.h"
+#include "kit/TFontRec.h"
 #include "kit/TextLines.h"
 #include "render/Fonts.h"
 #include "render/FrameSink.h"
@@ -201,15 +202,34 @@ std::optional<std::string> readOpening(const RenderOptions& o, Inputs& in)
     return std::nullopt;
 }
 
-double introSeconds(Stage& stage)
+ComposerSettings composerSettingsOf(const RenderOptions& o, const Inputs& in)
 {
-    return stage.opening.hasIntro() ? stage.opening.intro().totalSeconds() : 0;
+    ComposerSettings settings;
+    settings.width = o.width;
+    settings.height = o.height;
+    const std::u16string decoded = kit::decodeText(in.text, in.encoding);
+    settings.text = QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString();
+    settings.picture = in.picture;
+    settings.tile = o.tile;
+    settings.family = in.family;
+    // The points-to-pixels rule at the screen's resolution, as the demo sizes its font.
+    const double scale = o.sizePt ? 1.0 : double(o.height) / crawl::demo::kHeightPx;
+    settings.fontEmPx = -kit::fontHeightPx(o.sizePt.value_or(crawl::demo::kFont.sizePt), kit::screenDpiY() * scale);
+    settings.colorRgb = o.colorRgb;
+    settings.angleDeg = o.angleDeg;
+    settings.align = o.align;
+    if (!o.sizePt)
+        settings.minFilledHeightPx = crawl::kMinFilledHeightPx * scale;
+    settings.intro = in.intro;
+    settings.title = in.title;
+    settings.headings = in.headings;
+    return settings;
 }
 
 // The export's timing: the options' rate, or 30 frames a second for a video and the
 // demo's 30 ms frames for the rest; with --duration, the speed that fills it.
 std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOptions& o, std::optional<OutputKind> kind,
-                                                              Stage& stage, const std::optional<SoundTrack>& sound)
+                                                              FrameComposer& composer, const std::optional<SoundTrack>& sound)
 {
     scene::TimelineSettings timeline;
     timeline.fps = o.fps;
@@ -226,12 +246,12 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOption
         duration = sound->seconds + sound->offsetSeconds;
     if (duration) {
         // The intro comes first; the pass fills what it leaves.
-        const double intro = introSeconds(stage);
+        const double intro = composer.introSeconds();
         if (*duration <= intro)
             return "--duration " + shortNumber(float(*duration)) + " leaves no time for the crawl after the " +
                    shortNumber(float(intro)) + " seconds of the intro";
         const double pass = *duration - intro;
-        const auto speed = scene::speedForDuration(timeline, pass, stage.filledAt());
+        const auto speed = scene::speedForDuration(timeline, pass, composer.filledAt());
         if (!speed || *speed <= 0 || *speed > kMaxSpeedPct)
             return "--duration " + shortNumber(float(*duration)) + " cannot be filled by any speed up to 100";
         timeline.speedPct = *speed;
@@ -241,15 +261,15 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOption
 
 std::variant<std::vector<scene::ExportFrame>, std::string> frameList(const RenderOptions& o,
                                                                    const scene::TimelineSettings& timeline,
-                                                                   Stage& stage)
+                                                                   FrameComposer& composer)
 {
     const std::string tooMany = "the export takes more than " + std::to_string(o.maxFrames) +
                                 " frames; raise --max-frames, or pick one with --position or --frame";
-    const double fps = scene::frameRate(timeline), intro = introSeconds(stage);
+    const double fps = scene::frameRate(timeline), intro = composer.introSeconds();
     const int64_t introFrames = intro > 0 ? std::llround(intro * fps) : 0;
     if (introFrames > o.maxFrames)
         return tooMany;
-    auto frames = scene::exportFrames(timeline, stage.filledAt(), o.maxFrames - int(introFrames));
+    auto frames = scene::exportFrames(timeline, composer.filledAt(), o.maxFrames - int(introFrames));
     if (!frames)
         return tooMany;
     scene::addIntro(*frames, fps, intro);

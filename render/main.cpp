@@ -1,6 +1,5 @@
 // trelvin-render: the crawl drawn without a window, frame for frame as the demo draws it,
 // written as PNG, a PNG sequence, an animated GIF or a video, or its geometry as JSON.
-#include "crawl/obTrelvin.h"
 #include "kit/Colors.h"
 #include "kit/Resources.h"
 #include "kit/TextLines.h"
@@ -21,7 +20,7 @@
 #include "scene/TextPrep.h"
 #include "scene/Timeline.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -40,10 +39,10 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kInterrupted = 130;
-using render::kBlackBgr;
-using render::kWhiteBgr;
+using render::kBlackRgb;
+using render::kWhiteRgb;
 using render::Inputs;
-using render::Stage;
+using render::FrameComposer;
 
 void onInterrupt(int)
 {
@@ -117,14 +116,14 @@ std::string positionText(float position)
 }
 
 // The frame with the most filled lines wholly in view; the earliest of equals.
-size_t busiestFrame(Stage& stage, const std::vector<scene::ExportFrame>& frames, int height)
+size_t busiestFrame(FrameComposer& composer, const std::vector<scene::ExportFrame>& frames, int height)
 {
     size_t best = 0, bestCount = 0;
     for (size_t k = 0; k < frames.size() && !render::interrupted(); ++k) {
         if (frames[k].isIntro())
             continue;
         size_t count = 0;
-        for (const crawl::LineGeometry& line : stage.geometryAt(frames[k].positionPct).lines) {
+        for (const crawl::LineGeometry& line : composer.geometryAt(frames[k].positionPct).lines) {
             count += readable(line, height);
         }
         if (count > bestCount)
@@ -133,13 +132,12 @@ size_t busiestFrame(Stage& stage, const std::vector<scene::ExportFrame>& frames,
     return best;
 }
 
-int printGeometry(const render::RenderOptions& o, Stage& stage)
+int printGeometry(const render::RenderOptions& o, FrameComposer& composer)
 {
-    crawl::TOBTrelvin& c = stage.crawl;
     const gfx::RectI rect{0, 0, o.width, o.height};
     crawl::CrawlGeometry geometry;
     if (o.block || o.lines) {
-        const int lines = o.lines.value_or(int(kit::splitLines(c.Text).size()));
+        const int lines = o.lines.value_or(int(kit::splitLines(composer.settings().text).size()));
         constexpr int kMaxGeometryLines = 1000000;
         if (lines > kMaxGeometryLines)
             return failWith("--lines " + std::to_string(lines) + ": the geometry would list that many lines (about " +
@@ -149,10 +147,10 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
         if (o.block)
             block = {o.block->first, o.block->second};
         else
-            block = gfx::Font::resolve(c.BackBuffer->canvas().font)->measureBlock(kit::decodeText(c.Text, c.Encoding));
+            block = composer.measuredBlock();
         geometry = crawl::layoutCrawl(rect, float(o.angleDeg), *o.position, lines, block);
     } else {
-        geometry = c.LinesGeometry(c.BackBuffer->canvas(), rect, c.Text, float(o.angleDeg), *o.position);
+        geometry = composer.fullGeometryAt(*o.position);
     }
     const std::string json = render::geometryJson(geometry);
     std::fwrite(json.data(), 1, json.size(), stdout);
@@ -161,10 +159,10 @@ int printGeometry(const render::RenderOptions& o, Stage& stage)
 
 // The export's timing, saying which speed fills a duration.
 std::variant<scene::TimelineSettings, std::string> timing(const render::RenderOptions& o,
-                                                          std::optional<render::OutputKind> kind, Stage& stage,
+                                                          std::optional<render::OutputKind> kind, FrameComposer& composer,
                                                           const std::optional<render::SoundTrack>& sound = {})
 {
-    auto timeline = render::timelineOf(o, kind, stage, sound);
+    auto timeline = render::timelineOf(o, kind, composer, sound);
     if (const auto* settled = std::get_if<scene::TimelineSettings>(&timeline);
         settled && (o.duration || (o.durationFromSound && sound))) {
         const double seconds = o.duration ? *o.duration : sound->seconds + sound->offsetSeconds;
@@ -175,12 +173,12 @@ std::variant<scene::TimelineSettings, std::string> timing(const render::RenderOp
     return timeline;
 }
 
-int countFrames(const render::RenderOptions& o, Stage& stage, const std::optional<render::SoundTrack>& sound)
+int countFrames(const render::RenderOptions& o, FrameComposer& composer, const std::optional<render::SoundTrack>& sound)
 {
-    const auto timeline = timing(o, std::nullopt, stage, sound);
+    const auto timeline = timing(o, std::nullopt, composer, sound);
     if (const auto* problem = std::get_if<std::string>(&timeline))
         return failWith(*problem);
-    const auto frames = render::frameList(o, std::get<scene::TimelineSettings>(timeline), stage);
+    const auto frames = render::frameList(o, std::get<scene::TimelineSettings>(timeline), composer);
     if (const auto* problem = std::get_if<std::string>(&frames))
         return failWith(*problem);
     std::printf("%zu\n", std::get<std::vector<scene::ExportFrame>>(frames).size());
@@ -196,12 +194,12 @@ struct Selection {
 };
 
 std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o, const render::OutputTarget& target,
-                                                  const scene::TimelineSettings& timeline, Stage& stage)
+                                                  const scene::TimelineSettings& timeline, FrameComposer& composer)
 {
     const bool oneFrame = target.kind == render::OutputKind::Png;
     if (oneFrame && o.frames && o.frames->first != o.frames->second)
         return std::string("--frames gives several frames: write them to a folder/, a .gif or a video");
-    auto listed = render::frameList(o, timeline, stage);
+    auto listed = render::frameList(o, timeline, composer);
     if (const auto* problem = std::get_if<std::string>(&listed))
         return *problem;
     const auto& all = std::get<std::vector<scene::ExportFrame>>(listed);
@@ -228,7 +226,7 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
                          o.frames->first, {}};
     }
     if (oneFrame) {
-        const size_t busiest = busiestFrame(stage, all, o.height);
+        const size_t busiest = busiestFrame(composer, all, o.height);
         return Selection{{all[busiest]}, int(busiest) + 1,
                          "the busiest frame is frame " + std::to_string(busiest + 1) + " of " + std::to_string(count) +
                              ", at --position " + positionText(all[busiest].positionPct)};
@@ -255,9 +253,9 @@ std::string captionOf(const std::string& text)
 // to the last frame on which it is filled and wholly on screen (a frame faded to black
 // shows nothing); the intro and a title in words while they are at least half opaque.
 std::string subtitlesFor(const std::string& path, const std::vector<scene::ExportFrame>& frames, double fps,
-                         Stage& stage)
+                         FrameComposer& composer)
 {
-    const scene::OpeningPainter& opening = stage.opening;
+    const scene::OpeningPainter& opening = composer.opening();
     std::vector<std::string> lines;
     const size_t intro = lines.size();
     if (opening.hasIntro())
@@ -268,11 +266,11 @@ std::string subtitlesFor(const std::string& path, const std::vector<scene::Expor
     const size_t headings = lines.size();
     lines.insert(lines.end(), opening.headings().lines.begin(), opening.headings().lines.end());
     const size_t text = lines.size();
-    for (const std::string_view line : kit::splitLines(stage.crawl.Text)) {
-        const std::u16string decoded = kit::decodeText(line, stage.crawl.Encoding);
+    for (const std::string_view line : kit::splitLines(composer.settings().text)) {
+        const std::u16string decoded = kit::decodeText(line, kit::TextEncoding::Utf8);
         lines.push_back(QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString());
     }
-    const int width = stage.crawl.clientRect().width(), height = stage.crawl.clientRect().height();
+    const int width = composer.settings().width, height = composer.settings().height;
     constexpr double kReadableOpacity = 0.5;
     const auto readableLines = [&](int frame, std::vector<size_t>& shown) {
         const scene::ExportFrame& shownFrame = frames[size_t(frame - 1)];
@@ -285,18 +283,19 @@ std::string subtitlesFor(const std::string& path, const std::vector<scene::Expor
         }
         if (headings > title) {
             const auto placed =
-                scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height, stage.horizonX, stage.horizonY);
+                scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height, composer.horizonX(), composer.horizonY());
             if (placed && placed->opacity >= kReadableOpacity)
                 shown.push_back(title);
         }
-        const float textPosition = stage.textPosition(shownFrame.positionPct);
-        const auto headingShown = opening.readableHeadings(stage.lineHeight, stage.blockWidth, textPosition,
-                                                           float(stage.crawl.Angle), stage.crawl.MinFilledHeightPx);
+        const float textPosition = composer.textPosition(shownFrame.positionPct);
+        const auto headingShown =
+            opening.readableHeadings(composer.lineHeight(), composer.blockWidth(), textPosition,
+                                     float(composer.settings().angleDeg), composer.settings().minFilledHeightPx);
         for (size_t i = 0; i < headingShown.size() && headings + i < text; ++i) {
             if (headingShown[i])
                 shown.push_back(headings + i);
         }
-        const auto geometry = stage.geometryAt(shownFrame.positionPct);
+        const auto geometry = composer.geometryAt(shownFrame.positionPct);
         const size_t first = text + size_t(geometry.firstLine);
         for (size_t i = 0; i < geometry.lines.size() && first + i < lines.size(); ++i) {
             if (readable(geometry.lines[i], height))
@@ -310,7 +309,7 @@ std::string subtitlesFor(const std::string& path, const std::vector<scene::Expor
 
 // One palette for a whole GIF, from frames spread evenly across it (the first and the
 // last among them), drawn as they will be written.
-render::Palette wholePalette(Stage& stage, const std::vector<scene::ExportFrame>& frames)
+render::Palette wholePalette(FrameComposer& composer, const std::vector<scene::ExportFrame>& frames)
 {
     constexpr size_t kSampledFrames = 16;
     std::vector<QImage> sampled;
@@ -318,7 +317,7 @@ render::Palette wholePalette(Stage& stage, const std::vector<scene::ExportFrame>
     for (size_t i = 0; i < count; ++i) {
         const size_t k = count > 1 ? i * (frames.size() - 1) / (count - 1) : 0;
         const scene::ExportFrame& moment = frames[k];
-        QImage frame = stage.compose(moment, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr).copy();
+        QImage frame = composer.compose(moment, kBlackRgb).copy();
         if (moment.brightness < 1)
             frame = render::faded(frame, moment.brightness);
         sampled.push_back(std::move(frame));
@@ -332,14 +331,14 @@ std::string interruptedNote(const render::RenderOptions& o)
     return o.saveScene ? "interrupted; only the scene " + *o.saveScene + " was written" : "interrupted; nothing was written";
 }
 
-int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, Stage& stage,
+int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, FrameComposer& composer,
                  const std::optional<render::SoundTrack>& sound)
 {
-    const auto timed = timing(o, target.kind, stage, sound);
+    const auto timed = timing(o, target.kind, composer, sound);
     if (const auto* problem = std::get_if<std::string>(&timed))
         return failWith(*problem);
     const auto& timeline = std::get<scene::TimelineSettings>(timed);
-    const auto selected = selectFrames(o, target, timeline, stage);
+    const auto selected = selectFrames(o, target, timeline, composer);
     if (const auto* problem = std::get_if<std::string>(&selected))
         return failWith(*problem);
     const Selection& selection = std::get<Selection>(selected);
@@ -355,7 +354,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     render::SinkSettings settings{fps, o.quality, transparent, selection.firstNumber, sound,
                                   double(selection.frames.size()) / fps, {}};
     if (target.kind == render::OutputKind::Gif && !o.gifPalettePerFrame)
-        settings.gifPalette = wholePalette(stage, selection.frames);
+        settings.gifPalette = wholePalette(composer, selection.frames);
     std::unique_ptr<render::FrameSink> sink = render::makeSink(target, settings);
     if (!sink->open(o.width, o.height))
         return failWith(sink->error());
@@ -366,13 +365,13 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         const scene::ExportFrame& next = selection.frames[k];
         QImage frame;
         if (transparent) {
-            const QImage overBlack = stage.compose(next, kBlackBgr).copy();
+            const QImage overBlack = composer.compose(next, kBlackRgb).copy();
             if (overBlack.isNull())
                 return failWith("not enough memory for a frame of " + std::to_string(o.width) + "x" +
                                 std::to_string(o.height));
-            frame = render::straightAlpha(overBlack, stage.compose(next, kWhiteBgr));
+            frame = render::straightAlpha(overBlack, composer.compose(next, kWhiteRgb));
         } else {
-            frame = stage.compose(next, stage.crawl.Picture ? crawl::demo::kColor : kBlackBgr);
+            frame = composer.compose(next, kBlackRgb);
         }
         if (next.brightness < 1)
             frame = render::faded(frame, next.brightness);
@@ -389,7 +388,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     // leaves one without the other.
     render::Scratch captions;
     if (o.subtitles) {
-        const std::string text = subtitlesFor(*o.subtitles, selection.frames, fps, stage);
+        const std::string text = subtitlesFor(*o.subtitles, selection.frames, fps, composer);
         if (render::interrupted())
             return failWith(interruptedNote(o), kInterrupted);
         if (auto problem = captions.create(*o.subtitles, render::Scratch::Kind::File))
@@ -509,7 +508,7 @@ static int run(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
     int qtArgc = 1;
-    QApplication application(qtArgc, argv);
+    QGuiApplication application(qtArgc, argv);
     kit::installResources(programResources());
     if (options.listFonts)
         return listFonts(options);
@@ -568,12 +567,12 @@ static int run(int argc, char** argv)
     Inputs inputs;
     if (const auto problem = render::readInputs(options, inputs))
         return failWith(*problem);
-    Stage stage(options, inputs);
-    if (!stage.crawl.BackBuffer || !stage.crawl.BackBuffer->hasImage())
+    FrameComposer composer(render::composerSettingsOf(options, inputs));
+    if (!composer.ready())
         return failWith("cannot make a frame of " + std::to_string(options.width) + "x" +
                         std::to_string(options.height) + " pixels (not enough memory)");
-    if (!stage.opening.error().empty())
-        return failWith(stage.opening.error());
+    if (!composer.opening().error().empty())
+        return failWith(composer.opening().error());
     if (options.saveScene) {
         if (const auto problem = saveScene(*options.saveScene, options, inputs))
             return failWith(*problem);
@@ -581,8 +580,8 @@ static int run(int argc, char** argv)
             return 0;
     }
     if (options.countFrames)
-        return countFrames(options, stage, sound);
-    return options.geometry ? printGeometry(options, stage) : renderFrames(options, *target, stage, sound);
+        return countFrames(options, composer, sound);
+    return options.geometry ? printGeometry(options, composer) : renderFrames(options, *target, composer, sound);
 }
 
 int main(int argc, char** argv)

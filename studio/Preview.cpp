@@ -1,9 +1,11 @@
-// The preview: a stage at the widget's size, rebuilt when the scene changes.
+// The preview: a composer at the widget's size, made anew on its own thread when the
+// scene changes.
 #include "studio/Preview.h"
 
 #include "render/OutputTarget.h"
 #include "render/Transparency.h"
 #include "studio/Document.h"
+#include "kit/TFontRec.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -35,12 +37,18 @@ Preview::Preview(Document& document, QWidget* parent) : QWidget(parent), m_docum
     m_playTimer.setInterval(kFrameMs);
     connect(&m_playTimer, &QTimer::timeout, this, &Preview::tick);
     connect(&m_document, &Document::changed, this, &Preview::documentChanged);
+    kit::screenDpiY();  // read on this thread, before any preparation asks for it
     m_clock.start();
     m_playTimer.start();
     m_rebuildTimer.start();
 }
 
-Preview::~Preview() = default;
+Preview::~Preview()
+{
+    // What the thread is making is dropped with the window.
+    if (m_worker.joinable())
+        m_worker.join();
+}
 
 double Preview::totalSeconds() const
 {
@@ -56,7 +64,17 @@ void Preview::documentChanged(bool textChanged)
 void Preview::rebuildNow()
 {
     m_rebuildTimer.stop();
-    rebuild();
+    finishWorker();
+    m_changedMeanwhile = false;
+    Build build;
+    build.generation = ++m_generation;
+    build.soundKey = m_soundKey;
+    build.sound = m_sound;
+    render::RenderOptions o = m_document.renderOptions();
+    const QSize size = frameSize();
+    o.width = size.width();
+    o.height = size.height();
+    adopt(prepare(std::move(o), std::move(build)));
 }
 
 QSize Preview::frameSize() const
@@ -68,68 +86,124 @@ QSize Preview::frameSize() const
 
 void Preview::rebuild()
 {
+    if (m_worker.joinable()) {
+        m_changedMeanwhile = true;
+        return;
+    }
+    Build build;
+    build.generation = ++m_generation;
+    build.soundKey = m_soundKey;
+    build.sound = m_sound;
     render::RenderOptions o = m_document.renderOptions();
     const QSize size = frameSize();
     o.width = size.width();
     o.height = size.height();
+    m_worker = std::thread([this, o = std::move(o), build = std::move(build)]() mutable {
+        Build made = prepare(std::move(o), std::move(build));
+        {
+            const std::lock_guard lock(m_doneMutex);
+            m_done = std::move(made);
+        }
+        // Handed back on the window's thread; dropped if the window has gone by then.
+        QMetaObject::invokeMethod(this, [this] {
+            finishWorker();
+            if (m_changedMeanwhile) {
+                m_changedMeanwhile = false;
+                rebuild();
+            }
+        }, Qt::QueuedConnection);
+    });
+}
+
+// Waits for the preparation under way, and takes what it made unless a newer one
+// replaced it.
+void Preview::finishWorker()
+{
+    if (!m_worker.joinable())
+        return;
+    m_worker.join();
+    std::optional<Build> made;
+    {
+        const std::lock_guard lock(m_doneMutex);
+        made.swap(m_done);
+    }
+    if (made && made->generation == m_generation)
+        adopt(std::move(*made));
+}
+
+Preview::Build Preview::prepare(render::RenderOptions o, Build build)
+{
     o.maxFrames = kMaxPreviewFrames;
-    m_problem.clear();
-    m_stage.reset();
-    m_frames.clear();
+    build.transparent = o.noPicture;
     render::Inputs inputs;
     std::optional<render::SoundTrack> sound;
     std::optional<std::string> problem = render::readInputs(o, inputs);
-    QString warning;
     if (!problem && o.audio) {
         // Read once for each file (and each change to it), not for every change made.
         const QFileInfo file(QString::fromStdString(*o.audio));
         const QString key = file.absoluteFilePath() + QLatin1Char('|') + QString::number(file.size()) +
                             QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch());
-        if (key != m_soundKey) {
-            m_soundKey = key;
-            m_sound = render::probeSound(*o.audio, 0);
+        if (key != build.soundKey) {
+            build.soundKey = key;
+            build.sound = render::probeSound(*o.audio, 0);
         }
-        if (const auto* reason = std::get_if<std::string>(&m_sound)) {
+        if (const auto* reason = std::get_if<std::string>(&build.sound)) {
             // Without the sound's length the pass cannot be fitted to it; otherwise the
             // preview goes on, and the export will say the same.
             if (o.durationFromSound)
                 problem = *reason;
             else
-                warning = QString::fromStdString(*reason);
+                build.warning = QString::fromStdString(*reason);
         } else {
-            sound = std::get<render::SoundTrack>(m_sound);
+            sound = std::get<render::SoundTrack>(build.sound);
             sound->offsetSeconds = o.audioOffsetSeconds;
         }
     }
-    if (warning != m_warning) {
-        m_warning = warning;
-        emit warningChanged(m_warning);
+    if (!problem) {
+        // Its own fonts: the window draws the last preview's frames meanwhile.
+        build.composer = std::make_unique<render::FrameComposer>(render::composerSettingsOf(o, inputs), crawl::FontUse::Own);
+        if (!build.composer->ready())
+            problem = "not enough memory for a preview of " + std::to_string(o.width) + "x" + std::to_string(o.height);
+        else if (!build.composer->opening().error().empty())
+            problem = build.composer->opening().error();
     }
     if (!problem) {
-        m_stage = std::make_unique<render::Stage>(o, inputs);
-        if (!m_stage->opening.error().empty())
-            problem = m_stage->opening.error();
-    }
-    if (!problem) {
-        auto timeline = render::timelineOf(o, render::OutputKind::Video, *m_stage, sound);
+        auto timeline = render::timelineOf(o, render::OutputKind::Video, *build.composer, sound);
         if (const auto* reason = std::get_if<std::string>(&timeline)) {
             problem = *reason;
         } else {
             const auto& settings = std::get<scene::TimelineSettings>(timeline);
-            m_fps = scene::frameRate(settings);
-            auto frames = render::frameList(o, settings, *m_stage);
+            build.fps = scene::frameRate(settings);
+            auto frames = render::frameList(o, settings, *build.composer);
             if (const auto* reason = std::get_if<std::string>(&frames))
                 problem = *reason;
             else
-                m_frames = std::move(std::get<std::vector<scene::ExportFrame>>(frames));
+                build.frames = std::move(std::get<std::vector<scene::ExportFrame>>(frames));
         }
     }
     if (problem) {
-        m_problem = QString::fromStdString(*problem);
-        m_stage.reset();
-        m_frames.clear();
+        build.problem = QString::fromStdString(*problem);
+        build.composer.reset();
+        build.frames.clear();
+    } else {
+        build.composer->releaseOwnFonts();
     }
-    m_inputs = std::move(inputs);
+    return build;
+}
+
+void Preview::adopt(Build build)
+{
+    m_soundKey = build.soundKey;
+    m_sound = std::move(build.sound);
+    if (build.warning != m_warning) {
+        m_warning = build.warning;
+        emit warningChanged(m_warning);
+    }
+    m_problem = build.problem;
+    m_composer = std::move(build.composer);
+    m_frames = std::move(build.frames);
+    m_fps = build.fps;
+    m_transparent = build.transparent;
     if (m_restart)
         seek(0);
     else
@@ -174,7 +248,7 @@ void Preview::tick()
 
 void Preview::drawFrame()
 {
-    if (!m_stage || m_frames.empty()) {
+    if (!m_composer || m_frames.empty()) {
         m_frame = QImage();
         update();
         return;
@@ -182,13 +256,12 @@ void Preview::drawFrame()
     const size_t index = std::min(m_frames.size() - 1, size_t(std::max(0.0, std::floor(m_seconds * m_fps))));
     const scene::ExportFrame& moment = m_frames[index];
     QImage frame;
-    if (m_document.options().noPicture) {
+    if (m_transparent) {
         // The text alone, as a transparent export carries it.
-        const QImage overBlack = m_stage->compose(moment, render::kBlackBgr).copy();
-        frame = render::straightAlpha(overBlack, m_stage->compose(moment, render::kWhiteBgr));
+        const QImage overBlack = m_composer->compose(moment, render::kBlackRgb).copy();
+        frame = render::straightAlpha(overBlack, m_composer->compose(moment, render::kWhiteRgb));
     } else {
-        const bool picture = m_stage->crawl.Picture != nullptr;
-        frame = m_stage->compose(moment, picture ? crawl::demo::kColor : render::kBlackBgr);
+        frame = m_composer->compose(moment, render::kBlackRgb);
     }
     if (moment.brightness < 1)
         frame = render::faded(frame, moment.brightness);

@@ -1,5 +1,7 @@
-// The live preview: the opening drawn by the crawl element itself at the preview's size,
-// playing in real time, with the time to scrub.
+// The live preview: the opening drawn by the renderer's own composer at the preview's
+// size, playing in real time, with the time to scrub. What a change sets in motion (the
+// files read, the text laid out, the pass planned) is done on a thread of its own, so
+// that a long text never stops the window.
 #pragma once
 
 #include "render/Composition.h"
@@ -9,7 +11,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace studio {
 
@@ -29,12 +33,15 @@ public:
     const QString& problem() const { return m_problem; }
     // What is wrong but does not stop the preview (a sound that cannot be read), or empty.
     const QString& warning() const { return m_warning; }
-    // The stage that draws the frames (none while the scene cannot be shown).
-    render::Stage* stage() { return m_stage.get(); }
+    // The composer that draws the frames (none while the scene cannot be shown).
+    render::FrameComposer* composer() { return m_composer.get(); }
+    // Whether a change is still being prepared on the preview's thread.
+    bool isPreparing() const { return m_worker.joinable(); }
     // The frame last drawn, at the preview's own size.
     const QImage& frame() const { return m_frame; }
 
-    // Makes the preview follow the document now instead of after its short pause.
+    // Makes the preview follow the document now instead of after its short pause, and
+    // waits until it does.
     void rebuildNow();
 
     QSize sizeHint() const override { return {640, 360}; }
@@ -54,25 +61,48 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What one preparation makes of a copy of the scene.
+    struct Build {
+        uint64_t generation = 0;
+        std::unique_ptr<render::FrameComposer> composer;
+        std::vector<scene::ExportFrame> frames;
+        double fps = 30;
+        bool transparent = false;
+        QString problem, warning;
+        // The sound file last read (its path, size and time) and what it gave.
+        QString soundKey;
+        std::variant<render::SoundTrack, std::string> sound;
+    };
+    static Build prepare(render::RenderOptions o, Build build);
+
     void documentChanged(bool textChanged);
     void rebuild();
+    void finishWorker();
+    void adopt(Build build);
     void tick();
     void drawFrame();
     QSize frameSize() const;
 
     Document& m_document;
-    std::unique_ptr<render::Stage> m_stage;
-    render::Inputs m_inputs;
+    std::unique_ptr<render::FrameComposer> m_composer;
     std::vector<scene::ExportFrame> m_frames;
     double m_fps = 30;
+    bool m_transparent = false;
     double m_seconds = 0;
     bool m_playing = true;
     bool m_restart = true;
     QString m_problem;
     QString m_warning;
-    QString m_soundKey;  // the sound file last read, its size and time
+    QString m_soundKey;
     std::variant<render::SoundTrack, std::string> m_sound;
     QImage m_frame;
+    // The preparation under way, what it made once done, and whether the scene changed
+    // meanwhile (another follows then).
+    std::thread m_worker;
+    std::mutex m_doneMutex;
+    std::optional<Build> m_done;
+    uint64_t m_generation = 0;
+    bool m_changedMeanwhile = false;
     QTimer m_rebuildTimer;  // a short pause after a change, so that typing stays smooth
     QTimer m_playTimer;
     QElapsedTimer m_clock;

@@ -2,6 +2,8 @@
 #include "crawl/DemoCrawl.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
+#include "kit/TFontRec.h"
+#include "render/FrameComposer.h"
 #include "render/GeometryJson.h"
 #include "render/RenderOptions.h"
 
@@ -198,22 +200,19 @@ TEST(RenderProgram, FrameEqualsTheCrawlElements)
 // trapezoid that its ink spans.
 TEST(RenderAlign, JustifiedLinesReachBothEdges)
 {
-    QWidget form;
-    crawl::TOBTrelvin crawl(&form);
-    crawl.Width = 800;
-    crawl.Height = 500;
-    crawl.Font = crawl::demo::kFont;
-    crawl.Color = 0;  // black, and no picture
-    crawl.Text = "one two three four five\r\nab cd ef\r\nlast\r\n";
-    crawl.Encoding = kit::TextEncoding::Utf8;
-    crawl.Align = crawl::LineAlign::Justify;
-    crawl.Angle = 20;
-    crawl.Init();
-    crawl.DrawBackground();
+    render::ComposerSettings settings;  // no picture: over black
+    settings.width = 800;
+    settings.height = 500;
+    settings.family = crawl::demo::kFont.face;
+    settings.fontEmPx = -kit::fontHeightPx(crawl::demo::kFont.sizePt, kit::screenDpiY());
+    settings.text = "one two three four five\r\nab cd ef\r\nlast\r\n";
+    settings.align = crawl::LineAlign::Justify;
+    settings.angleDeg = 20;
+    render::FrameComposer composer(settings);
     const float position = 40;
-    ASSERT_TRUE(crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, 20, position));
-    const auto geometry = crawl.LinesGeometry(crawl.BackBuffer->canvas(), crawl.clientRect(), crawl.Text, 20, position);
-    const QImage& frame = crawl.BackBuffer->image();
+    const QImage frame = composer.draw(position, render::kBlackRgb);
+    const auto geometry = composer.fullGeometryAt(position);
+    ASSERT_TRUE(geometry.result);
     struct Span {
         double left, right;  // of the trapezoid's width at the ink's rows
     };

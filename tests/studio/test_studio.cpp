@@ -1,7 +1,6 @@
 // The studio's window: its controls reach the preview and the scene, scenes open and save
 // whole, unsaved changes are guarded, and exports run, finish and cancel cleanly.
-#include "crawl/obTrelvin.h"
-#include "kit/Colors.h"
+#include "render/FrameComposer.h"
 #include "studio/Document.h"
 #include "studio/ExportDialog.h"
 #include "studio/MainWindow.h"
@@ -57,7 +56,7 @@ TEST(Studio, StartsWithTheBuiltInStoryMoving)
     window.preview().rebuildNow();
     EXPECT_EQ(window.editor().toPlainText(), studio::builtInStory());
     EXPECT_FALSE(window.document().isModified());
-    ASSERT_NE(window.preview().stage(), nullptr) << window.preview().problem().toStdString();
+    ASSERT_NE(window.preview().composer(), nullptr) << window.preview().problem().toStdString();
     EXPECT_TRUE(window.preview().isPlaying());
     EXPECT_GT(window.preview().totalSeconds(), 10);
 }
@@ -90,17 +89,17 @@ TEST(Studio, ControlsReachThePreviewAndTheScene)
     EXPECT_NE(scene.find("\"color\": \"#FF0000\""), std::string::npos);
     EXPECT_TRUE(window.document().isModified());
     EXPECT_TRUE(window.isWindowModified());
-    render::Stage* stage = window.preview().stage();
-    ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->crawl.Angle, 50);
-    EXPECT_EQ(stage->crawl.Font.color, kit::swapRedAndBlue(0xFF0000)) << "the element draws in the new colour";
-    EXPECT_EQ(stage->crawl.Align, crawl::LineAlign::Justify);
+    render::FrameComposer* composer = window.preview().composer();
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->settings().angleDeg, 50);
+    EXPECT_EQ(composer->settings().colorRgb, 0xFF0000u) << "the composer draws in the new colour";
+    EXPECT_EQ(composer->settings().align, crawl::LineAlign::Justify);
     EXPECT_DOUBLE_EQ(window.preview().seconds(), 5) << "a look change keeps the pass where it is";
 
     window.editor().setPlainText("ONE LINE OF MY OWN");
     window.preview().rebuildNow();
     EXPECT_EQ(window.document().text(), "ONE LINE OF MY OWN");
-    EXPECT_NE(window.preview().stage()->crawl.Text.find("ONE LINE OF MY OWN"), std::string::npos);
+    EXPECT_NE(window.preview().composer()->settings().text.find("ONE LINE OF MY OWN"), std::string::npos);
     EXPECT_DOUBLE_EQ(window.preview().seconds(), 0) << "a new text starts the pass again";
 
     // The frame shows it: red ink somewhere once the line has risen.
@@ -114,16 +113,51 @@ TEST(Studio, ControlsReachThePreviewAndTheScene)
     EXPECT_GT(red, 50);
 }
 
+// A long text is read, laid out and planned on the preview's own thread: the window
+// goes on meanwhile (this test runs its checks then) showing the last preview, takes the
+// new one when it is ready, follows a change made meanwhile, and can close meanwhile.
+TEST(Studio, ALongTextIsPreparedBesideTheWindow)
+{
+    QString longText;
+    for (int i = 0; i < 100000; ++i)
+        longText += QStringLiteral("LINE %1\n").arg(i);
+    {
+        studio::MainWindow window;
+        makeQuick(window.document());
+        window.preview().rebuildNow();
+        ASSERT_NE(window.preview().composer(), nullptr);
+        const std::string shown = window.preview().composer()->settings().text;
+
+        window.document().setText(longText);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.preview().isPreparing(); }, 60000));
+        ASSERT_NE(window.preview().composer(), nullptr);
+        EXPECT_EQ(window.preview().composer()->settings().text, shown) << "the last preview plays on";
+        EXPECT_FALSE(window.preview().frame().isNull());
+
+        window.document().setText(QStringLiteral("THE LAST WORD"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !window.preview().isPreparing() && window.preview().composer() != nullptr &&
+                       window.preview().composer()->settings().text.find("THE LAST WORD") != std::string::npos;
+            },
+            60000))
+            << "the change made meanwhile is shown once it is ready";
+    }
+    studio::MainWindow closing;
+    closing.document().setText(longText);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closing.preview().isPreparing(); }, 60000));
+}
+
 TEST(Studio, ABadSettingIsShownNotFatal)
 {
     studio::MainWindow window;
     window.document().edit([](render::RenderOptions& o) { o.pictureFile = "/no/such/picture.png"; });
     window.preview().rebuildNow();
-    EXPECT_EQ(window.preview().stage(), nullptr);
+    EXPECT_EQ(window.preview().composer(), nullptr);
     EXPECT_TRUE(window.preview().problem().contains("cannot read the picture /no/such/picture.png"));
     window.document().edit([](render::RenderOptions& o) { o.pictureFile.reset(); });
     window.preview().rebuildNow();
-    EXPECT_NE(window.preview().stage(), nullptr);
+    EXPECT_NE(window.preview().composer(), nullptr);
 }
 
 TEST(Studio, ASoundThatCannotBeReadIsSaidAndThePreviewGoesOn)
@@ -136,11 +170,11 @@ TEST(Studio, ASoundThatCannotBeReadIsSaidAndThePreviewGoesOn)
     studio::MainWindow window;
     window.openFile(bogus.fileName());
     window.preview().rebuildNow();
-    EXPECT_NE(window.preview().stage(), nullptr);
+    EXPECT_NE(window.preview().composer(), nullptr);
     EXPECT_FALSE(window.preview().warning().isEmpty());
     window.document().edit([](render::RenderOptions& o) { o.durationFromSound = true; });
     window.preview().rebuildNow();
-    EXPECT_EQ(window.preview().stage(), nullptr) << "a pass cannot be fitted to it";
+    EXPECT_EQ(window.preview().composer(), nullptr) << "a pass cannot be fitted to it";
     EXPECT_FALSE(window.preview().problem().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The crawl element on an offscreen form: its inputs, its tick, its background and its frames.
 #include "crawl/CrawlGeometry.h"
 #include "crawl/DemoCrawl.h"
+#include "crawl/LineRenderer.h"
 #include "crawl/obTrelvin.h"
 #include "kit/Cp1251.h"
 #include "kit/Resources.h"
@@ -330,10 +331,11 @@ TEST_F(CrawlFixture, FilledPixelsLieInsideTheFilledTrapezoids)
     }
 }
 
-TEST_F(CrawlFixture, AnElementThatDrewOtherTextsDrawsAsAFreshOne)
+TEST_F(CrawlFixture, ARendererThatDrewOtherTextsDrawsAsAFreshOne)
 {
-    // What an element keeps between frames (measurements, line layouts) must follow the
-    // text and its encoding: after drawing one, the next is drawn as a new element would.
+    // What a line renderer keeps between frames (measurements, line layouts) must follow
+    // the text and its encoding: after drawing one, the next is drawn as a new renderer
+    // would.
     const std::string first = kit::LoadTextResource("Str1");
     const std::string second = kit::LoadTextResource("Str2");
     const std::string utf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\nWORLD";
@@ -350,21 +352,20 @@ TEST_F(CrawlFixture, AnElementThatDrewOtherTextsDrawsAsAFreshOne)
         {"a text with fewer lines", second + "\r\n" + first, kit::TextEncoding::Cp1251, "A\r\nB",
          kit::TextEncoding::Cp1251},
     };
-    auto frame = [](TOBTrelvin& crawl, const std::string& text) {
-        crawl.DrawBackground();
-        crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), text, 35, 30);
-        return crawl.BackBuffer->image().copy();
+    // The element gives the backdrop and the font; the renderers draw over it.
+    TOBTrelvin& host = makeCrawl(384, 261, demoPicture(), "");
+    auto frame = [&host](crawl::LineRenderer& renderer, const std::string& text, kit::TextEncoding encoding) {
+        host.DrawBackground();
+        renderer.draw(host.BackBuffer->canvas().font, host.BackBuffer->pixels(), host.clientRect(), text,
+                      {encoding}, 0xFFFF00, 35, 30);
+        return host.BackBuffer->image().copy();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shows);
-        TOBTrelvin& reused = makeCrawl(384, 261, demoPicture(), "");
-        reused.Encoding = c.beforeEncoding;
-        frame(reused, c.before);
-        reused.Encoding = c.afterEncoding;
-        const QImage again = frame(reused, c.after);
-        TOBTrelvin& fresh = makeCrawl(384, 261, demoPicture(), "");
-        fresh.Encoding = c.afterEncoding;
-        EXPECT_TRUE(again == frame(fresh, c.after));
+        crawl::LineRenderer reused, fresh;
+        frame(reused, c.before, c.beforeEncoding);
+        const QImage again = frame(reused, c.after, c.afterEncoding);
+        EXPECT_TRUE(again == frame(fresh, c.after, c.afterEncoding));
     }
 }
 

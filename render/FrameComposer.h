@@ -1,0 +1,101 @@
+// The frame composer: every frame of an opening (intro, crawl, headings, title) drawn
+// at any size, straight from the crawl's line renderer and geometry, with no window.
+// The renderer and the studio's preview draw through it.
+#pragma once
+
+#include "crawl/CrawlGeometry.h"
+#include "crawl/LineAlign.h"
+#include "crawl/LineRenderer.h"
+#include "gfx/Bitmap.h"
+#include "scene/Opening.h"
+#include "scene/Timeline.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace render {
+
+inline constexpr uint32_t kBlackRgb = 0x000000, kWhiteRgb = 0xFFFFFF;
+
+// What the composer draws, in the product's own units.
+struct ComposerSettings {
+    int width = 0, height = 0;               // the frame, in pixels
+    std::string text;                        // UTF-8, lines ended by CR LF
+    std::shared_ptr<const QImage> picture;   // none: the frame is filled with a colour
+    bool tile = false;                       // tile the picture instead of stretching it
+    std::string family;                      // an installed family, or a font file's absolute path
+    int fontEmPx = 0;                        // the crawl's em height
+    uint32_t colorRgb = 0xFFFF00;            // the crawl's text
+    int32_t angleDeg = 35;
+    crawl::LineAlign align = crawl::LineAlign::Center;
+    long double minFilledHeightPx = crawl::kMinFilledHeightPx;
+    // The opening's other parts, with their faces found and their colours settled.
+    scene::IntroSettings intro;
+    scene::TitleSettings title;
+    scene::HeadingSettings headings;
+};
+
+class FrameComposer {
+public:
+    // `fonts`: FontUse::Own for a composer made on one thread and drawn on another while
+    // others draw too.
+    explicit FrameComposer(ComposerSettings settings, crawl::FontUse fonts = crawl::FontUse::Shared);
+
+    // For a composer made with FontUse::Own: gives its fonts up on the thread that made
+    // it, before that thread ends, so that another can draw with it (with the shared fonts).
+    void releaseOwnFonts() { m_lines.releaseOwnFonts(); }
+
+    // Whether the frame's memory could be had; without it nothing is drawn.
+    bool ready() const { return m_frame.hasImage(); }
+    const ComposerSettings& settings() const { return m_settings; }
+    const scene::OpeningPainter& opening() const { return m_opening; }
+
+    // The text's line height and block width (the same at every position).
+    float lineHeight() const { return m_lineHeight; }
+    float blockWidth() const { return m_blockWidth; }
+    // Where the crawl's lines recede to, which the title recedes toward too.
+    double horizonX() const { return m_horizonX; }
+    double horizonY() const { return m_horizonY; }
+    // How long the intro lasts before the crawl starts.
+    double introSeconds() const;
+
+    // Whether anything of the crawl is still to come or filled: the pass's end.
+    scene::FilledAt filledAt();
+    // The text's own position when the crawl (headings and text) has risen `position`.
+    float textPosition(float position) const { return float(double(position) - m_textDelayPct); }
+    // The text's lines at its own position, up to the last that can matter.
+    crawl::CrawlGeometry textGeometryAt(float textPositionPct);
+    // The text's lines with the crawl risen `position`; none while they are still below.
+    crawl::CrawlGeometry geometryAt(float position);
+    // Every line of the text at its own position.
+    crawl::CrawlGeometry fullGeometryAt(float textPositionPct);
+    // The text's measured block.
+    gfx::SizeF measuredBlock();
+
+    // The backdrop alone, over `fillRgb` where there is no picture.
+    const QImage& background(uint32_t fillRgb);
+    // The crawl at `position` without the title, over `fillRgb`.
+    QImage draw(float position, uint32_t fillRgb);
+    // One frame of the opening: the intro on the backdrop, or the crawl with the title
+    // receding over it.
+    QImage compose(const scene::ExportFrame& moment, uint32_t fillRgb);
+
+private:
+    crawl::LineSettings lineSettings() const;
+    gfx::RectI frameRect() const { return {0, 0, m_settings.width, m_settings.height}; }
+
+    ComposerSettings m_settings;
+    gfx::FontSpec m_font;
+    crawl::LineRenderer m_lines;
+    gfx::Bitmap m_frame;
+    std::unique_ptr<gfx::Bitmap> m_picture;
+    scene::OpeningPainter m_opening;
+    float m_lineHeight = 0, m_blockWidth = 0;
+    double m_textDelayPct = 0;
+    double m_horizonX = 0, m_horizonY = 0;
+};
+
+} // namespace render
