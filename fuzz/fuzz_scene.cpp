@@ -1,5 +1,5 @@
 // Fuzz target: the scene file reader on any bytes. It refuses with a reason or gives
-// options, and a scene it reads is written back to a file that reads as the same scene.
+// a scene, and a scene it reads is written back to a file that reads as the same scene.
 #include "render/SceneFile.h"
 
 #include <string>
@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
         return 0;
     }
-    const render::RenderOptions& options = std::get<render::RenderOptions>(read);
+    const scene::Scene& options = std::get<scene::Scene>(read);
     const std::string written = render::sceneJson(options, options.textContent);
     const auto again = render::readScene(QByteArray::fromStdString(written), QStringLiteral("/scenes/here"));
-    if (!std::holds_alternative<render::RenderOptions>(again))
+    if (!std::holds_alternative<scene::Scene>(again))
         __builtin_trap();
-    const render::RenderOptions& back = std::get<render::RenderOptions>(again);
+    const scene::Scene& back = std::get<scene::Scene>(again);
     if (render::sceneJson(back, back.textContent) != written)
         __builtin_trap();
     return 0;

@@ -77,7 +77,7 @@ void hintAtLongLines(const std::string& text, kit::TextEncoding encoding)
 
 } // namespace
 
-std::optional<std::string> readText(const RenderOptions& o, Inputs& in)
+std::optional<std::string> readText(const scene::Scene& o, Inputs& in)
 {
     QByteArray bytes;
     if (o.textContent) {
@@ -108,7 +108,7 @@ std::optional<std::string> readText(const RenderOptions& o, Inputs& in)
     return std::nullopt;
 }
 
-std::optional<std::string> readPicture(const RenderOptions& o, Inputs& in)
+std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
 {
     if (o.noPicture)
         return std::nullopt;
@@ -165,7 +165,7 @@ std::optional<std::string> resolveFace(const std::string& given, const std::stri
 
 } // namespace
 
-std::optional<std::string> resolveFont(const RenderOptions& o, Inputs& in)
+std::optional<std::string> resolveFont(const scene::Scene& o, Inputs& in)
 {
     in.family = o.font;
     if (!o.fontGiven)
@@ -175,7 +175,7 @@ std::optional<std::string> resolveFont(const RenderOptions& o, Inputs& in)
 
 // The intro, title and headings: their texts read, their faces found (the crawl's where
 // none is given) and their colours settled (the crawl's, the intro's own excepted).
-std::optional<std::string> readOpening(const RenderOptions& o, Inputs& in)
+std::optional<std::string> readOpening(const scene::Scene& o, Inputs& in)
 {
     in.intro = o.intro;
     in.title = o.title;
@@ -202,7 +202,7 @@ std::optional<std::string> readOpening(const RenderOptions& o, Inputs& in)
     return std::nullopt;
 }
 
-ComposerSettings composerSettingsOf(const RenderOptions& o, const Inputs& in)
+ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
 {
     ComposerSettings settings;
     settings.width = o.width;
@@ -228,7 +228,7 @@ ComposerSettings composerSettingsOf(const RenderOptions& o, const Inputs& in)
 
 // The export's timing: the options' rate, or 30 frames a second for a video and the
 // demo's 30 ms frames for the rest; with --duration, the speed that fills it.
-std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOptions& o, std::optional<OutputKind> kind,
+std::variant<scene::TimelineSettings, std::string> timelineOf(const scene::Scene& o, std::optional<OutputKind> kind,
                                                               FrameComposer& composer, const std::optional<SoundTrack>& sound)
 {
     scene::TimelineSettings timeline;
@@ -259,17 +259,17 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOption
     return timeline;
 }
 
-std::variant<std::vector<scene::ExportFrame>, std::string> frameList(const RenderOptions& o,
+std::variant<std::vector<scene::ExportFrame>, std::string> frameList(int maxFrames,
                                                                    const scene::TimelineSettings& timeline,
                                                                    FrameComposer& composer)
 {
-    const std::string tooMany = "the export takes more than " + std::to_string(o.maxFrames) +
+    const std::string tooMany = "the export takes more than " + std::to_string(maxFrames) +
                                 " frames; raise --max-frames, or pick one with --position or --frame";
     const double fps = scene::frameRate(timeline), intro = composer.introSeconds();
     const int64_t introFrames = intro > 0 ? std::llround(intro * fps) : 0;
-    if (introFrames > o.maxFrames)
+    if (introFrames > maxFrames)
         return tooMany;
-    auto frames = scene::exportFrames(timeline, composer.filledAt(), o.maxFrames - int(introFrames));
+    auto frames = scene::exportFrames(timeline, composer.filledAt(), maxFrames - int(introFrames));
     if (!frames)
         return tooMany;
     scene::addIntro(*frames, fps, intro);
@@ -293,7 +293,7 @@ QImage faded(const QImage& frame, float brightness)
     return out;
 }
 
-std::optional<std::string> readInputs(const RenderOptions& o, Inputs& in)
+std::optional<std::string> readInputs(const scene::Scene& o, Inputs& in)
 {
     for (const auto& read : {readText, readPicture, resolveFont, readOpening}) {
         if (auto problem = read(o, in))

@@ -34,27 +34,27 @@ struct Inputs {
 };
 
 // Each reads what the options name into `in`, or says why it cannot.
-std::optional<std::string> readText(const RenderOptions& o, Inputs& in);
-std::optional<std::string> readPicture(const RenderOptions& o, Inputs& in);
-std::optional<std::string> resolveFont(const RenderOptions& o, Inputs& in);
-std::optional<std::string> readOpening(const RenderOptions& o, Inputs& in);
+std::optional<std::string> readText(const scene::Scene& o, Inputs& in);
+std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in);
+std::optional<std::string> resolveFont(const scene::Scene& o, Inputs& in);
+std::optional<std::string> readOpening(const scene::Scene& o, Inputs& in);
 // All four, in order.
-std::optional<std::string> readInputs(const RenderOptions& o, Inputs& in);
+std::optional<std::string> readInputs(const scene::Scene& o, Inputs& in);
 
 // What the composer draws for these options and inputs. Unless a font size is given,
 // the composition scales with the frame's height: the font and the smallest filled
 // height grow from the demo's at its 261 px high crawl, so that any size shows what the
 // demo shows and a pass has the same frames at every size.
-ComposerSettings composerSettingsOf(const RenderOptions& o, const Inputs& in);
+ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in);
 
 // The export's timing: the options' rate, or 30 frames a second for a video and the
 // demo's 30 ms frames for the rest; with a duration, the speed that fills it.
-std::variant<scene::TimelineSettings, std::string> timelineOf(const RenderOptions& o, std::optional<OutputKind> kind,
+std::variant<scene::TimelineSettings, std::string> timelineOf(const scene::Scene& o, std::optional<OutputKind> kind,
                                                               FrameComposer& composer,
                                                               const std::optional<SoundTrack>& sound = {});
 
 // Every frame of the export, the intro's first, or why there are too many.
-std::variant<std::vector<scene::ExportFrame>, std::string> frameList(const RenderOptions& o,
+std::variant<std::vector<scene::ExportFrame>, std::string> frameList(int maxFrames,
                                                                    const scene::TimelineSettings& timeline,
                                                                    FrameComposer& composer);
 

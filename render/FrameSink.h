@@ -3,6 +3,7 @@
 
 #include "render/Quantizer.h"
 #include "render/SoundTrack.h"
+#include "render/VideoEncoding.h"
 
 #include <QImage>
 
@@ -43,7 +44,6 @@ private:
 };
 
 struct OutputTarget;
-enum class Quality;
 
 // How a sink writes: `fps` frames a second, a video's quality, whether frames carry
 // alpha, and the number of a sequence's first frame.

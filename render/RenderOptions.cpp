@@ -185,9 +185,10 @@ interrupted run leaves nothing half-written, and nothing is overwritten without
 )";
 }
 
-Result parseOptions(const std::vector<std::string>& arguments, const RenderOptions& base)
+Result parseOptions(const std::vector<std::string>& arguments, const scene::Scene& base)
 {
-    RenderOptions o = base;
+    RenderOptions o;
+    o.scene = base;
     using Handler = std::function<std::optional<std::string>(const std::string&)>;
     auto number = [](auto& target, auto check) -> Handler {
         return [&target, check](const std::string& v) -> std::optional<std::string> {
@@ -250,17 +251,17 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
     int lines = 0, sizePt = 0, frame = 0, wrap = 0;
     std::pair<int, int> block;
     const std::map<std::string, Handler> withValue = {
-        {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height, kMaxSidePx); }},
-        {"--angle", number(o.angleDeg, always)},
+        {"--size", [&](const std::string& v) { return parseSize(v, o.scene.width, o.scene.height, kMaxSidePx); }},
+        {"--angle", number(o.scene.angleDeg, always)},
         {"--text", [&](const std::string& v) {
-             o.textFile = v;
-             o.textContent.reset();
+             o.scene.textFile = v;
+             o.scene.textContent.reset();
              return std::optional<std::string>();
          }},
         {"--wrap", number(wrap, [&](int v) -> std::optional<std::string> {
              if (auto problem = range(0, kMaxWrapColumns)(v))
                  return problem;
-             o.wrapColumns = v;
+             o.scene.wrapColumns = v;
              return std::nullopt;
          })},
         {"--align",
@@ -276,7 +277,7 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
              const auto found = names.find(name);
              if (found == names.end())
                  return "expects center, left, right or justify, got '" + v + "'";
-             o.align = found->second;
+             o.scene.align = found->second;
              return std::nullopt;
          }},
         {"--encoding",
@@ -285,69 +286,69 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
              for (const char c : v)
                  name += char(std::tolower(static_cast<unsigned char>(c)));
              if (name == "utf-8" || name == "utf8")
-                 o.encoding = kit::TextEncoding::Utf8;
+                 o.scene.encoding = kit::TextEncoding::Utf8;
              else if (name == "cp1251" || name == "windows-1251")
-                 o.encoding = kit::TextEncoding::Cp1251;
+                 o.scene.encoding = kit::TextEncoding::Cp1251;
              else
                  return "expects utf-8 or cp1251, got '" + v + "'";
              return std::nullopt;
          }},
         {"--picture",
          [&](const std::string& v) {
-             o.noPicture = v == "none";
-             o.pictureFile = o.noPicture ? std::nullopt : std::optional(v);
+             o.scene.noPicture = v == "none";
+             o.scene.pictureFile = o.scene.noPicture ? std::nullopt : std::optional(v);
              return std::optional<std::string>();
          }},
         {"--font",
          [&](const std::string& v) {
-             o.font = v;
-             o.fontGiven = true;
+             o.scene.font = v;
+             o.scene.fontGiven = true;
              return std::optional<std::string>();
          }},
         {"--size-pt", number(sizePt, [&](int v) -> std::optional<std::string> {
              if (auto problem = range(1, kMaxSizePt)(v))
                  return problem;
-             o.sizePt = v;
+             o.scene.sizePt = v;
              return std::nullopt;
          })},
-        {"--color", [&](const std::string& v) { return parseColor(v, o.colorRgb); }},
+        {"--color", [&](const std::string& v) { return parseColor(v, o.scene.colorRgb); }},
         {"--speed", number(speed, [&](long double v) -> std::optional<std::string> {
              if (!std::isfinite(v) || v <= 0 || v > kMaxSpeedPct)
                  return "must be above 0 and at most 100 (percent of the height per tick)";
-             o.speedPct = v;
+             o.scene.speedPct = v;
              if (!durationGiven)
-                 o.duration.reset(), o.durationFromSound = false;  // a scene's duration gives way
+                 o.scene.duration.reset(), o.scene.durationFromSound = false;  // a scene's duration gives way
              return std::nullopt;
          })},
         {"--fps", number(fps, [&](double v) -> std::optional<std::string> {
              if (!std::isfinite(v) || v < kMinFps || v > kMaxFps)
                  return "must be 1 to 240 frames a second";
-             o.fps = v;
+             o.scene.fps = v;
              return std::nullopt;
          })},
         {"--duration",
          [&, seconds = number(duration, [&](double v) -> std::optional<std::string> {
               if (!std::isfinite(v) || v <= 0 || v > kMaxSeconds)
                   return "must be above 0 and at most 36000 seconds, or audio";
-              o.duration = v;
+              o.scene.duration = v;
               return std::nullopt;
           })](const std::string& v) -> std::optional<std::string> {
              durationGiven = true;
-             o.duration.reset();
-             o.durationFromSound = false;
+             o.scene.duration.reset();
+             o.scene.durationFromSound = false;
              if (v == "audio") {
-                 o.durationFromSound = true;
+                 o.scene.durationFromSound = true;
                  return std::nullopt;
              }
              return seconds(v);
          }},
-        {"--audio", [&](const std::string& v) { o.audio = v; return std::optional<std::string>(); }},
-        {"--audio-offset", number(o.audioOffsetSeconds, [](double v) -> std::optional<std::string> {
+        {"--audio", [&](const std::string& v) { o.scene.audio = v; return std::optional<std::string>(); }},
+        {"--audio-offset", number(o.scene.audioOffsetSeconds, [](double v) -> std::optional<std::string> {
              if (!std::isfinite(v) || std::fabs(v) > kMaxSeconds)
                  return "must be -36000 to 36000 seconds";
              return std::nullopt;
          })},
-        {"--hold", seconds(o.holdSeconds, 0)},
+        {"--hold", seconds(o.scene.holdSeconds, 0)},
         {"--quality",
          [&](const std::string& v) -> std::optional<std::string> {
              const std::map<std::string, Quality> names = {
@@ -355,27 +356,27 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
              const auto found = names.find(v);
              if (found == names.end())
                  return "expects draft, good or best, got '" + v + "'";
-             o.quality = found->second;
+             o.scene.quality = found->second;
              return std::nullopt;
          }},
-        {"--fade-out", seconds(o.fadeOutSeconds, 0)},
+        {"--fade-out", seconds(o.scene.fadeOutSeconds, 0)},
         {"--gif-palette",
          [&](const std::string& v) -> std::optional<std::string> {
              if (v != "whole" && v != "frame")
                  return "expects whole or frame, got '" + v + "'";
-             o.gifPalettePerFrame = v == "frame";
+             o.run.gifPalettePerFrame = v == "frame";
              return std::nullopt;
          }},
         {"--position", number(position, [&](float v) -> std::optional<std::string> {
              if (!std::isfinite(v) || v < 0)
                  return "must be a number from 0 up to where the pass ends";
-             o.position = v;
+             o.run.position = v;
              return std::nullopt;
          })},
         {"--frame", number(frame, [&](int v) -> std::optional<std::string> {
              if (v < 1)
                  return "must be 1 or more";
-             o.frame = v;
+             o.run.frame = v;
              return std::nullopt;
          })},
         {"--frames",
@@ -387,15 +388,15 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
                  return "expects A:B (frame numbers of the pass), got '" + v + "'";
              if (first < 1 || last < first)
                  return "needs 1 <= A <= B, got '" + v + "'";
-             o.frames = std::pair(first, last);
+             o.run.frames = std::pair(first, last);
              return std::nullopt;
          }},
-        {"--max-frames", number(o.maxFrames, [](int v) -> std::optional<std::string> {
+        {"--max-frames", number(o.run.maxFrames, [](int v) -> std::optional<std::string> {
              if (v < 1)
                  return "must be at least 1";
              return std::nullopt;
          })},
-        {"--out", [&](const std::string& v) { o.out = v; return std::optional<std::string>(); }},
+        {"--out", [&](const std::string& v) { o.run.out = v; return std::optional<std::string>(); }},
         {"--subtitles",
          [&](const std::string& v) -> std::optional<std::string> {
              const auto dot = v.rfind('.');
@@ -404,63 +405,63 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
                  c = char(std::tolower(static_cast<unsigned char>(c)));
              if (extension != "srt" && extension != "vtt")
                  return "expects a name ending in .srt or .vtt, got '" + v + "'";
-             o.subtitles = v;
+             o.run.subtitles = v;
              return std::nullopt;
          }},
-        {"--intro", [&, set = text(o.intro.text)](const std::string& v) {
+        {"--intro", [&, set = text(o.scene.intro.text)](const std::string& v) {
              given.insert("--intro");
-             o.introFile.reset();
+             o.scene.introFile.reset();
              return set(v);
          }},
         {"--intro-file", [&](const std::string& v) {
              given.insert("--intro-file");
-             o.intro.text.clear();
-             o.introFile = v;
+             o.scene.intro.text.clear();
+             o.scene.introFile = v;
              return std::optional<std::string>();
          }},
-        {"--intro-font", text(o.intro.font.family)},
+        {"--intro-font", text(o.scene.intro.font.family)},
         {"--intro-color", color(introRgb)},
-        {"--intro-size", share(introSize, o.intro.sizePct, 0.5, 50, "percent of the frame's height")},
-        {"--intro-times", [&](const std::string& v) { return parseTimes(v, o.intro); }},
-        {"--title", [&, set = text(o.title.text)](const std::string& v) {
+        {"--intro-size", share(introSize, o.scene.intro.sizePct, 0.5, 50, "percent of the frame's height")},
+        {"--intro-times", [&](const std::string& v) { return parseTimes(v, o.scene.intro); }},
+        {"--title", [&, set = text(o.scene.title.text)](const std::string& v) {
              given.insert("--title");
-             o.title.imageFile.clear();
+             o.scene.title.imageFile.clear();
              return set(v);
          }},
-        {"--title-image", [&, set = text(o.title.imageFile)](const std::string& v) {
+        {"--title-image", [&, set = text(o.scene.title.imageFile)](const std::string& v) {
              given.insert("--title-image");
-             o.title.text.clear();
+             o.scene.title.text.clear();
              return set(v);
          }},
-        {"--title-font", text(o.title.font.family)},
-        {"--title-color", color(o.titleRgb)},
-        {"--title-size", share(titleSize, o.title.startPct, 1, 100, "percent of the frame")},
-        {"--title-seconds", share(titleSeconds, o.title.seconds, 0.1, kMaxSeconds, "seconds")},
+        {"--title-font", text(o.scene.title.font.family)},
+        {"--title-color", color(o.scene.titleRgb)},
+        {"--title-size", share(titleSize, o.scene.title.startPct, 1, 100, "percent of the frame")},
+        {"--title-seconds", share(titleSeconds, o.scene.title.seconds, 0.1, kMaxSeconds, "seconds")},
         {"--heading", [&](const std::string& v) -> std::optional<std::string> {
              if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
                  return std::string("is one line: give --heading once for each");
              if (!headingsGiven)
-                 o.headings.lines.clear();  // a scene's headings give way to those given
+                 o.scene.headings.lines.clear();  // a scene's headings give way to those given
              headingsGiven = true;
-             o.headings.lines.push_back(v);
+             o.scene.headings.lines.push_back(v);
              return std::nullopt;
          }},
-        {"--heading-font", text(o.headings.font.family)},
-        {"--heading-color", color(o.headingRgb)},
-        {"--heading-scale", share(headingScale, o.headings.scale, 0.25, 8, "times the text's size")},
-        {"--scene", [&](const std::string& v) { o.sceneFile = v; return std::optional<std::string>(); }},
-        {"--save-scene", [&](const std::string& v) { o.saveScene = v; return std::optional<std::string>(); }},
+        {"--heading-font", text(o.scene.headings.font.family)},
+        {"--heading-color", color(o.scene.headingRgb)},
+        {"--heading-scale", share(headingScale, o.scene.headings.scale, 0.25, 8, "times the text's size")},
+        {"--scene", [&](const std::string& v) { o.run.sceneFile = v; return std::optional<std::string>(); }},
+        {"--save-scene", [&](const std::string& v) { o.run.saveScene = v; return std::optional<std::string>(); }},
         {"--block",
          [&](const std::string& v) -> std::optional<std::string> {
              if (auto problem = parseSize(v, block.first, block.second, 1 << 24))
                  return problem;
-             o.block = std::pair(float(block.first), float(block.second));
+             o.run.block = std::pair(float(block.first), float(block.second));
              return std::nullopt;
          }},
         {"--lines", number(lines, [&](int v) -> std::optional<std::string> {
              if (v < 0)
                  return "must not be negative";
-             o.lines = v;
+             o.run.lines = v;
              return std::nullopt;
          })},
     };
@@ -472,13 +473,13 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
             name = name.substr(0, eq);
         }
         if (name == "--help" || name == "-h") {
-            o.help = true;
+            o.run.help = true;
             continue;
         }
-        const std::map<std::string, bool*> flags = {{"--tile", &o.tile},           {"--geometry", &o.geometry},
-                                                    {"--force", &o.force},         {"--list-fonts", &o.listFonts},
-                                                    {"--version", &o.version},     {"--count-frames", &o.countFrames},
-                                                    {"--progress", &o.progressLines}};
+        const std::map<std::string, bool*> flags = {{"--tile", &o.scene.tile},           {"--geometry", &o.run.geometry},
+                                                    {"--force", &o.run.force},         {"--list-fonts", &o.run.listFonts},
+                                                    {"--version", &o.run.version},     {"--count-frames", &o.run.countFrames},
+                                                    {"--progress", &o.run.progressLines}};
         if (const auto flag = flags.find(name); flag != flags.end()) {
             if (value)
                 return name + " takes no value";
@@ -497,29 +498,29 @@ Result parseOptions(const std::vector<std::string>& arguments, const RenderOptio
             return name + " " + *problem;
     }
     if (introRgb)
-        o.intro.font.rgb = *introRgb;
-    if (o.help || o.version || o.listFonts)
+        o.scene.intro.font.rgb = *introRgb;
+    if (o.run.help || o.run.version || o.run.listFonts)
         return o;
     if (given.count("--intro") && given.count("--intro-file"))
         return "--intro and --intro-file each give the intro: give one of them";
     if (given.count("--title") && given.count("--title-image"))
         return "--title and --title-image each give the title: give one of them";
-    if (o.geometry && !o.position)
+    if (o.run.geometry && !o.run.position)
         return "--geometry needs --position";
-    if (!o.geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
+    if (!o.run.geometry && (o.scene.angleDeg < kMinAngleDeg || o.scene.angleDeg > kMaxAngleDeg))
         return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
-               " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);
-    if (o.durationFromSound && !o.audio)
+               " degrees (a pass needs a perspective), got " + std::to_string(o.scene.angleDeg);
+    if (o.scene.durationFromSound && !o.scene.audio)
         return "--duration audio needs --audio FILE";
-    if ((o.duration || o.durationFromSound) && speed != 0)
+    if ((o.scene.duration || o.scene.durationFromSound) && speed != 0)
         return "--duration chooses the speed: give --duration or --speed, not both";
-    if (o.duration && o.holdSeconds >= *o.duration)
+    if (o.scene.duration && o.scene.holdSeconds >= *o.scene.duration)
         return "--hold must be shorter than --duration";
-    if (int(o.position.has_value()) + int(o.frame.has_value()) + int(o.frames.has_value()) > 1)
+    if (int(o.run.position.has_value()) + int(o.run.frame.has_value()) + int(o.run.frames.has_value()) > 1)
         return "--position, --frame and --frames each choose the frames: give one of them";
-    if (!o.geometry && !o.countFrames && o.out.empty() && !o.saveScene)
+    if (!o.run.geometry && !o.run.countFrames && o.run.out.empty() && !o.run.saveScene)
         return "nothing to do: give --out FILE, --save-scene FILE or --geometry (see --help)";
-    if (!o.geometry && (o.block || o.lines))
+    if (!o.run.geometry && (o.run.block || o.run.lines))
         return "--block and --lines go with --geometry";
     return o;
 }

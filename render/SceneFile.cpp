@@ -146,7 +146,7 @@ QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb)
 
 } // namespace
 
-std::string sceneJson(const RenderOptions& o, const std::optional<std::string>& text)
+std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& text)
 {
     QJsonObject root;
     root["format"] = kSceneFormat;
@@ -274,7 +274,7 @@ std::optional<std::string> repeatedKey(const QByteArray& json)
 
 } // namespace
 
-std::variant<RenderOptions, std::string> readScene(const QByteArray& json, const QString& folder)
+std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const QString& folder)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -419,10 +419,9 @@ std::variant<RenderOptions, std::string> readScene(const QByteArray& json, const
         }
         return *problem;
     }
-    RenderOptions options = std::get<RenderOptions>(parsed);
-    options.saveScene.reset();
-    options.textContent = content;
-    return options;
+    scene::Scene read = std::get<RenderOptions>(parsed).scene;
+    read.textContent = content;
+    return read;
 }
 
 } // namespace render

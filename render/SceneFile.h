@@ -17,12 +17,12 @@ inline constexpr char kSceneFormat[] = "trelvin-scene";
 inline constexpr int kSceneVersion = 1;
 inline constexpr qint64 kMaxSceneBytes = qint64(64) << 20;
 
-// The scene of `options`, with the text itself (UTF-8, LF line ends) unless it is the
+// The file of `scene`, with the text itself (UTF-8, LF line ends) unless it is the
 // built-in one (`text` none). Files are named by absolute paths.
-std::string sceneJson(const RenderOptions& options, const std::optional<std::string>& text);
+std::string sceneJson(const scene::Scene& scene, const std::optional<std::string>& text);
 
-// The options a scene file holds, every value checked as on the command line; paths that
+// The scene a scene file holds, every value checked as on the command line; paths that
 // are not absolute are taken from `folder`, the scene file's own. Or why it cannot be read.
-std::variant<RenderOptions, std::string> readScene(const QByteArray& json, const QString& folder);
+std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const QString& folder);
 
 } // namespace render

@@ -2,13 +2,15 @@
 // each quality, as ffmpeg arguments.
 #pragma once
 
+#include "scene/Scene.h"
+
 #include <QStringList>
 
 #include <string>
 
 namespace render {
 
-enum class Quality { Draft, Good, Best };
+using Quality = scene::Quality;
 
 // The ffmpeg output arguments for `container` (mp4, webm or mov) at `quality`, with an
 // alpha channel where `alpha` asks for one (webm: VP9 with alpha; mov: ProRes 4444).

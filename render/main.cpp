@@ -95,7 +95,7 @@ private:
 int listFonts(const render::RenderOptions& o)
 {
     Inputs in;
-    if (auto problem = render::readText(o, in))
+    if (auto problem = render::readText(o.scene, in))
         return failWith(*problem);
     for (const std::string& family : render::familiesDrawing(kit::decodeText(in.text, in.encoding)))
         std::printf("%s\n", family.c_str());
@@ -134,23 +134,23 @@ size_t busiestFrame(FrameComposer& composer, const std::vector<scene::ExportFram
 
 int printGeometry(const render::RenderOptions& o, FrameComposer& composer)
 {
-    const gfx::RectI rect{0, 0, o.width, o.height};
+    const gfx::RectI rect{0, 0, o.scene.width, o.scene.height};
     crawl::CrawlGeometry geometry;
-    if (o.block || o.lines) {
-        const int lines = o.lines.value_or(int(kit::splitLines(composer.settings().text).size()));
+    if (o.run.block || o.run.lines) {
+        const int lines = o.run.lines.value_or(int(kit::splitLines(composer.settings().text).size()));
         constexpr int kMaxGeometryLines = 1000000;
         if (lines > kMaxGeometryLines)
             return failWith("--lines " + std::to_string(lines) + ": the geometry would list that many lines (about " +
                             QString::number(double(lines) * 160 / 1e9, 'f', 1).toStdString() +
                             " GB of JSON); at most " + std::to_string(kMaxGeometryLines));
         gfx::SizeF block;
-        if (o.block)
-            block = {o.block->first, o.block->second};
+        if (o.run.block)
+            block = {o.run.block->first, o.run.block->second};
         else
             block = composer.measuredBlock();
-        geometry = crawl::layoutCrawl(rect, float(o.angleDeg), *o.position, lines, block);
+        geometry = crawl::layoutCrawl(rect, float(o.scene.angleDeg), *o.run.position, lines, block);
     } else {
-        geometry = composer.fullGeometryAt(*o.position);
+        geometry = composer.fullGeometryAt(*o.run.position);
     }
     const std::string json = render::geometryJson(geometry);
     std::fwrite(json.data(), 1, json.size(), stdout);
@@ -162,10 +162,10 @@ std::variant<scene::TimelineSettings, std::string> timing(const render::RenderOp
                                                           std::optional<render::OutputKind> kind, FrameComposer& composer,
                                                           const std::optional<render::SoundTrack>& sound = {})
 {
-    auto timeline = render::timelineOf(o, kind, composer, sound);
+    auto timeline = render::timelineOf(o.scene, kind, composer, sound);
     if (const auto* settled = std::get_if<scene::TimelineSettings>(&timeline);
-        settled && (o.duration || (o.durationFromSound && sound))) {
-        const double seconds = o.duration ? *o.duration : sound->seconds + sound->offsetSeconds;
+        settled && (o.scene.duration || (o.scene.durationFromSound && sound))) {
+        const double seconds = o.scene.duration ? *o.scene.duration : sound->seconds + sound->offsetSeconds;
         std::printf("trelvin-render: --speed %.9Lg fills %s seconds\n", settled->speedPct,
                     positionText(float(seconds)).c_str());
         std::fflush(stdout);
@@ -178,7 +178,7 @@ int countFrames(const render::RenderOptions& o, FrameComposer& composer, const s
     const auto timeline = timing(o, std::nullopt, composer, sound);
     if (const auto* problem = std::get_if<std::string>(&timeline))
         return failWith(*problem);
-    const auto frames = render::frameList(o, std::get<scene::TimelineSettings>(timeline), composer);
+    const auto frames = render::frameList(o.run.maxFrames, std::get<scene::TimelineSettings>(timeline), composer);
     if (const auto* problem = std::get_if<std::string>(&frames))
         return failWith(*problem);
     std::printf("%zu\n", std::get<std::vector<scene::ExportFrame>>(frames).size());
@@ -197,36 +197,36 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
                                                   const scene::TimelineSettings& timeline, FrameComposer& composer)
 {
     const bool oneFrame = target.kind == render::OutputKind::Png;
-    if (oneFrame && o.frames && o.frames->first != o.frames->second)
+    if (oneFrame && o.run.frames && o.run.frames->first != o.run.frames->second)
         return std::string("--frames gives several frames: write them to a folder/, a .gif or a video");
-    auto listed = render::frameList(o, timeline, composer);
+    auto listed = render::frameList(o.run.maxFrames, timeline, composer);
     if (const auto* problem = std::get_if<std::string>(&listed))
         return *problem;
     const auto& all = std::get<std::vector<scene::ExportFrame>>(listed);
-    if (o.position) {
-        if (*o.position > all.back().positionPct)
-            return "--position " + positionText(*o.position) + " is past the end of the pass, at " +
+    if (o.run.position) {
+        if (*o.run.position > all.back().positionPct)
+            return "--position " + positionText(*o.run.position) + " is past the end of the pass, at " +
                    positionText(all.back().positionPct);
         scene::ExportFrame at;
-        at.positionPct = *o.position;
-        at.crawlSeconds = double(*o.position) * scene::kTickSeconds / double(timeline.speedPct);
+        at.positionPct = *o.run.position;
+        at.crawlSeconds = double(*o.run.position) * scene::kTickSeconds / double(timeline.speedPct);
         return Selection{{at}, 1, {}};
     }
     const int count = int(all.size());
-    if (o.frame) {
-        if (*o.frame > count)
-            return "--frame " + std::to_string(*o.frame) + ": the export has " + std::to_string(count) + " frames";
-        return Selection{{all[size_t(*o.frame - 1)]}, *o.frame, {}};
+    if (o.run.frame) {
+        if (*o.run.frame > count)
+            return "--frame " + std::to_string(*o.run.frame) + ": the export has " + std::to_string(count) + " frames";
+        return Selection{{all[size_t(*o.run.frame - 1)]}, *o.run.frame, {}};
     }
-    if (o.frames) {
-        if (o.frames->second > count)
-            return "--frames " + std::to_string(o.frames->first) + ":" + std::to_string(o.frames->second) +
+    if (o.run.frames) {
+        if (o.run.frames->second > count)
+            return "--frames " + std::to_string(o.run.frames->first) + ":" + std::to_string(o.run.frames->second) +
                    ": the export has " + std::to_string(count) + " frames";
-        return Selection{std::vector<scene::ExportFrame>(all.begin() + (o.frames->first - 1), all.begin() + o.frames->second),
-                         o.frames->first, {}};
+        return Selection{std::vector<scene::ExportFrame>(all.begin() + (o.run.frames->first - 1), all.begin() + o.run.frames->second),
+                         o.run.frames->first, {}};
     }
     if (oneFrame) {
-        const size_t busiest = busiestFrame(composer, all, o.height);
+        const size_t busiest = busiestFrame(composer, all, o.scene.height);
         return Selection{{all[busiest]}, int(busiest) + 1,
                          "the busiest frame is frame " + std::to_string(busiest + 1) + " of " + std::to_string(count) +
                              ", at --position " + positionText(all[busiest].positionPct)};
@@ -328,7 +328,7 @@ render::Palette wholePalette(FrameComposer& composer, const std::vector<scene::E
 // What an interrupted export leaves: nothing, or only the scene it was asked to save first.
 std::string interruptedNote(const render::RenderOptions& o)
 {
-    return o.saveScene ? "interrupted; only the scene " + *o.saveScene + " was written" : "interrupted; nothing was written";
+    return o.run.saveScene ? "interrupted; only the scene " + *o.run.saveScene + " was written" : "interrupted; nothing was written";
 }
 
 int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, FrameComposer& composer,
@@ -346,19 +346,19 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         return failWith(interruptedNote(o), kInterrupted);
     // Without a picture, PNGs and the videos that carry alpha keep the text alone: each
     // frame is drawn over black and over white, and the two give its transparency.
-    const bool transparent = o.noPicture && (target.kind == render::OutputKind::Png ||
+    const bool transparent = o.scene.noPicture && (target.kind == render::OutputKind::Png ||
                                              target.kind == render::OutputKind::Sequence ||
                                              (target.kind == render::OutputKind::Video &&
                                               render::carriesAlpha(target.container)));
     const double fps = scene::frameRate(timeline);
-    render::SinkSettings settings{fps, o.quality, transparent, selection.firstNumber, sound,
+    render::SinkSettings settings{fps, o.scene.quality, transparent, selection.firstNumber, sound,
                                   double(selection.frames.size()) / fps, {}};
-    if (target.kind == render::OutputKind::Gif && !o.gifPalettePerFrame)
+    if (target.kind == render::OutputKind::Gif && !o.run.gifPalettePerFrame)
         settings.gifPalette = wholePalette(composer, selection.frames);
     std::unique_ptr<render::FrameSink> sink = render::makeSink(target, settings);
-    if (!sink->open(o.width, o.height))
+    if (!sink->open(o.scene.width, o.scene.height))
         return failWith(sink->error());
-    Progress progress(int(selection.frames.size()), o.progressLines);
+    Progress progress(int(selection.frames.size()), o.run.progressLines);
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (render::interrupted())
             return failWith(interruptedNote(o), kInterrupted);
@@ -367,8 +367,8 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         if (transparent) {
             const QImage overBlack = composer.compose(next, kBlackRgb).copy();
             if (overBlack.isNull())
-                return failWith("not enough memory for a frame of " + std::to_string(o.width) + "x" +
-                                std::to_string(o.height));
+                return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
+                                std::to_string(o.scene.height));
             frame = render::straightAlpha(overBlack, composer.compose(next, kWhiteRgb));
         } else {
             frame = composer.compose(next, kBlackRgb);
@@ -387,19 +387,19 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     // The captions are on disk before the output takes its name, so that a run never
     // leaves one without the other.
     render::Scratch captions;
-    if (o.subtitles) {
-        const std::string text = subtitlesFor(*o.subtitles, selection.frames, fps, composer);
+    if (o.run.subtitles) {
+        const std::string text = subtitlesFor(*o.run.subtitles, selection.frames, fps, composer);
         if (render::interrupted())
             return failWith(interruptedNote(o), kInterrupted);
-        if (auto problem = captions.create(*o.subtitles, render::Scratch::Kind::File))
+        if (auto problem = captions.create(*o.run.subtitles, render::Scratch::Kind::File))
             return failWith(*problem);
         if (auto problem = captions.write(text); problem || !captions.syncToDisk())
-            return failWith(problem ? *problem : "cannot write " + *o.subtitles + ": " + render::systemReason());
+            return failWith(problem ? *problem : "cannot write " + *o.run.subtitles + ": " + render::systemReason());
     }
     if (!sink->finish())
         return failWith(sink->error());
-    if (o.subtitles) {
-        if (auto problem = captions.place(o.force ? render::Replace::Existing : render::Replace::Never))
+    if (o.run.subtitles) {
+        if (auto problem = captions.place(o.run.force ? render::Replace::Existing : render::Replace::Never))
             return failWith(target.path + " was written, but not its captions: " + *problem);
     }
     if (!selection.note.empty())
@@ -407,8 +407,8 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     return 0;
 }
 
-// The options a --scene FILE holds, read before the others, which replace them.
-std::variant<render::RenderOptions, std::string> readSceneOption(const std::vector<std::string>& arguments)
+// The scene a --scene FILE holds, read before the other options, which replace its settings.
+std::variant<scene::Scene, std::string> readSceneOption(const std::vector<std::string>& arguments)
 {
     std::optional<std::string> file;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -418,7 +418,7 @@ std::variant<render::RenderOptions, std::string> readSceneOption(const std::vect
             file = arguments[i].substr(8);
     }
     if (!file)
-        return render::RenderOptions{};
+        return scene::Scene{};
     auto bytes = scene::readPlainFile(*file, "scene", render::kMaxSceneBytes);
     if (const auto* problem = std::get_if<std::string>(&bytes))
         return *problem;
@@ -431,8 +431,8 @@ std::variant<render::RenderOptions, std::string> readSceneOption(const std::vect
 // The run's scene, written whole or not at all.
 std::optional<std::string> saveScene(const std::string& path, const render::RenderOptions& o, const Inputs& in)
 {
-    const std::string json = render::sceneJson(o, in.sceneText);
-    return render::writeFileAtomically(path, json, o.force ? render::Replace::Existing : render::Replace::Never);
+    const std::string json = render::sceneJson(o.scene, in.sceneText);
+    return render::writeFileAtomically(path, json, o.run.force ? render::Replace::Existing : render::Replace::Never);
 }
 
 // The files a run reads, by the options that name them (a face that is no file is a family).
@@ -447,17 +447,17 @@ std::vector<render::NamedFile> namedInputs(const render::RenderOptions& o)
         if (!face.empty() && QFileInfo(QString::fromStdString(face)).isFile())
             inputs.push_back({option, face});
     };
-    add("--text", o.textFile);
-    add("--picture", o.noPicture ? std::nullopt : o.pictureFile);
-    add("--audio", o.audio);
-    add("--title-image", o.title.imageFile);
-    add("--intro-file", o.introFile);
-    add("--scene", o.sceneFile);
-    if (o.fontGiven)
-        addFace("--font", o.font);
-    addFace("--intro-font", o.intro.font.family);
-    addFace("--title-font", o.title.font.family);
-    addFace("--heading-font", o.headings.font.family);
+    add("--text", o.scene.textFile);
+    add("--picture", o.scene.noPicture ? std::nullopt : o.scene.pictureFile);
+    add("--audio", o.scene.audio);
+    add("--title-image", o.scene.title.imageFile);
+    add("--intro-file", o.scene.introFile);
+    add("--scene", o.run.sceneFile);
+    if (o.scene.fontGiven)
+        addFace("--font", o.scene.font);
+    addFace("--intro-font", o.scene.intro.font.family);
+    addFace("--title-font", o.scene.title.font.family);
+    addFace("--heading-font", o.scene.headings.font.family);
     return inputs;
 }
 
@@ -466,10 +466,10 @@ std::vector<render::NamedFile> namedOutputs(const render::RenderOptions& o, cons
     std::vector<render::NamedFile> outputs;
     if (target)
         outputs.push_back({"--out", target->path});
-    if (target && o.subtitles)
-        outputs.push_back({"--subtitles", *o.subtitles});
-    if (o.saveScene)
-        outputs.push_back({"--save-scene", *o.saveScene});
+    if (target && o.run.subtitles)
+        outputs.push_back({"--subtitles", *o.run.subtitles});
+    if (o.run.saveScene)
+        outputs.push_back({"--save-scene", *o.run.saveScene});
     return outputs;
 }
 
@@ -478,18 +478,18 @@ std::vector<render::NamedFile> namedOutputs(const render::RenderOptions& o, cons
 static int run(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const auto scene = readSceneOption(arguments);
-    if (const auto* error = std::get_if<std::string>(&scene))
+    const auto fromFile = readSceneOption(arguments);
+    if (const auto* error = std::get_if<std::string>(&fromFile))
         return failWith(*error);
-    const auto parsed = render::parseOptions(arguments, std::get<render::RenderOptions>(scene));
+    const auto parsed = render::parseOptions(arguments, std::get<scene::Scene>(fromFile));
     if (const auto* error = std::get_if<std::string>(&parsed))
         return failWith(*error);
     const render::RenderOptions& options = std::get<render::RenderOptions>(parsed);
-    if (options.help) {
+    if (options.run.help) {
         std::fputs(render::helpText().c_str(), stdout);
         return 0;
     }
-    if (options.version) {
+    if (options.run.version) {
         std::printf("trelvin-render %s\n", TRELVIN_VERSION);
         return 0;
     }
@@ -510,17 +510,17 @@ static int run(int argc, char** argv)
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
     kit::installResources(programResources());
-    if (options.listFonts)
+    if (options.run.listFonts)
         return listFonts(options);
 
     // What a killed run to the same names left behind goes first, before those names are
     // judged (a sequence it had moved aside is back in place by then).
-    const bool writes = !options.geometry && !options.countFrames && !options.out.empty();
-    std::string outPath = options.out;
+    const bool writes = !options.run.geometry && !options.run.countFrames && !options.run.out.empty();
+    std::string outPath = options.run.out;
     while (outPath.size() > 1 && outPath.back() == '/')
         outPath.pop_back();
     for (const std::optional<std::string>& path : {writes ? std::optional(outPath) : std::nullopt,
-                                                   writes ? options.subtitles : std::nullopt, options.saveScene}) {
+                                                   writes ? options.run.subtitles : std::nullopt, options.run.saveScene}) {
         if (!path)
             continue;
         if (const int removed = render::removeDeadLeftovers(*path))
@@ -529,24 +529,24 @@ static int run(int argc, char** argv)
     }
     // Everything is checked before the first frame is drawn.
     std::optional<render::OutputTarget> target;
-    if (options.saveScene) {
-        if (const auto problem = render::planSideFile(*options.saveScene, options.force))
+    if (options.run.saveScene) {
+        if (const auto problem = render::planSideFile(*options.run.saveScene, options.run.force))
             return failWith(*problem);
     }
     if (writes) {
-        auto planned = render::planOutput(options.out, options.force);
+        auto planned = render::planOutput(options.run.out, options.run.force);
         if (const auto* problem = std::get_if<std::string>(&planned))
             return failWith(*problem);
         target = std::get<render::OutputTarget>(planned);
-        if (options.subtitles) {
-            if (const auto problem = render::planSideFile(*options.subtitles, options.force))
+        if (options.run.subtitles) {
+            if (const auto problem = render::planSideFile(*options.run.subtitles, options.run.force))
                 return failWith(*problem);
         }
     }
     if (auto problem = render::sameFileProblem(namedInputs(options), namedOutputs(options, target)))
         return failWith(*problem);
     if (target) {
-        if (auto problem = render::sizeProblem(target->kind, options.width, options.height))
+        if (auto problem = render::sizeProblem(target->kind, options.scene.width, options.scene.height))
             return failWith(*problem);
     }
     // A sound given here must have a video to go into; one that comes with a scene is
@@ -556,32 +556,32 @@ static int run(int argc, char** argv)
     const bool soundGiven = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
         return argument == "--audio" || argument.rfind("--audio=", 0) == 0;
     });
-    if (options.audio && target && !video && soundGiven)
+    if (options.scene.audio && target && !video && soundGiven)
         return failWith("--audio goes with a video (.mp4, .webm or .mov)");
-    if (options.audio && (video || options.durationFromSound)) {
-        auto probed = render::probeSound(*options.audio, options.audioOffsetSeconds);
+    if (options.scene.audio && (video || options.scene.durationFromSound)) {
+        auto probed = render::probeSound(*options.scene.audio, options.scene.audioOffsetSeconds);
         if (const auto* problem = std::get_if<std::string>(&probed))
             return failWith(*problem);
         sound = std::get<render::SoundTrack>(probed);
     }
     Inputs inputs;
-    if (const auto problem = render::readInputs(options, inputs))
+    if (const auto problem = render::readInputs(options.scene, inputs))
         return failWith(*problem);
-    FrameComposer composer(render::composerSettingsOf(options, inputs));
+    FrameComposer composer(render::composerSettingsOf(options.scene, inputs));
     if (!composer.ready())
-        return failWith("cannot make a frame of " + std::to_string(options.width) + "x" +
-                        std::to_string(options.height) + " pixels (not enough memory)");
+        return failWith("cannot make a frame of " + std::to_string(options.scene.width) + "x" +
+                        std::to_string(options.scene.height) + " pixels (not enough memory)");
     if (!composer.opening().error().empty())
         return failWith(composer.opening().error());
-    if (options.saveScene) {
-        if (const auto problem = saveScene(*options.saveScene, options, inputs))
+    if (options.run.saveScene) {
+        if (const auto problem = saveScene(*options.run.saveScene, options, inputs))
             return failWith(*problem);
-        if (options.out.empty() && !options.geometry && !options.countFrames)
+        if (options.run.out.empty() && !options.run.geometry && !options.run.countFrames)
             return 0;
     }
-    if (options.countFrames)
+    if (options.run.countFrames)
         return countFrames(options, composer, sound);
-    return options.geometry ? printGeometry(options, composer) : renderFrames(options, *target, composer, sound);
+    return options.run.geometry ? printGeometry(options, composer) : renderFrames(options, *target, composer, sound);
 }
 
 int main(int argc, char** argv)

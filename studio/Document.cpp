@@ -37,10 +37,10 @@ Document::Document(QObject* parent) : QObject(parent)
 
 void Document::reset()
 {
-    m_options = render::RenderOptions{};
-    m_options.width = kStudioWidth;
-    m_options.height = kStudioHeight;
-    m_options.fps = kStudioFps;
+    m_scene = scene::Scene{};
+    m_scene.width = kStudioWidth;
+    m_scene.height = kStudioHeight;
+    m_scene.fps = kStudioFps;
     m_text = builtInStory();
     m_path.clear();
     emit pathChanged(m_path);
@@ -48,13 +48,12 @@ void Document::reset()
     emit changed(true);
 }
 
-render::RenderOptions Document::renderOptions() const
+scene::Scene Document::sceneToRender() const
 {
-    render::RenderOptions options = m_options;
-    options.textFile.reset();
-    options.textContent = m_text.toStdString();
-    options.out.clear();
-    return options;
+    scene::Scene scene = m_scene;
+    scene.textFile.reset();
+    scene.textContent = m_text.toStdString();
+    return scene;
 }
 
 void Document::setText(const QString& text)
@@ -67,7 +66,7 @@ void Document::setText(const QString& text)
 
 std::string Document::sceneText() const
 {
-    return render::sceneJson(m_options, m_text.toStdString());
+    return render::sceneJson(m_scene, m_text.toStdString());
 }
 
 bool Document::open(const QString& path, QString& error)
@@ -87,10 +86,10 @@ bool Document::open(const QString& path, QString& error)
         error = tr("This scene %1.").arg(QString::fromStdString(*problem));
         return false;
     }
-    render::RenderOptions options = std::get<render::RenderOptions>(read);
-    m_text = options.textContent ? QString::fromStdString(*options.textContent) : builtInStory();
-    options.textContent.reset();
-    m_options = options;
+    scene::Scene scene = std::get<scene::Scene>(read);
+    m_text = scene.textContent ? QString::fromStdString(*scene.textContent) : builtInStory();
+    scene.textContent.reset();
+    m_scene = scene;
     m_path = QFileInfo(path).absoluteFilePath();
     emit pathChanged(m_path);
     setModified(false);

@@ -1,8 +1,8 @@
-// The scene being made in the studio: the renderer's options and the text, where it is
-// kept on disk, and whether it has changed since.
+// The scene being made in the studio: its settings and its text, where it is kept on
+// disk, and whether it has changed since.
 #pragma once
 
-#include "render/RenderOptions.h"
+#include "scene/Scene.h"
 
 #include <QObject>
 #include <QString>
@@ -20,20 +20,20 @@ public:
     // The built-in story in a 1080p frame at 30 frames a second: what a new scene is.
     void reset();
 
-    const render::RenderOptions& options() const { return m_options; }
-    // The options as a render takes them: the text carried inside.
-    render::RenderOptions renderOptions() const;
+    const scene::Scene& scene() const { return m_scene; }
+    // The scene as a render takes it: the text carried inside.
+    scene::Scene sceneToRender() const;
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
 
-    // Changes the options through `change`; says so to those who listen unless nothing
+    // Changes the scene through `change`; says so to those who listen unless nothing
     // changed.
     template <class Change>
     void edit(Change&& change)
     {
         const std::string before = sceneText();
-        change(m_options);
+        change(m_scene);
         if (sceneText() != before)
             touched(false);
     }
@@ -59,7 +59,7 @@ private:
     void touched(bool text);
     void setModified(bool modified);
 
-    render::RenderOptions m_options;
+    scene::Scene m_scene;
     QString m_text;
     QString m_path;
     bool m_modified = false;

@@ -97,13 +97,13 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_fps = new QDoubleSpinBox;
     m_fps->setObjectName("fps");
     m_fps->setRange(render::kMinFps, render::kMaxFps);
-    m_fps->setValue(document.options().fps.value_or(render::kVideoFps));
+    m_fps->setValue(document.scene().fps.value_or(render::kVideoFps));
     m_fps->setSuffix(tr(" frames a second"));
     form->addRow(tr("Frame rate"), m_fps);
     m_quality = new QComboBox;
     m_quality->setObjectName("quality");
     m_quality->addItems({tr("Draft (fastest)"), tr("Good"), tr("Best (slowest)")});
-    m_quality->setCurrentIndex(int(document.options().quality));
+    m_quality->setCurrentIndex(int(document.scene().quality));
     form->addRow(tr("Quality"), m_quality);
     m_out = new QLineEdit;
     m_out->setObjectName("out");
@@ -154,11 +154,11 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
                                     : tr("Frame %1 of %2").arg(done).arg(total));
     });
     connect(&m_exporter, &Exporter::finished, this, &ExportDialog::finished);
-    m_width->setValue(document.options().width);
-    m_height->setValue(document.options().height);
+    m_width->setValue(document.scene().width);
+    m_height->setValue(document.scene().height);
     m_size->setCurrentIndex(int(std::size(kSizes)) - 1);
     for (size_t i = 0; i + 1 < std::size(kSizes); ++i)
-        if (kSizes[i].width == document.options().width && kSizes[i].height == document.options().height)
+        if (kSizes[i].width == document.scene().width && kSizes[i].height == document.scene().height)
             m_size->setCurrentIndex(int(i));
     sizeChanged();
     m_format->setFocus();
@@ -250,7 +250,7 @@ void ExportDialog::startExport()
         s.replace = true;
     }
     QString error;
-    if (!m_exporter.start(m_document.renderOptions(), m_document.text(), s, error)) {
+    if (!m_exporter.start(m_document.sceneToRender(), m_document.text(), s, error)) {
         showError(error);
         return;
     }

@@ -98,7 +98,7 @@ QStringList Exporter::arguments(const QString& sceneFile, const ExportSettings& 
     return arguments;
 }
 
-bool Exporter::start(const render::RenderOptions& options, const QString& text, const ExportSettings& settings,
+bool Exporter::start(const scene::Scene& options, const QString& text, const ExportSettings& settings,
                      QString& error)
 {
     if (isRunning()) {

@@ -40,7 +40,7 @@ public:
     static QStringList arguments(const QString& sceneFile, const ExportSettings& settings);
 
     // Starts the export of `options`; false with the reason when it cannot start.
-    bool start(const render::RenderOptions& options, const QString& text, const ExportSettings& settings,
+    bool start(const scene::Scene& options, const QString& text, const ExportSettings& settings,
                QString& error);
     void cancel();
     bool isRunning() const;

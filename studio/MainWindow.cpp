@@ -328,7 +328,7 @@ void MainWindow::openFile(const QString& path)
         return;
     }
     if (QImageReader::supportedImageFormats().contains(suffix.toLatin1()) || suffix == QLatin1String("svg")) {
-        m_document->edit([&](render::RenderOptions& o) {
+        m_document->edit([&](scene::Scene& o) {
             o.noPicture = false;
             o.pictureFile = info.absoluteFilePath().toStdString();
         });
@@ -336,7 +336,7 @@ void MainWindow::openFile(const QString& path)
         return;
     }
     if (kSoundSuffixes.contains(suffix)) {
-        m_document->edit([&](render::RenderOptions& o) { o.audio = info.absoluteFilePath().toStdString(); });
+        m_document->edit([&](scene::Scene& o) { o.audio = info.absoluteFilePath().toStdString(); });
         statusBar()->showMessage(tr("Sound: %1").arg(info.fileName()), 5000);
         return;
     }

@@ -70,7 +70,7 @@ void Preview::rebuildNow()
     build.generation = ++m_generation;
     build.soundKey = m_soundKey;
     build.sound = m_sound;
-    render::RenderOptions o = m_document.renderOptions();
+    scene::Scene o = m_document.sceneToRender();
     const QSize size = frameSize();
     o.width = size.width();
     o.height = size.height();
@@ -79,7 +79,7 @@ void Preview::rebuildNow()
 
 QSize Preview::frameSize() const
 {
-    const render::RenderOptions& o = m_document.options();
+    const scene::Scene& o = m_document.scene();
     const QSize room = (QWidget::size() * devicePixelRatioF()).boundedTo({kMaxPreviewSide, kMaxPreviewSide});
     return QSize(o.width, o.height).scaled(room, Qt::KeepAspectRatio).expandedTo({16, 9});
 }
@@ -94,7 +94,7 @@ void Preview::rebuild()
     build.generation = ++m_generation;
     build.soundKey = m_soundKey;
     build.sound = m_sound;
-    render::RenderOptions o = m_document.renderOptions();
+    scene::Scene o = m_document.sceneToRender();
     const QSize size = frameSize();
     o.width = size.width();
     o.height = size.height();
@@ -131,9 +131,8 @@ void Preview::finishWorker()
         adopt(std::move(*made));
 }
 
-Preview::Build Preview::prepare(render::RenderOptions o, Build build)
+Preview::Build Preview::prepare(scene::Scene o, Build build)
 {
-    o.maxFrames = kMaxPreviewFrames;
     build.transparent = o.noPicture;
     render::Inputs inputs;
     std::optional<render::SoundTrack> sound;
@@ -174,7 +173,7 @@ Preview::Build Preview::prepare(render::RenderOptions o, Build build)
         } else {
             const auto& settings = std::get<scene::TimelineSettings>(timeline);
             build.fps = scene::frameRate(settings);
-            auto frames = render::frameList(o, settings, *build.composer);
+            auto frames = render::frameList(kMaxPreviewFrames, settings, *build.composer);
             if (const auto* reason = std::get_if<std::string>(&frames))
                 problem = *reason;
             else

@@ -73,7 +73,7 @@ private:
         QString soundKey;
         std::variant<render::SoundTrack, std::string> sound;
     };
-    static Build prepare(render::RenderOptions o, Build build);
+    static Build prepare(scene::Scene o, Build build);
 
     void documentChanged(bool textChanged);
     void rebuild();

@@ -68,11 +68,11 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     for (const auto& [name, value] : kAligns)
         align->addItem(tr(name), int(value));
     connect(align, &QComboBox::currentIndexChanged, this, [=, this](int index) {
-        edit([&](render::RenderOptions& o) { o.align = kAligns[index].second; });
+        edit([&](scene::Scene& o) { o.align = kAligns[index].second; });
     });
     m_refreshers.push_back([=, this] {
         for (int i = 0; i < align->count(); ++i)
-            if (kAligns[i].second == m_document.options().align)
+            if (kAligns[i].second == m_document.scene().align)
                 align->setCurrentIndex(i);
     });
     form->addRow(tr("Alignment"), align);
@@ -81,8 +81,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     wrap->setRange(0, render::kMaxWrapColumns);
     wrap->setSpecialValueText(tr("As written"));
     wrap->setSuffix(tr(" characters"));
-    connect(wrap, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](render::RenderOptions& o) { o.wrapColumns = v; }); });
-    m_refreshers.push_back([=, this] { wrap->setValue(m_document.options().wrapColumns); });
+    connect(wrap, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](scene::Scene& o) { o.wrapColumns = v; }); });
+    m_refreshers.push_back([=, this] { wrap->setValue(m_document.scene().wrapColumns); });
     form->addRow(tr("Wrap at"), wrap);
 
     // The look.
@@ -91,13 +91,13 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     family->setObjectName("font");
     family->setEditable(true);
     connect(family, &QFontComboBox::currentFontChanged, this, [=, this](const QFont& font) {
-        edit([&](render::RenderOptions& o) {
+        edit([&](scene::Scene& o) {
             o.font = font.family().toStdString();
             o.fontGiven = true;
         });
     });
     m_refreshers.push_back([=, this] {
-        const render::RenderOptions& o = m_document.options();
+        const scene::Scene& o = m_document.scene();
         if (!o.fontGiven || QFileInfo(QString::fromStdString(o.font)).isFile())
             family->setCurrentIndex(-1), family->setEditText(o.fontGiven ? QFileInfo(QString::fromStdString(o.font)).fileName()
                                                                          : tr("Built-in heavy face"));
@@ -109,7 +109,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     connect(fontFile, &QPushButton::clicked, this, [=, this] {
         const QString file = pickFile(tr("A font file"), tr("Fonts (*.ttf *.otf *.ttc *.pfb);;All files (*)"));
         if (!file.isEmpty())
-            edit([&](render::RenderOptions& o) {
+            edit([&](scene::Scene& o) {
                 o.font = file.toStdString();
                 o.fontGiven = true;
             });
@@ -127,18 +127,18 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     sizePt->setSpecialValueText(tr("Scaled with the frame"));
     sizePt->setSuffix(tr(" pt"));
     connect(sizePt, &QSpinBox::valueChanged, this, [=, this](int v) {
-        edit([&](render::RenderOptions& o) { o.sizePt = v > 0 ? std::optional(v) : std::nullopt; });
+        edit([&](scene::Scene& o) { o.sizePt = v > 0 ? std::optional(v) : std::nullopt; });
     });
-    m_refreshers.push_back([=, this] { sizePt->setValue(m_document.options().sizePt.value_or(0)); });
+    m_refreshers.push_back([=, this] { sizePt->setValue(m_document.scene().sizePt.value_or(0)); });
     form->addRow(tr("Size"), sizePt);
-    form->addRow(tr("Colour"), colorButton(tr("The text's colour"), [this] { return m_document.options().colorRgb; },
-                                           [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.colorRgb = rgb; }); }));
+    form->addRow(tr("Colour"), colorButton(tr("The text's colour"), [this] { return m_document.scene().colorRgb; },
+                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.colorRgb = rgb; }); }));
     auto* angle = new QSpinBox;
     angle->setObjectName("angle");
     angle->setRange(render::kMinAngleDeg, render::kMaxAngleDeg);
     angle->setSuffix(QStringLiteral("°"));
-    connect(angle, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](render::RenderOptions& o) { o.angleDeg = v; }); });
-    m_refreshers.push_back([=, this] { angle->setValue(m_document.options().angleDeg); });
+    connect(angle, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](scene::Scene& o) { o.angleDeg = v; }); });
+    m_refreshers.push_back([=, this] { angle->setValue(m_document.scene().angleDeg); });
     form->addRow(tr("Angle"), angle);
 
     // The motion.
@@ -158,16 +158,16 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     auto* fitSound = new QCheckBox(tr("As long as the sound"));
     fitSound->setObjectName("fitSound");
     connect(speed, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
-        edit([&](render::RenderOptions& o) { o.speedPct = v; });
+        edit([&](scene::Scene& o) { o.speedPct = v; });
     });
     connect(duration, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
-        edit([&](render::RenderOptions& o) { o.duration = v > 0 ? std::optional(v) : std::nullopt; });
+        edit([&](scene::Scene& o) { o.duration = v > 0 ? std::optional(v) : std::nullopt; });
     });
     connect(fitSound, &QCheckBox::toggled, this, [=, this](bool on) {
-        edit([&](render::RenderOptions& o) { o.durationFromSound = on; });
+        edit([&](scene::Scene& o) { o.durationFromSound = on; });
     });
     m_refreshers.push_back([=, this] {
-        const render::RenderOptions& o = m_document.options();
+        const scene::Scene& o = m_document.scene();
         speed->setValue(double(o.speedPct));
         duration->setValue(o.duration.value_or(0));
         fitSound->setChecked(o.durationFromSound);
@@ -180,9 +180,9 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     form->addRow(tr("Duration"), duration);
     form->addRow(QString(), fitSound);
     form->addRow(tr("Hold at the end"), number("hold", 0, 600, 2, tr(" s"),
-                                               [](render::RenderOptions& o) -> double& { return o.holdSeconds; }));
+                                               [](scene::Scene& o) -> double& { return o.holdSeconds; }));
     form->addRow(tr("Fade to black"), number("fadeOut", 0, 600, 2, tr(" s"),
-                                             [](render::RenderOptions& o) -> double& { return o.fadeOutSeconds; }));
+                                             [](scene::Scene& o) -> double& { return o.fadeOutSeconds; }));
 
     // The background.
     layout->addWidget(group(tr("Background"), form));
@@ -191,21 +191,21 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     background->addItems({tr("Starfield"), tr("A picture"), tr("None (transparent)")});
     auto* picture = fileRow(
         tr("A background picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)"),
-        [this] { return QString::fromStdString(m_document.options().pictureFile.value_or(std::string())); },
+        [this] { return QString::fromStdString(m_document.scene().pictureFile.value_or(std::string())); },
         [=, this](const QString& file) {
-            edit([&](render::RenderOptions& o) {
+            edit([&](scene::Scene& o) {
                 o.noPicture = false;
                 o.pictureFile = file.isEmpty() ? std::nullopt : std::optional(file.toStdString());
             });
         },
         "picture");
     connect(background, &QComboBox::activated, this, [=, this](int index) {
-        if (index == 1 && !m_document.options().pictureFile) {
+        if (index == 1 && !m_document.scene().pictureFile) {
             const QString file = pickFile(tr("A background picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)"));
             if (!file.isEmpty())
-                edit([&](render::RenderOptions& o) { o.noPicture = false, o.pictureFile = file.toStdString(); });
+                edit([&](scene::Scene& o) { o.noPicture = false, o.pictureFile = file.toStdString(); });
         } else if (index != 1) {
-            edit([&](render::RenderOptions& o) {
+            edit([&](scene::Scene& o) {
                 o.noPicture = index == 2;
                 o.pictureFile.reset();
             });
@@ -214,9 +214,9 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     });
     auto* tile = new QCheckBox(tr("Tile at its size"));
     tile->setObjectName("tile");
-    connect(tile, &QCheckBox::toggled, this, [=, this](bool on) { edit([&](render::RenderOptions& o) { o.tile = on; }); });
+    connect(tile, &QCheckBox::toggled, this, [=, this](bool on) { edit([&](scene::Scene& o) { o.tile = on; }); });
     m_refreshers.push_back([=, this] {
-        const render::RenderOptions& o = m_document.options();
+        const scene::Scene& o = m_document.scene();
         background->setCurrentIndex(o.noPicture ? 2 : o.pictureFile ? 1 : 0);
         tile->setChecked(o.tile);
         picture->setVisible(!o.noPicture);
@@ -232,45 +232,45 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     intro->setPlaceholderText(tr("A line before the crawl, fading in and out"));
     intro->setMaximumHeight(60);
     connect(intro, &QPlainTextEdit::textChanged, this, [=, this] {
-        edit([&](render::RenderOptions& o) { o.intro.text = intro->toPlainText().toStdString(); });
+        edit([&](scene::Scene& o) { o.intro.text = intro->toPlainText().toStdString(); });
     });
     m_refreshers.push_back([=, this] {
-        const QString text = QString::fromStdString(m_document.options().intro.text);
+        const QString text = QString::fromStdString(m_document.scene().intro.text);
         if (intro->toPlainText() != text)
             intro->setPlainText(text);
     });
     form->addRow(tr("Text"), intro);
-    form->addRow(tr("Colour"), colorButton(tr("The intro's colour"), [this] { return m_document.options().intro.font.rgb; },
-                                           [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.intro.font.rgb = rgb; }); }));
-    form->addRow(tr("Font"), partFont("introFont", [](render::RenderOptions& o) -> std::string& { return o.intro.font.family; }));
+    form->addRow(tr("Colour"), colorButton(tr("The intro's colour"), [this] { return m_document.scene().intro.font.rgb; },
+                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.intro.font.rgb = rgb; }); }));
+    form->addRow(tr("Font"), partFont("introFont", [](scene::Scene& o) -> std::string& { return o.intro.font.family; }));
     form->addRow(tr("Size"), number("introSize", 0.5, 50, 1, tr(" % of the height"),
-                                    [](render::RenderOptions& o) -> double& { return o.intro.sizePct; }));
+                                    [](scene::Scene& o) -> double& { return o.intro.sizePct; }));
     form->addRow(tr("Fade in"), number("introFadeIn", 0, 60, 1, tr(" s"),
-                                       [](render::RenderOptions& o) -> double& { return o.intro.fadeInSeconds; }));
+                                       [](scene::Scene& o) -> double& { return o.intro.fadeInSeconds; }));
     form->addRow(tr("Hold"), number("introHold", 0, 600, 1, tr(" s"),
-                                    [](render::RenderOptions& o) -> double& { return o.intro.holdSeconds; }));
+                                    [](scene::Scene& o) -> double& { return o.intro.holdSeconds; }));
     form->addRow(tr("Fade out"), number("introFadeOut", 0, 60, 1, tr(" s"),
-                                        [](render::RenderOptions& o) -> double& { return o.intro.fadeOutSeconds; }));
+                                        [](scene::Scene& o) -> double& { return o.intro.fadeOutSeconds; }));
 
     layout->addWidget(group(tr("Title"), form));
     auto* title = new QLineEdit;
     title->setObjectName("title");
     title->setPlaceholderText(tr("Words that recede as the crawl begins"));
     connect(title, &QLineEdit::textEdited, this, [=, this](const QString& text) {
-        edit([&](render::RenderOptions& o) {
+        edit([&](scene::Scene& o) {
             o.title.text = text.toStdString();
             if (!text.isEmpty())
                 o.title.imageFile.clear();
         });
         refresh();
     });
-    m_refreshers.push_back([=, this] { title->setText(QString::fromStdString(m_document.options().title.text)); });
+    m_refreshers.push_back([=, this] { title->setText(QString::fromStdString(m_document.scene().title.text)); });
     form->addRow(tr("Words"), title);
     form->addRow(tr("Or a picture"),
                  fileRow(tr("A title picture"), tr("Pictures and drawings (*.png *.svg *.jpg *.jpeg *.webp);;All files (*)"),
-                         [this] { return QString::fromStdString(m_document.options().title.imageFile); },
+                         [this] { return QString::fromStdString(m_document.scene().title.imageFile); },
                          [=, this](const QString& file) {
-                             edit([&](render::RenderOptions& o) {
+                             edit([&](scene::Scene& o) {
                                  o.title.imageFile = file.toStdString();
                                  if (!file.isEmpty())
                                      o.title.text.clear();
@@ -278,13 +278,13 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                          },
                          "titleImage"));
     form->addRow(tr("Colour"), colorButton(tr("The title's colour"),
-                                           [this] { return m_document.options().titleRgb.value_or(m_document.options().colorRgb); },
-                                           [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.titleRgb = rgb; }); }));
-    form->addRow(tr("Font"), partFont("titleFont", [](render::RenderOptions& o) -> std::string& { return o.title.font.family; }));
+                                           [this] { return m_document.scene().titleRgb.value_or(m_document.scene().colorRgb); },
+                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.titleRgb = rgb; }); }));
+    form->addRow(tr("Font"), partFont("titleFont", [](scene::Scene& o) -> std::string& { return o.title.font.family; }));
     form->addRow(tr("Starts at"), number("titleSize", 1, 100, 0, tr(" % of the frame"),
-                                         [](render::RenderOptions& o) -> double& { return o.title.startPct; }));
+                                         [](scene::Scene& o) -> double& { return o.title.startPct; }));
     form->addRow(tr("Recedes for"), number("titleSeconds", 0.1, 600, 1, tr(" s"),
-                                           [](render::RenderOptions& o) -> double& { return o.title.seconds; }));
+                                           [](scene::Scene& o) -> double& { return o.title.seconds; }));
 
     layout->addWidget(group(tr("Headings"), form));
     auto* headings = new QPlainTextEdit;
@@ -296,11 +296,11 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         for (const QString& line : headings->toPlainText().split(QLatin1Char('\n')))
             if (!line.trimmed().isEmpty())
                 lines.push_back(line.toStdString());
-        edit([&](render::RenderOptions& o) { o.headings.lines = lines; });
+        edit([&](scene::Scene& o) { o.headings.lines = lines; });
     });
     m_refreshers.push_back([=, this] {
         QStringList lines;
-        for (const std::string& line : m_document.options().headings.lines)
+        for (const std::string& line : m_document.scene().headings.lines)
             lines << QString::fromStdString(line);
         const QString text = lines.join(QLatin1Char('\n'));
         if (headings->toPlainText().trimmed() != text)
@@ -308,18 +308,18 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     });
     form->addRow(tr("Lines"), headings);
     form->addRow(tr("Size"), number("headingScale", 0.25, 8, 2, tr(" × the text"),
-                                    [](render::RenderOptions& o) -> double& { return o.headings.scale; }));
+                                    [](scene::Scene& o) -> double& { return o.headings.scale; }));
     form->addRow(tr("Colour"), colorButton(tr("The headings' colour"),
-                                           [this] { return m_document.options().headingRgb.value_or(m_document.options().colorRgb); },
-                                           [=, this](uint32_t rgb) { edit([&](render::RenderOptions& o) { o.headingRgb = rgb; }); }));
-    form->addRow(tr("Font"), partFont("headingFont", [](render::RenderOptions& o) -> std::string& { return o.headings.font.family; }));
+                                           [this] { return m_document.scene().headingRgb.value_or(m_document.scene().colorRgb); },
+                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.headingRgb = rgb; }); }));
+    form->addRow(tr("Font"), partFont("headingFont", [](scene::Scene& o) -> std::string& { return o.headings.font.family; }));
 
     // The sound.
     layout->addWidget(group(tr("Sound"), form));
     form->addRow(tr("File"), fileRow(tr("A sound file"), tr("Sound (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a *.aac);;All files (*)"),
-                                     [this] { return QString::fromStdString(m_document.options().audio.value_or(std::string())); },
+                                     [this] { return QString::fromStdString(m_document.scene().audio.value_or(std::string())); },
                                      [=, this](const QString& file) {
-                                         edit([&](render::RenderOptions& o) {
+                                         edit([&](scene::Scene& o) {
                                              o.audio = file.isEmpty() ? std::nullopt : std::optional(file.toStdString());
                                              if (!o.audio)
                                                  o.durationFromSound = false;
@@ -327,7 +327,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                      },
                                      "sound"));
     form->addRow(tr("Starts after"), number("soundOffset", -600, 600, 2, tr(" s"),
-                                            [](render::RenderOptions& o) -> double& { return o.audioOffsetSeconds; }));
+                                            [](scene::Scene& o) -> double& { return o.audioOffsetSeconds; }));
 
     layout->addStretch(1);
     connect(&m_document, &Document::changed, this, [this](bool) { refresh(); });
@@ -365,7 +365,7 @@ void SettingsPanel::refresh()
 }
 
 QDoubleSpinBox* SettingsPanel::number(const char* name, double low, double high, int decimals, const QString& suffix,
-                                      std::function<double&(render::RenderOptions&)> field)
+                                      std::function<double&(scene::Scene&)> field)
 {
     auto* box = new QDoubleSpinBox;
     box->setObjectName(name);
@@ -374,26 +374,26 @@ QDoubleSpinBox* SettingsPanel::number(const char* name, double low, double high,
     box->setSuffix(suffix);
     connect(box, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
         if (!m_refreshing)
-            m_document.edit([&](render::RenderOptions& o) { field(o) = v; });
+            m_document.edit([&](scene::Scene& o) { field(o) = v; });
     });
     m_refreshers.push_back([=, this] {
-        render::RenderOptions o = m_document.options();
+        scene::Scene o = m_document.scene();
         box->setValue(field(o));
     });
     return box;
 }
 
-QWidget* SettingsPanel::partFont(const char* name, std::function<std::string&(render::RenderOptions&)> field)
+QWidget* SettingsPanel::partFont(const char* name, std::function<std::string&(scene::Scene&)> field)
 {
     auto* family = new QFontComboBox;
     family->setObjectName(name);
     family->setEditable(true);
     connect(family, &QFontComboBox::currentFontChanged, this, [=, this](const QFont& font) {
         if (!m_refreshing)
-            m_document.edit([&](render::RenderOptions& o) { field(o) = font.family().toStdString(); });
+            m_document.edit([&](scene::Scene& o) { field(o) = font.family().toStdString(); });
     });
     m_refreshers.push_back([=, this] {
-        render::RenderOptions o = m_document.options();
+        scene::Scene o = m_document.scene();
         const QString given = QString::fromStdString(field(o));
         if (given.isEmpty())
             family->setCurrentIndex(-1), family->setEditText(tr("As the text"));

@@ -38,8 +38,8 @@ public:
 private:
     // A number bound to one of the options' fields, and a face for one of the parts.
     QDoubleSpinBox* number(const char* name, double low, double high, int decimals, const QString& suffix,
-                           std::function<double&(render::RenderOptions&)> field);
-    QWidget* partFont(const char* name, std::function<std::string&(render::RenderOptions&)> field);
+                           std::function<double&(scene::Scene&)> field);
+    QWidget* partFont(const char* name, std::function<std::string&(scene::Scene&)> field);
     QGroupBox* group(const QString& title, QFormLayout*& form);
     QPushButton* colorButton(const QString& title, std::function<uint32_t()> get, std::function<void(uint32_t)> set);
     QWidget* fileRow(const QString& title, const QString& filter, std::function<QString()> get,

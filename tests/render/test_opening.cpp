@@ -36,12 +36,13 @@ QImage blackFrame(int width, int height)
     return frame;
 }
 
-render::RenderOptions parsed(const std::vector<std::string>& arguments, const render::RenderOptions& base = {})
+// The scene that the options give.
+scene::Scene parsed(const std::vector<std::string>& arguments, const scene::Scene& base = {})
 {
     auto result = render::parseOptions(arguments, base);
     if (auto* problem = std::get_if<std::string>(&result))
         ADD_FAILURE() << *problem;
-    return std::get<render::RenderOptions>(result);
+    return std::get<render::RenderOptions>(result).scene;
 }
 
 } // namespace
@@ -239,7 +240,7 @@ TEST(SceneFile, EverySettingSurvivesARoundTrip)
 {
     QTemporaryDir dir;
     const std::string picture = dir.filePath("stars.png").toStdString();
-    const render::RenderOptions options =
+    const scene::Scene options =
         parsed({"--size", "1280x720", "--fps", "25", "--quality", "best", "--wrap", "33", "--align", "justify",
                 "--font", "Some Family", "--size-pt", "31", "--color", "12AB34", "--angle", "40", "--duration", "62.5",
                 "--hold", "2", "--fade-out", "1.5", "--picture", picture, "--tile", "--audio", "/music/theme.ogg",
@@ -250,8 +251,8 @@ TEST(SceneFile, EverySettingSurvivesARoundTrip)
     const std::string text = "Line one \xE2\x80\x94 with a dash\n\nLine \"three\"\n";
     const std::string json = render::sceneJson(options, text);
     const auto read = render::readScene(QByteArray::fromStdString(json), dir.path());
-    ASSERT_TRUE(std::holds_alternative<render::RenderOptions>(read)) << std::get<std::string>(read);
-    const render::RenderOptions& back = std::get<render::RenderOptions>(read);
+    ASSERT_TRUE(std::holds_alternative<scene::Scene>(read)) << std::get<std::string>(read);
+    const scene::Scene& back = std::get<scene::Scene>(read);
     EXPECT_EQ(render::sceneJson(back, back.textContent), json) << "written again, the same scene";
     EXPECT_EQ(back.textContent, text);
     EXPECT_EQ(back.width, 1280);
@@ -269,10 +270,10 @@ TEST(SceneFile, EverySettingSurvivesARoundTrip)
     EXPECT_EQ(back.titleRgb, 0xFF0000u);
     EXPECT_EQ(back.headings.lines, (std::vector<std::string>{"Part I", "Night \"falls\""}));
     EXPECT_EQ(back.headings.scale, 2);
-    EXPECT_TRUE(back.out.empty()) << "where it goes is not the scene's";
+    EXPECT_EQ(json.find("x.mp4"), std::string::npos) << "where it goes is not the scene's";
 
     // The options given beside a scene replace its own.
-    const render::RenderOptions mixed = parsed({"--speed", "0.5", "--heading", "Only", "--out", "y.png"}, back);
+    const scene::Scene mixed = parsed({"--speed", "0.5", "--heading", "Only", "--out", "y.png"}, back);
     EXPECT_FALSE(mixed.duration) << "a speed given replaces the scene's duration";
     EXPECT_EQ(mixed.headings.lines, std::vector<std::string>{"Only"});
     EXPECT_EQ(mixed.title.text, "THE TITLE");
@@ -284,8 +285,8 @@ TEST(SceneFile, RelativeFilesAreTheScenesOwn)
         "background": {"picture": "pics/stars.png"}, "title": {"image": "../logo.svg"},
         "crawl": {"font": "Family Name"}, "intro": {"font": "fonts/face.ttf"}})",
                                         "/home/someone/openings");
-    ASSERT_TRUE(std::holds_alternative<render::RenderOptions>(read)) << std::get<std::string>(read);
-    const auto& o = std::get<render::RenderOptions>(read);
+    ASSERT_TRUE(std::holds_alternative<scene::Scene>(read)) << std::get<std::string>(read);
+    const auto& o = std::get<scene::Scene>(read);
     EXPECT_EQ(o.pictureFile, "/home/someone/openings/pics/stars.png");
     EXPECT_EQ(o.title.imageFile, "/home/someone/logo.svg");
     EXPECT_EQ(o.font, "Family Name");

@@ -44,17 +44,17 @@ TEST(RenderOptions, DefaultsAreTheDemos)
     const auto parsed = parseOptions({"--out", "a.png"});
     ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed));
     const RenderOptions& o = std::get<RenderOptions>(parsed);
-    EXPECT_EQ(o.width, 384);
-    EXPECT_EQ(o.height, 261);
-    EXPECT_EQ(o.angleDeg, 35);
-    EXPECT_FALSE(o.sizePt) << "the demo's 20 points, scaled with the frame";
-    EXPECT_EQ(o.align, crawl::LineAlign::Center);
-    EXPECT_EQ(o.wrapColumns, 0);
-    EXPECT_FALSE(o.force);
-    EXPECT_EQ(o.colorRgb, 0xFFFF00u);
-    EXPECT_EQ(o.speedPct, 0.3L) << "exactly the demo's step, not a float near it";
-    EXPECT_FALSE(o.position);
-    EXPECT_FALSE(o.tile);
+    EXPECT_EQ(o.scene.width, 384);
+    EXPECT_EQ(o.scene.height, 261);
+    EXPECT_EQ(o.scene.angleDeg, 35);
+    EXPECT_FALSE(o.scene.sizePt) << "the demo's 20 points, scaled with the frame";
+    EXPECT_EQ(o.scene.align, crawl::LineAlign::Center);
+    EXPECT_EQ(o.scene.wrapColumns, 0);
+    EXPECT_FALSE(o.run.force);
+    EXPECT_EQ(o.scene.colorRgb, 0xFFFF00u);
+    EXPECT_EQ(o.scene.speedPct, 0.3L) << "exactly the demo's step, not a float near it";
+    EXPECT_FALSE(o.run.position);
+    EXPECT_FALSE(o.scene.tile);
 }
 
 TEST(RenderOptions, AcceptedForms)
@@ -64,20 +64,20 @@ TEST(RenderOptions, AcceptedForms)
                                            "--align justify --size-pt 30 --force --text -"));
     ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << std::get<std::string>(parsed);
     const RenderOptions& o = std::get<RenderOptions>(parsed);
-    EXPECT_EQ(o.width, 1920);
-    EXPECT_EQ(o.height, 1080);
-    EXPECT_EQ(o.angleDeg, 5);
-    EXPECT_EQ(o.wrapColumns, 40);
-    EXPECT_EQ(o.align, crawl::LineAlign::Justify);
-    EXPECT_EQ(o.sizePt, 30);
-    EXPECT_TRUE(o.force);
-    EXPECT_EQ(o.textFile, "-");
-    EXPECT_TRUE(o.tile);
-    EXPECT_EQ(o.colorRgb, 0x00FF80u);
-    EXPECT_EQ(o.speedPct, 1.5L);
-    EXPECT_EQ(o.position, 12.5f);
-    EXPECT_EQ(o.encoding, kit::TextEncoding::Cp1251);
-    EXPECT_TRUE(o.noPicture);
+    EXPECT_EQ(o.scene.width, 1920);
+    EXPECT_EQ(o.scene.height, 1080);
+    EXPECT_EQ(o.scene.angleDeg, 5);
+    EXPECT_EQ(o.scene.wrapColumns, 40);
+    EXPECT_EQ(o.scene.align, crawl::LineAlign::Justify);
+    EXPECT_EQ(o.scene.sizePt, 30);
+    EXPECT_TRUE(o.run.force);
+    EXPECT_EQ(o.scene.textFile, "-");
+    EXPECT_TRUE(o.scene.tile);
+    EXPECT_EQ(o.scene.colorRgb, 0x00FF80u);
+    EXPECT_EQ(o.scene.speedPct, 1.5L);
+    EXPECT_EQ(o.run.position, 12.5f);
+    EXPECT_EQ(o.scene.encoding, kit::TextEncoding::Cp1251);
+    EXPECT_TRUE(o.scene.noPicture);
 }
 
 TEST(RenderOptions, BadInputIsNamed)

@@ -41,7 +41,7 @@ T* child(QWidget& parent, const char* name)
 // A short, fast scene: 192 x 108, rising 4 percent a tick.
 void makeQuick(studio::Document& document)
 {
-    document.edit([](render::RenderOptions& o) {
+    document.edit([](scene::Scene& o) {
         o.width = 192;
         o.height = 108;
         o.speedPct = 4;
@@ -80,7 +80,7 @@ TEST(Studio, ControlsReachThePreviewAndTheScene)
     child<QComboBox>(window.settings(), "align")->setCurrentIndex(3);  // justify
     window.preview().rebuildNow();
 
-    const render::RenderOptions& o = window.document().options();
+    const scene::Scene& o = window.document().scene();
     EXPECT_EQ(o.angleDeg, 50);
     EXPECT_EQ(o.colorRgb, 0xFF0000u);
     EXPECT_EQ(o.align, crawl::LineAlign::Justify);
@@ -151,11 +151,11 @@ TEST(Studio, ALongTextIsPreparedBesideTheWindow)
 TEST(Studio, ABadSettingIsShownNotFatal)
 {
     studio::MainWindow window;
-    window.document().edit([](render::RenderOptions& o) { o.pictureFile = "/no/such/picture.png"; });
+    window.document().edit([](scene::Scene& o) { o.pictureFile = "/no/such/picture.png"; });
     window.preview().rebuildNow();
     EXPECT_EQ(window.preview().composer(), nullptr);
     EXPECT_TRUE(window.preview().problem().contains("cannot read the picture /no/such/picture.png"));
-    window.document().edit([](render::RenderOptions& o) { o.pictureFile.reset(); });
+    window.document().edit([](scene::Scene& o) { o.pictureFile.reset(); });
     window.preview().rebuildNow();
     EXPECT_NE(window.preview().composer(), nullptr);
 }
@@ -172,7 +172,7 @@ TEST(Studio, ASoundThatCannotBeReadIsSaidAndThePreviewGoesOn)
     window.preview().rebuildNow();
     EXPECT_NE(window.preview().composer(), nullptr);
     EXPECT_FALSE(window.preview().warning().isEmpty());
-    window.document().edit([](render::RenderOptions& o) { o.durationFromSound = true; });
+    window.document().edit([](scene::Scene& o) { o.durationFromSound = true; });
     window.preview().rebuildNow();
     EXPECT_EQ(window.preview().composer(), nullptr) << "a pass cannot be fitted to it";
     EXPECT_FALSE(window.preview().problem().isEmpty());
@@ -196,7 +196,7 @@ TEST(Studio, ScenesSaveAndOpenWhole)
         ASSERT_TRUE(again.openScene(path));
         EXPECT_EQ(again.editor().toPlainText(), "First line\n\nThird line");
         EXPECT_EQ(again.document().sceneText(), window.document().sceneText());
-        EXPECT_EQ(again.document().options().headings.lines, (std::vector<std::string>{"Episode 2", "The Return"}));
+        EXPECT_EQ(again.document().scene().headings.lines, (std::vector<std::string>{"Episode 2", "The Return"}));
         EXPECT_EQ(child<QSpinBox>(again.settings(), "wrap")->value(), 24) << "the controls follow the scene";
         EXPECT_FALSE(again.document().isModified());
     }
@@ -294,8 +294,8 @@ TEST(Studio, DroppedFilesGoWhereTheyBelong)
     window.openFile(dir.filePath("sky.png"));
     window.openFile(dir.filePath("theme.ogg"));
     window.openFile(text.fileName());
-    EXPECT_EQ(window.document().options().pictureFile, dir.filePath("sky.png").toStdString());
-    EXPECT_EQ(window.document().options().audio, dir.filePath("theme.ogg").toStdString());
+    EXPECT_EQ(window.document().scene().pictureFile, dir.filePath("sky.png").toStdString());
+    EXPECT_EQ(window.document().scene().audio, dir.filePath("theme.ogg").toStdString());
     EXPECT_EQ(window.document().text(), "Dropped words\n");
 }
 
@@ -373,7 +373,7 @@ TEST(Studio, AnExportErrorIsShownWithItsReason)
     QTemporaryDir dir;
     studio::MainWindow window;
     makeQuick(window.document());
-    window.document().edit([](render::RenderOptions& o) { o.audio = "/no/such/sound.ogg"; });
+    window.document().edit([](scene::Scene& o) { o.audio = "/no/such/sound.ogg"; });
     studio::ExportDialog* dialog = window.exportDialog();
     dialog->setOutput(dir.filePath("with-sound.mp4"));
     QString shown;

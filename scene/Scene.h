@@ -1,0 +1,69 @@
+// A scene: what a crawl is (its text, its look, its timing, its opening and its sound),
+// as a plain value with the demo's values for defaults. Scene files hold one; the
+// renderer's command line makes one; the studio edits one.
+#pragma once
+
+#include "crawl/DemoCrawl.h"
+#include "crawl/LineAlign.h"
+#include "kit/Colors.h"
+#include "kit/Cp1251.h"
+#include "scene/Opening.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace scene {
+
+// How hard a video encoder works: its settings for each container.
+enum class Quality { Draft, Good, Best };
+
+struct Scene {
+    // The frame.
+    int width = crawl::demo::kWidthPx;
+    int height = crawl::demo::kHeightPx;
+    std::optional<double> fps;  // none: 30 for video, the demo's 30 ms frames otherwise
+    Quality quality = Quality::Good;
+
+    // The text: carried inside (UTF-8, lines ending in LF), or read from a file (its
+    // encoding given), or else the built-in first text.
+    std::optional<std::string> textContent;
+    std::optional<std::string> textFile;  // "-": standard input
+    kit::TextEncoding encoding = kit::TextEncoding::Utf8;
+    int wrapColumns = 0;  // 0: the lines as written
+    crawl::LineAlign align = crawl::LineAlign::Center;
+
+    // The crawl's look.
+    std::string font = crawl::demo::kFont.face;  // a font file or a family name
+    bool fontGiven = false;
+    std::optional<int> sizePt;  // given: the demo's own size rules instead of scaling
+    uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
+    int32_t angleDeg = crawl::demo::kAngleDeg;
+
+    // The crawl's timing.
+    long double speedPct = 0.3L;
+    std::optional<double> duration;  // seconds the whole export lasts; sets the speed
+    bool durationFromSound = false;  // as long as the sound track
+    double holdSeconds = 0;
+    double fadeOutSeconds = 0;
+
+    // The background.
+    std::optional<std::string> pictureFile;  // none: the built-in picture
+    bool noPicture = false;
+    bool tile = false;
+
+    // The sound.
+    std::optional<std::string> audio;
+    double audioOffsetSeconds = 0;
+
+    // The opening's other parts. Their faces are as given (a file or a family; empty: the
+    // crawl's); a colour not given follows the crawl's, the intro's excepted.
+    IntroSettings intro;
+    std::optional<std::string> introFile;
+    TitleSettings title;
+    std::optional<uint32_t> titleRgb;
+    HeadingSettings headings;
+    std::optional<uint32_t> headingRgb;
+};
+
+} // namespace scene
