@@ -2,73 +2,15 @@
 #include "render/RenderOptions.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <set>
-#include <cstdio>
 
 namespace render {
 
 namespace {
 
 using Result = std::variant<RenderOptions, std::string>;
-
-template <class T>
-bool parseNumber(const std::string& text, T& value)
-{
-    if (text.empty())
-        return false;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end;
-}
-
-std::optional<std::string> parseSize(const std::string& text, int& width, int& height, int limit)
-{
-    const size_t x = text.find('x');
-    if (x == std::string::npos || !parseNumber(text.substr(0, x), width) ||
-        !parseNumber(text.substr(x + 1), height))
-        return "expects WIDTHxHEIGHT, got '" + text + "'";
-    if (width <= 0 || height <= 0 || width > limit || height > limit)
-        return "must be 1 to " + std::to_string(limit) + " on each side, got '" + text + "'";
-    return std::nullopt;
-}
-
-std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
-{
-    const std::string hex = text.size() == 7 && text[0] == '#' ? text.substr(1) : text;
-    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        return "expects RRGGBB in hexadecimal, got '" + text + "'";
-    rgb = uint32_t(std::stoul(hex, nullptr, 16));
-    return std::nullopt;
-}
-
-std::string positionText(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-// IN,HOLD,OUT in seconds.
-std::optional<std::string> parseTimes(const std::string& text, scene::IntroSettings& intro)
-{
-    double parts[3];
-    size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
-        const size_t comma = i < 2 ? text.find(',', start) : text.size();
-        if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), parts[i]) ||
-            !std::isfinite(parts[i]) || parts[i] < 0 || parts[i] > kMaxSeconds)
-            return "expects IN,HOLD,OUT in seconds (0 to 36000 each), got '" + text + "'";
-        start = comma + 1;
-    }
-    if (parts[0] + parts[1] + parts[2] <= 0)
-        return "must last some time, got '" + text + "'";
-    intro.fadeInSeconds = parts[0], intro.holdSeconds = parts[1], intro.fadeOutSeconds = parts[2];
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -189,6 +131,8 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
 {
     RenderOptions o;
     o.scene = base;
+    SceneSettings settings(o.scene);
+    Invocation& run = o.run;
     using Handler = std::function<std::optional<std::string>(const std::string&)>;
     auto number = [](auto& target, auto check) -> Handler {
         return [&target, check](const std::string& v) -> std::optional<std::string> {
@@ -201,182 +145,27 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
             return std::nullopt;
         };
     };
-    auto always = [](auto) -> std::optional<std::string> { return std::nullopt; };
-    auto range = [](auto low, auto high) {
-        return [low, high](auto v) -> std::optional<std::string> {
-            if (v < low || v > high)
-                return "must be " + std::to_string(low) + " to " + std::to_string(high) + ", got " + std::to_string(v);
-            return std::nullopt;
-        };
-    };
-    auto seconds = [&](double& target, double low) -> Handler {
-        return number(target, [low](double v) -> std::optional<std::string> {
-            if (!std::isfinite(v) || v < low || v > kMaxSeconds)
-                return low > 0 ? "must be above 0 and at most 36000 seconds" : "must be 0 to 36000 seconds";
-            return std::nullopt;
-        });
-    };
     float position = 0;
-    long double speed = 0;
-    bool durationGiven = false, headingsGiven = false;
-    std::set<std::string> given;
-    double titleSize = 0, titleSeconds = 0, headingScale = 0, introSize = 0;
-    uint32_t rgb = 0;
-    auto text = [](std::string& target) -> Handler {
-        return [&target](const std::string& v) -> std::optional<std::string> {
-            if (v.find('\0') != std::string::npos)
-                return std::string("must not hold a NUL character");
-            target = v;
-            return std::nullopt;
-        };
-    };
-    auto color = [&](std::optional<uint32_t>& target) -> Handler {
-        return [&target, &rgb](const std::string& v) -> std::optional<std::string> {
-            if (auto problem = parseColor(v, rgb))
-                return problem;
-            target = rgb;
-            return std::nullopt;
-        };
-    };
-    auto share = [&](double& scratch, double& target, double low, double high, const char* what) -> Handler {
-        return number(scratch, [&target, low, high, what](double v) -> std::optional<std::string> {
-            if (!std::isfinite(v) || v < low || v > high)
-                return "must be " + positionText(low) + " to " + positionText(high) + " " + what;
-            target = v;
-            return std::nullopt;
-        });
-    };
-    std::optional<uint32_t> introRgb;
-    double fps = 0, duration = 0;
-    int lines = 0, sizePt = 0, frame = 0, wrap = 0;
+    int lines = 0, frame = 0;
     std::pair<int, int> block;
     const std::map<std::string, Handler> withValue = {
-        {"--size", [&](const std::string& v) { return parseSize(v, o.scene.width, o.scene.height, kMaxSidePx); }},
-        {"--angle", number(o.scene.angleDeg, always)},
-        {"--text", [&](const std::string& v) {
-             o.scene.textFile = v;
-             o.scene.textContent.reset();
-             return std::optional<std::string>();
-         }},
-        {"--wrap", number(wrap, [&](int v) -> std::optional<std::string> {
-             if (auto problem = range(0, kMaxWrapColumns)(v))
-                 return problem;
-             o.scene.wrapColumns = v;
-             return std::nullopt;
-         })},
-        {"--align",
-         [&](const std::string& v) -> std::optional<std::string> {
-             const std::map<std::string, crawl::LineAlign> names = {{"center", crawl::LineAlign::Center},
-                                                                    {"centre", crawl::LineAlign::Center},
-                                                                    {"left", crawl::LineAlign::Left},
-                                                                    {"right", crawl::LineAlign::Right},
-                                                                    {"justify", crawl::LineAlign::Justify}};
-             std::string name;
-             for (const char c : v)
-                 name += char(std::tolower(static_cast<unsigned char>(c)));
-             const auto found = names.find(name);
-             if (found == names.end())
-                 return "expects center, left, right or justify, got '" + v + "'";
-             o.scene.align = found->second;
-             return std::nullopt;
-         }},
-        {"--encoding",
-         [&](const std::string& v) -> std::optional<std::string> {
-             std::string name;
-             for (const char c : v)
-                 name += char(std::tolower(static_cast<unsigned char>(c)));
-             if (name == "utf-8" || name == "utf8")
-                 o.scene.encoding = kit::TextEncoding::Utf8;
-             else if (name == "cp1251" || name == "windows-1251")
-                 o.scene.encoding = kit::TextEncoding::Cp1251;
-             else
-                 return "expects utf-8 or cp1251, got '" + v + "'";
-             return std::nullopt;
-         }},
-        {"--picture",
-         [&](const std::string& v) {
-             o.scene.noPicture = v == "none";
-             o.scene.pictureFile = o.scene.noPicture ? std::nullopt : std::optional(v);
-             return std::optional<std::string>();
-         }},
-        {"--font",
-         [&](const std::string& v) {
-             o.scene.font = v;
-             o.scene.fontGiven = true;
-             return std::optional<std::string>();
-         }},
-        {"--size-pt", number(sizePt, [&](int v) -> std::optional<std::string> {
-             if (auto problem = range(1, kMaxSizePt)(v))
-                 return problem;
-             o.scene.sizePt = v;
-             return std::nullopt;
-         })},
-        {"--color", [&](const std::string& v) { return parseColor(v, o.scene.colorRgb); }},
-        {"--speed", number(speed, [&](long double v) -> std::optional<std::string> {
-             if (!std::isfinite(v) || v <= 0 || v > kMaxSpeedPct)
-                 return "must be above 0 and at most 100 (percent of the height per tick)";
-             o.scene.speedPct = v;
-             if (!durationGiven)
-                 o.scene.duration.reset(), o.scene.durationFromSound = false;  // a scene's duration gives way
-             return std::nullopt;
-         })},
-        {"--fps", number(fps, [&](double v) -> std::optional<std::string> {
-             if (!std::isfinite(v) || v < kMinFps || v > kMaxFps)
-                 return "must be 1 to 240 frames a second";
-             o.scene.fps = v;
-             return std::nullopt;
-         })},
-        {"--duration",
-         [&, seconds = number(duration, [&](double v) -> std::optional<std::string> {
-              if (!std::isfinite(v) || v <= 0 || v > kMaxSeconds)
-                  return "must be above 0 and at most 36000 seconds, or audio";
-              o.scene.duration = v;
-              return std::nullopt;
-          })](const std::string& v) -> std::optional<std::string> {
-             durationGiven = true;
-             o.scene.duration.reset();
-             o.scene.durationFromSound = false;
-             if (v == "audio") {
-                 o.scene.durationFromSound = true;
-                 return std::nullopt;
-             }
-             return seconds(v);
-         }},
-        {"--audio", [&](const std::string& v) { o.scene.audio = v; return std::optional<std::string>(); }},
-        {"--audio-offset", number(o.scene.audioOffsetSeconds, [](double v) -> std::optional<std::string> {
-             if (!std::isfinite(v) || std::fabs(v) > kMaxSeconds)
-                 return "must be -36000 to 36000 seconds";
-             return std::nullopt;
-         })},
-        {"--hold", seconds(o.scene.holdSeconds, 0)},
-        {"--quality",
-         [&](const std::string& v) -> std::optional<std::string> {
-             const std::map<std::string, Quality> names = {
-                 {"draft", Quality::Draft}, {"good", Quality::Good}, {"best", Quality::Best}};
-             const auto found = names.find(v);
-             if (found == names.end())
-                 return "expects draft, good or best, got '" + v + "'";
-             o.scene.quality = found->second;
-             return std::nullopt;
-         }},
-        {"--fade-out", seconds(o.scene.fadeOutSeconds, 0)},
         {"--gif-palette",
          [&](const std::string& v) -> std::optional<std::string> {
              if (v != "whole" && v != "frame")
                  return "expects whole or frame, got '" + v + "'";
-             o.run.gifPalettePerFrame = v == "frame";
+             run.gifPalettePerFrame = v == "frame";
              return std::nullopt;
          }},
         {"--position", number(position, [&](float v) -> std::optional<std::string> {
              if (!std::isfinite(v) || v < 0)
                  return "must be a number from 0 up to where the pass ends";
-             o.run.position = v;
+             run.position = v;
              return std::nullopt;
          })},
         {"--frame", number(frame, [&](int v) -> std::optional<std::string> {
              if (v < 1)
                  return "must be 1 or more";
-             o.run.frame = v;
+             run.frame = v;
              return std::nullopt;
          })},
         {"--frames",
@@ -388,15 +177,15 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
                  return "expects A:B (frame numbers of the pass), got '" + v + "'";
              if (first < 1 || last < first)
                  return "needs 1 <= A <= B, got '" + v + "'";
-             o.run.frames = std::pair(first, last);
+             run.frames = std::pair(first, last);
              return std::nullopt;
          }},
-        {"--max-frames", number(o.run.maxFrames, [](int v) -> std::optional<std::string> {
+        {"--max-frames", number(run.maxFrames, [](int v) -> std::optional<std::string> {
              if (v < 1)
                  return "must be at least 1";
              return std::nullopt;
          })},
-        {"--out", [&](const std::string& v) { o.run.out = v; return std::optional<std::string>(); }},
+        {"--out", [&](const std::string& v) { run.out = v; return std::optional<std::string>(); }},
         {"--subtitles",
          [&](const std::string& v) -> std::optional<std::string> {
              const auto dot = v.rfind('.');
@@ -405,66 +194,28 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
                  c = char(std::tolower(static_cast<unsigned char>(c)));
              if (extension != "srt" && extension != "vtt")
                  return "expects a name ending in .srt or .vtt, got '" + v + "'";
-             o.run.subtitles = v;
+             run.subtitles = v;
              return std::nullopt;
          }},
-        {"--intro", [&, set = text(o.scene.intro.text)](const std::string& v) {
-             given.insert("--intro");
-             o.scene.introFile.reset();
-             return set(v);
-         }},
-        {"--intro-file", [&](const std::string& v) {
-             given.insert("--intro-file");
-             o.scene.intro.text.clear();
-             o.scene.introFile = v;
-             return std::optional<std::string>();
-         }},
-        {"--intro-font", text(o.scene.intro.font.family)},
-        {"--intro-color", color(introRgb)},
-        {"--intro-size", share(introSize, o.scene.intro.sizePct, 0.5, 50, "percent of the frame's height")},
-        {"--intro-times", [&](const std::string& v) { return parseTimes(v, o.scene.intro); }},
-        {"--title", [&, set = text(o.scene.title.text)](const std::string& v) {
-             given.insert("--title");
-             o.scene.title.imageFile.clear();
-             return set(v);
-         }},
-        {"--title-image", [&, set = text(o.scene.title.imageFile)](const std::string& v) {
-             given.insert("--title-image");
-             o.scene.title.text.clear();
-             return set(v);
-         }},
-        {"--title-font", text(o.scene.title.font.family)},
-        {"--title-color", color(o.scene.titleRgb)},
-        {"--title-size", share(titleSize, o.scene.title.startPct, 1, 100, "percent of the frame")},
-        {"--title-seconds", share(titleSeconds, o.scene.title.seconds, 0.1, kMaxSeconds, "seconds")},
-        {"--heading", [&](const std::string& v) -> std::optional<std::string> {
-             if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
-                 return std::string("is one line: give --heading once for each");
-             if (!headingsGiven)
-                 o.scene.headings.lines.clear();  // a scene's headings give way to those given
-             headingsGiven = true;
-             o.scene.headings.lines.push_back(v);
-             return std::nullopt;
-         }},
-        {"--heading-font", text(o.scene.headings.font.family)},
-        {"--heading-color", color(o.scene.headingRgb)},
-        {"--heading-scale", share(headingScale, o.scene.headings.scale, 0.25, 8, "times the text's size")},
-        {"--scene", [&](const std::string& v) { o.run.sceneFile = v; return std::optional<std::string>(); }},
-        {"--save-scene", [&](const std::string& v) { o.run.saveScene = v; return std::optional<std::string>(); }},
+        {"--scene", [&](const std::string& v) { run.sceneFile = v; return std::optional<std::string>(); }},
+        {"--save-scene", [&](const std::string& v) { run.saveScene = v; return std::optional<std::string>(); }},
         {"--block",
          [&](const std::string& v) -> std::optional<std::string> {
              if (auto problem = parseSize(v, block.first, block.second, 1 << 24))
                  return problem;
-             o.run.block = std::pair(float(block.first), float(block.second));
+             run.block = std::pair(float(block.first), float(block.second));
              return std::nullopt;
          }},
         {"--lines", number(lines, [&](int v) -> std::optional<std::string> {
              if (v < 0)
                  return "must not be negative";
-             o.run.lines = v;
+             run.lines = v;
              return std::nullopt;
          })},
     };
+    const std::map<std::string, bool*> flags = {{"--geometry", &run.geometry},       {"--force", &run.force},
+                                                {"--list-fonts", &run.listFonts},     {"--version", &run.version},
+                                                {"--count-frames", &run.countFrames}, {"--progress", &run.progressLines}};
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> value;
@@ -473,54 +224,42 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
             name = name.substr(0, eq);
         }
         if (name == "--help" || name == "-h") {
-            o.run.help = true;
+            run.help = true;
             continue;
         }
-        const std::map<std::string, bool*> flags = {{"--tile", &o.scene.tile},           {"--geometry", &o.run.geometry},
-                                                    {"--force", &o.run.force},         {"--list-fonts", &o.run.listFonts},
-                                                    {"--version", &o.run.version},     {"--count-frames", &o.run.countFrames},
-                                                    {"--progress", &o.run.progressLines}};
-        if (const auto flag = flags.find(name); flag != flags.end()) {
+        const auto flag = flags.find(name);
+        if (flag != flags.end() || SceneSettings::isFlag(name)) {
             if (value)
                 return name + " takes no value";
-            *flag->second = true;
+            if (flag != flags.end())
+                *flag->second = true;
+            else
+                settings.applyFlag(name);
             continue;
         }
         const auto handler = withValue.find(name);
-        if (handler == withValue.end())
+        if (handler == withValue.end() && !settings.takesValue(name))
             return "unknown option " + name + " (see --help)";
         if (!value) {
             if (i + 1 >= arguments.size())
                 return name + " needs a value (see --help)";
             value = arguments[++i];
         }
-        if (auto problem = handler->second(*value))
+        if (auto problem = handler != withValue.end() ? handler->second(*value) : settings.apply(name, *value))
             return name + " " + *problem;
     }
-    if (introRgb)
-        o.scene.intro.font.rgb = *introRgb;
-    if (o.run.help || o.run.version || o.run.listFonts)
+    settings.settle();
+    if (run.help || run.version || run.listFonts)
         return o;
-    if (given.count("--intro") && given.count("--intro-file"))
-        return "--intro and --intro-file each give the intro: give one of them";
-    if (given.count("--title") && given.count("--title-image"))
-        return "--title and --title-image each give the title: give one of them";
-    if (o.run.geometry && !o.run.position)
+    if (run.geometry && !run.position)
         return "--geometry needs --position";
-    if (!o.run.geometry && (o.scene.angleDeg < kMinAngleDeg || o.scene.angleDeg > kMaxAngleDeg))
-        return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
-               " degrees (a pass needs a perspective), got " + std::to_string(o.scene.angleDeg);
-    if (o.scene.durationFromSound && !o.scene.audio)
-        return "--duration audio needs --audio FILE";
-    if ((o.scene.duration || o.scene.durationFromSound) && speed != 0)
-        return "--duration chooses the speed: give --duration or --speed, not both";
-    if (o.scene.duration && o.scene.holdSeconds >= *o.scene.duration)
-        return "--hold must be shorter than --duration";
-    if (int(o.run.position.has_value()) + int(o.run.frame.has_value()) + int(o.run.frames.has_value()) > 1)
+    if (auto problem = settings.check(run.geometry))
+        return *problem;
+    if (int(run.position.has_value()) + int(run.frame.has_value()) + int(run.frames.has_value()) > 1)
         return "--position, --frame and --frames each choose the frames: give one of them";
-    if (!o.run.geometry && !o.run.countFrames && o.run.out.empty() && !o.run.saveScene)
+    if (!run.geometry && !run.countFrames && run.out.empty() && !run.saveScene)
         return "nothing to do: give --out FILE, --save-scene FILE or --geometry (see --help)";
-    if (!o.run.geometry && (o.run.block || o.run.lines))
+    if (!run.geometry && (run.block || run.lines))
         return "--block and --lines go with --geometry";
     return o;
 }

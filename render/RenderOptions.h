@@ -2,6 +2,7 @@
 #pragma once
 
 #include "render/VideoEncoding.h"
+#include "render/SceneSettings.h"
 #include "scene/Scene.h"
 
 #include <cstdint>
@@ -13,15 +14,6 @@
 
 namespace render {
 
-inline constexpr int kMaxSidePx = 16384;
-inline constexpr int kMinAngleDeg = 1;
-inline constexpr int kMaxAngleDeg = 89;
-inline constexpr long double kMaxSpeedPct = 100;
-inline constexpr int kMaxSizePt = 1000;
-inline constexpr int kMaxWrapColumns = 10000;
-inline constexpr char kStandardInput[] = "-";
-inline constexpr double kMinFps = 1, kMaxFps = 240, kVideoFps = 30;
-inline constexpr double kMaxSeconds = 36000;
 
 // What one run does with its scene: which frames, where they go, and how.
 struct Invocation {

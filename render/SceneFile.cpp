@@ -1,6 +1,8 @@
-// Scene files in and out. A scene is read by turning it into the options it stands for,
-// so that every value goes through the command line's own checks.
+// Scene files in and out. Every value read goes through the same checks as the command
+// line's option for it.
 #include "render/SceneFile.h"
+
+#include "render/SceneSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -295,11 +297,16 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
         return "was written by a newer Trelvin (scene version " + numberText(version.toDouble()) +
                "; this one reads up to " + std::to_string(kSceneVersion) + ")";
 
-    std::vector<std::string> arguments;
-    std::vector<std::string> labels;  // the scene's name for each option, for messages
-    const auto give = [&](const std::string& option, const std::string& value, const std::string& label) {
-        arguments.push_back(option + "=" + value);
-        labels.push_back(label);
+    scene::Scene read;
+    SceneSettings settings(read);
+    // Which key gave each option, so that a check across settings names it as the scene does.
+    std::map<std::string, std::string> labels;
+    const auto give = [&](const std::string& option, const std::string& value,
+                          const std::string& label) -> std::optional<std::string> {
+        labels.emplace(option, label);
+        if (auto problem = settings.apply(option, value))
+            return label + " " + *problem;
+        return std::nullopt;
     };
     const auto resolve = [&](const QString& path) {
         return QDir::cleanPath(QDir(folder).absoluteFilePath(path)).toStdString();
@@ -328,17 +335,18 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
             if (!field)
                 return "\"" + label + "\" is not a setting a scene has";
             const std::string wrongType = label + " must be ";
+            std::optional<std::string> problem;
             switch (field->kind) {
             case Kind::Number:
                 if (!value.isDouble())
                     return wrongType + "a number";
-                give(field->option, numberText(value.toDouble()), label);
+                problem = give(field->option, numberText(value.toDouble()), label);
                 break;
             case Kind::Duration:
                 if (value.isString() && value.toString() == "audio")
-                    give(field->option, "audio", label);
+                    problem = give(field->option, "audio", label);
                 else if (value.isDouble())
-                    give(field->option, numberText(value.toDouble()), label);
+                    problem = give(field->option, numberText(value.toDouble()), label);
                 else
                     return wrongType + "a number of seconds or \"audio\"";
                 break;
@@ -346,8 +354,8 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 if (!value.isBool())
                     return wrongType + "true or false";
                 if (value.toBool()) {
-                    arguments.push_back(field->option);
-                    labels.push_back(label);
+                    labels.emplace(field->option, label);
+                    settings.applyFlag(field->option);
                 }
                 break;
             case Kind::Lines: {
@@ -356,7 +364,8 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 for (const QJsonValue line : value.toArray()) {
                     if (!line.isString())
                         return wrongType + "a list of lines";
-                    give(field->option, line.toString().toStdString(), label);
+                    if ((problem = give(field->option, line.toString().toStdString(), label)))
+                        break;
                 }
                 break;
             }
@@ -368,10 +377,12 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 if (field->kind == Kind::Path || (field->kind == Kind::Picture && text != "none") ||
                     (field->kind == Kind::FontRef && text.contains(QLatin1Char('/'))))
                     written = resolve(text);
-                give(field->option, written, label);
+                problem = give(field->option, written, label);
                 break;
             }
             }
+            if (problem)
+                return *problem;
         }
     }
 
@@ -380,7 +391,9 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
         const QJsonValue width = frame.value("width"), height = frame.value("height");
         if (!width.isDouble() || !height.isDouble())
             return std::string("frame.width and frame.height must both be numbers");
-        give("--size", numberText(width.toDouble()) + "x" + numberText(height.toDouble()), "frame.width/height");
+        if (auto problem =
+                give("--size", numberText(width.toDouble()) + "x" + numberText(height.toDouble()), "frame.width/height"))
+            return *problem;
     }
     const QJsonObject intro = root.value("intro").toObject();
     if (intro.contains("fadeIn") || intro.contains("hold") || intro.contains("fadeOut")) {
@@ -396,7 +409,8 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 times += ',';
             times += numberText(value.isDouble() ? value.toDouble() : fallback);
         }
-        give("--intro-times", times, "intro.fadeIn/hold/fadeOut");
+        if (auto problem = give("--intro-times", times, "intro.fadeIn/hold/fadeOut"))
+            return *problem;
     }
     std::optional<std::string> content;
     const QJsonValue textContent = root.value("text").toObject().value("content");
@@ -406,20 +420,15 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
         content = textContent.toString().toStdString();
     }
 
-    // Anything to do is the command line's; a scene alone parses as a scene to save.
-    arguments.push_back("--save-scene=-");
-    labels.emplace_back();
-    auto parsed = parseOptions(arguments);
-    if (auto* problem = std::get_if<std::string>(&parsed)) {
+    settings.settle();
+    if (auto problem = settings.check(false)) {
         // Named as the scene names it.
-        for (size_t i = 0; i < arguments.size(); ++i) {
-            const std::string option = arguments[i].substr(0, arguments[i].find('='));
-            if (!labels[i].empty() && problem->rfind(option + " ", 0) == 0)
-                return labels[i] + problem->substr(option.size());
+        for (const auto& [option, label] : labels) {
+            if (problem->rfind(option + " ", 0) == 0)
+                return label + problem->substr(option.size());
         }
         return *problem;
     }
-    scene::Scene read = std::get<RenderOptions>(parsed).scene;
     read.textContent = content;
     return read;
 }

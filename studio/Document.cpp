@@ -86,10 +86,9 @@ bool Document::open(const QString& path, QString& error)
         error = tr("This scene %1.").arg(QString::fromStdString(*problem));
         return false;
     }
-    scene::Scene scene = std::get<scene::Scene>(read);
-    m_text = scene.textContent ? QString::fromStdString(*scene.textContent) : builtInStory();
-    scene.textContent.reset();
-    m_scene = scene;
+    m_scene = std::move(std::get<scene::Scene>(read));
+    m_text = m_scene.textContent ? QString::fromStdString(*m_scene.textContent) : builtInStory();
+    m_scene.textContent.reset();
     m_path = QFileInfo(path).absoluteFilePath();
     emit pathChanged(m_path);
     setModified(false);

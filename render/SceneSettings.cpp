@@ -1,0 +1,305 @@
+// Every setting of a scene, checked as it is given.
+#include "render/SceneSettings.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+namespace render {
+
+namespace {
+
+std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
+{
+    const std::string hex = text.size() == 7 && text[0] == '#' ? text.substr(1) : text;
+    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return "expects RRGGBB in hexadecimal, got '" + text + "'";
+    rgb = uint32_t(std::stoul(hex, nullptr, 16));
+    return std::nullopt;
+}
+
+std::string shortText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// IN,HOLD,OUT in seconds.
+std::optional<std::string> parseTimes(const std::string& text, scene::IntroSettings& intro)
+{
+    double parts[3];
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const size_t comma = i < 2 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), parts[i]) ||
+            !std::isfinite(parts[i]) || parts[i] < 0 || parts[i] > kMaxSeconds)
+            return "expects IN,HOLD,OUT in seconds (0 to 36000 each), got '" + text + "'";
+        start = comma + 1;
+    }
+    if (parts[0] + parts[1] + parts[2] <= 0)
+        return "must last some time, got '" + text + "'";
+    intro.fadeInSeconds = parts[0], intro.holdSeconds = parts[1], intro.fadeOutSeconds = parts[2];
+    return std::nullopt;
+}
+
+std::string lowered(const std::string& text)
+{
+    std::string lower;
+    for (const char c : text)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+} // namespace
+
+std::optional<std::string> parseSize(const std::string& text, int& width, int& height, int limit)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos || !parseNumber(text.substr(0, x), width) ||
+        !parseNumber(text.substr(x + 1), height))
+        return "expects WIDTHxHEIGHT, got '" + text + "'";
+    if (width <= 0 || height <= 0 || width > limit || height > limit)
+        return "must be 1 to " + std::to_string(limit) + " on each side, got '" + text + "'";
+    return std::nullopt;
+}
+
+SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
+{
+    scene::Scene& o = m_scene;
+    auto number = [](auto& target, auto check) -> Handler {
+        return [&target, check](const std::string& v) -> std::optional<std::string> {
+            std::remove_reference_t<decltype(target)> parsed{};
+            if (!parseNumber(v, parsed))
+                return "expects a number, got '" + v + "'";
+            if (auto problem = check(parsed))
+                return problem;
+            target = parsed;
+            return std::nullopt;
+        };
+    };
+    auto always = [](auto) -> std::optional<std::string> { return std::nullopt; };
+    auto range = [](auto low, auto high) {
+        return [low, high](auto v) -> std::optional<std::string> {
+            if (v < low || v > high)
+                return "must be " + std::to_string(low) + " to " + std::to_string(high) + ", got " + std::to_string(v);
+            return std::nullopt;
+        };
+    };
+    auto seconds = [&](double& target, double low) -> Handler {
+        return number(target, [low](double v) -> std::optional<std::string> {
+            if (!std::isfinite(v) || v < low || v > kMaxSeconds)
+                return low > 0 ? "must be above 0 and at most 36000 seconds" : "must be 0 to 36000 seconds";
+            return std::nullopt;
+        });
+    };
+    auto text = [](std::string& target) -> Handler {
+        return [&target](const std::string& v) -> std::optional<std::string> {
+            if (v.find('\0') != std::string::npos)
+                return std::string("must not hold a NUL character");
+            target = v;
+            return std::nullopt;
+        };
+    };
+    auto color = [this](std::optional<uint32_t>& target) -> Handler {
+        return [&target, this](const std::string& v) -> std::optional<std::string> {
+            if (auto problem = parseColor(v, m_rgb))
+                return problem;
+            target = m_rgb;
+            return std::nullopt;
+        };
+    };
+    auto share = [&](double& scratch, double& target, double low, double high, const char* what) -> Handler {
+        return number(scratch, [&target, low, high, what](double v) -> std::optional<std::string> {
+            if (!std::isfinite(v) || v < low || v > high)
+                return "must be " + shortText(low) + " to " + shortText(high) + " " + what;
+            target = v;
+            return std::nullopt;
+        });
+    };
+    m_handlers = {
+        {"--size", [&o](const std::string& v) { return parseSize(v, o.width, o.height, kMaxSidePx); }},
+        {"--angle", number(o.angleDeg, always)},
+        {"--text", [&o](const std::string& v) {
+             o.textFile = v;
+             o.textContent.reset();
+             return std::optional<std::string>();
+         }},
+        {"--wrap", number(m_wrap, [&o, range](int v) -> std::optional<std::string> {
+             if (auto problem = range(0, kMaxWrapColumns)(v))
+                 return problem;
+             o.wrapColumns = v;
+             return std::nullopt;
+         })},
+        {"--align",
+         [&o](const std::string& v) -> std::optional<std::string> {
+             const std::map<std::string, crawl::LineAlign> names = {{"center", crawl::LineAlign::Center},
+                                                                    {"centre", crawl::LineAlign::Center},
+                                                                    {"left", crawl::LineAlign::Left},
+                                                                    {"right", crawl::LineAlign::Right},
+                                                                    {"justify", crawl::LineAlign::Justify}};
+             const auto found = names.find(lowered(v));
+             if (found == names.end())
+                 return "expects center, left, right or justify, got '" + v + "'";
+             o.align = found->second;
+             return std::nullopt;
+         }},
+        {"--encoding",
+         [&o](const std::string& v) -> std::optional<std::string> {
+             const std::string name = lowered(v);
+             if (name == "utf-8" || name == "utf8")
+                 o.encoding = kit::TextEncoding::Utf8;
+             else if (name == "cp1251" || name == "windows-1251")
+                 o.encoding = kit::TextEncoding::Cp1251;
+             else
+                 return "expects utf-8 or cp1251, got '" + v + "'";
+             return std::nullopt;
+         }},
+        {"--picture",
+         [&o](const std::string& v) {
+             o.noPicture = v == "none";
+             o.pictureFile = o.noPicture ? std::nullopt : std::optional(v);
+             return std::optional<std::string>();
+         }},
+        {"--font",
+         [&o](const std::string& v) {
+             o.font = v;
+             o.fontGiven = true;
+             return std::optional<std::string>();
+         }},
+        {"--size-pt", number(m_sizePt, [&o, range](int v) -> std::optional<std::string> {
+             if (auto problem = range(1, kMaxSizePt)(v))
+                 return problem;
+             o.sizePt = v;
+             return std::nullopt;
+         })},
+        {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
+        {"--speed", number(m_speed, [&o, this](long double v) -> std::optional<std::string> {
+             if (!std::isfinite(v) || v <= 0 || v > kMaxSpeedPct)
+                 return "must be above 0 and at most 100 (percent of the height per tick)";
+             o.speedPct = v;
+             if (!m_durationGiven)
+                 o.duration.reset(), o.durationFromSound = false;  // a scene's duration gives way
+             return std::nullopt;
+         })},
+        {"--fps", number(m_fps, [&o](double v) -> std::optional<std::string> {
+             if (!std::isfinite(v) || v < kMinFps || v > kMaxFps)
+                 return "must be 1 to 240 frames a second";
+             o.fps = v;
+             return std::nullopt;
+         })},
+        {"--duration",
+         [&o, this, seconds = number(m_duration, [&o](double v) -> std::optional<std::string> {
+              if (!std::isfinite(v) || v <= 0 || v > kMaxSeconds)
+                  return "must be above 0 and at most 36000 seconds, or audio";
+              o.duration = v;
+              return std::nullopt;
+          })](const std::string& v) -> std::optional<std::string> {
+             m_durationGiven = true;
+             o.duration.reset();
+             o.durationFromSound = false;
+             if (v == "audio") {
+                 o.durationFromSound = true;
+                 return std::nullopt;
+             }
+             return seconds(v);
+         }},
+        {"--audio", [&o](const std::string& v) { o.audio = v; return std::optional<std::string>(); }},
+        {"--audio-offset", number(o.audioOffsetSeconds, [](double v) -> std::optional<std::string> {
+             if (!std::isfinite(v) || std::fabs(v) > kMaxSeconds)
+                 return "must be -36000 to 36000 seconds";
+             return std::nullopt;
+         })},
+        {"--hold", seconds(o.holdSeconds, 0)},
+        {"--quality",
+         [&o](const std::string& v) -> std::optional<std::string> {
+             const std::map<std::string, scene::Quality> names = {
+                 {"draft", scene::Quality::Draft}, {"good", scene::Quality::Good}, {"best", scene::Quality::Best}};
+             const auto found = names.find(v);
+             if (found == names.end())
+                 return "expects draft, good or best, got '" + v + "'";
+             o.quality = found->second;
+             return std::nullopt;
+         }},
+        {"--fade-out", seconds(o.fadeOutSeconds, 0)},
+        {"--intro", [&o, this, set = text(o.intro.text)](const std::string& v) {
+             m_given.insert("--intro");
+             o.introFile.reset();
+             return set(v);
+         }},
+        {"--intro-file", [&o, this](const std::string& v) {
+             m_given.insert("--intro-file");
+             o.intro.text.clear();
+             o.introFile = v;
+             return std::optional<std::string>();
+         }},
+        {"--intro-font", text(o.intro.font.family)},
+        {"--intro-color", color(m_introRgb)},
+        {"--intro-size", share(m_introSize, o.intro.sizePct, 0.5, 50, "percent of the frame's height")},
+        {"--intro-times", [&o](const std::string& v) { return parseTimes(v, o.intro); }},
+        {"--title", [&o, this, set = text(o.title.text)](const std::string& v) {
+             m_given.insert("--title");
+             o.title.imageFile.clear();
+             return set(v);
+         }},
+        {"--title-image", [&o, this, set = text(o.title.imageFile)](const std::string& v) {
+             m_given.insert("--title-image");
+             o.title.text.clear();
+             return set(v);
+         }},
+        {"--title-font", text(o.title.font.family)},
+        {"--title-color", color(o.titleRgb)},
+        {"--title-size", share(m_titleSize, o.title.startPct, 1, 100, "percent of the frame")},
+        {"--title-seconds", share(m_titleSeconds, o.title.seconds, 0.1, kMaxSeconds, "seconds")},
+        {"--heading", [&o, this](const std::string& v) -> std::optional<std::string> {
+             if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
+                 return std::string("is one line: give --heading once for each");
+             if (!m_headingsGiven)
+                 o.headings.lines.clear();  // a scene's headings give way to those given
+             m_headingsGiven = true;
+             o.headings.lines.push_back(v);
+             return std::nullopt;
+         }},
+        {"--heading-font", text(o.headings.font.family)},
+        {"--heading-color", color(o.headingRgb)},
+        {"--heading-scale", share(m_headingScale, o.headings.scale, 0.25, 8, "times the text's size")},
+    };
+}
+
+std::optional<std::string> SceneSettings::apply(const std::string& option, const std::string& value)
+{
+    return m_handlers.at(option)(value);
+}
+
+void SceneSettings::applyFlag(const std::string& option)
+{
+    if (option == "--tile")
+        m_scene.tile = true;
+}
+
+void SceneSettings::settle()
+{
+    if (m_introRgb)
+        m_scene.intro.font.rgb = *m_introRgb;
+}
+
+std::optional<std::string> SceneSettings::check(bool geometry) const
+{
+    const scene::Scene& o = m_scene;
+    if (m_given.count("--intro") && m_given.count("--intro-file"))
+        return "--intro and --intro-file each give the intro: give one of them";
+    if (m_given.count("--title") && m_given.count("--title-image"))
+        return "--title and --title-image each give the title: give one of them";
+    if (!geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
+        return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
+               " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);
+    if (o.durationFromSound && !o.audio)
+        return "--duration audio needs --audio FILE";
+    if ((o.duration || o.durationFromSound) && m_speed != 0)
+        return "--duration chooses the speed: give --duration or --speed, not both";
+    if (o.duration && o.holdSeconds >= *o.duration)
+        return "--hold must be shorter than --duration";
+    return std::nullopt;
+}
+
+} // namespace render

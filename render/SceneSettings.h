@@ -1,0 +1,76 @@
+// A scene's settings given as text, each checked and applied: the command line gives them
+// as options, a scene file as values under their keys. Both use these checks, so a value
+// is refused for the same reason wherever it is given.
+#pragma once
+
+#include "scene/Scene.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace render {
+
+inline constexpr int kMaxSidePx = 16384;
+inline constexpr int kMinAngleDeg = 1;
+inline constexpr int kMaxAngleDeg = 89;
+inline constexpr long double kMaxSpeedPct = 100;
+inline constexpr int kMaxSizePt = 1000;
+inline constexpr int kMaxWrapColumns = 10000;
+inline constexpr char kStandardInput[] = "-";
+inline constexpr double kMinFps = 1, kMaxFps = 240, kVideoFps = 30;
+inline constexpr double kMaxSeconds = 36000;
+
+// A whole number or a decimal, nothing before or after it.
+template <class T>
+bool parseNumber(const std::string& text, T& value)
+{
+    if (text.empty())
+        return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && ptr == end;
+}
+
+// WIDTHxHEIGHT, each side 1 to `limit`; or why not.
+std::optional<std::string> parseSize(const std::string& text, int& width, int& height, int limit);
+
+class SceneSettings {
+public:
+    // Settings given replace those of `scene`, which must outlive this.
+    explicit SceneSettings(scene::Scene& scene);
+
+    // Whether `option` ("--angle") is a setting that takes a value; "--tile" takes none.
+    bool takesValue(const std::string& option) const { return m_handlers.count(option) != 0; }
+    static bool isFlag(const std::string& option) { return option == "--tile"; }
+
+    // Checks `value` and sets it; or why it cannot be, to follow the option's name.
+    std::optional<std::string> apply(const std::string& option, const std::string& value);
+    void applyFlag(const std::string& option);
+
+    // Once every setting is given: sets what waits for the others.
+    void settle();
+    // The checks of settings against each other, whose messages start with an option's
+    // name. `geometry`: the angle is not a pass's.
+    std::optional<std::string> check(bool geometry) const;
+
+private:
+    using Handler = std::function<std::optional<std::string>(const std::string&)>;
+
+    scene::Scene& m_scene;
+    std::map<std::string, Handler> m_handlers;
+    // What was given, where a later check or a later setting needs to know.
+    std::set<std::string> m_given;
+    bool m_durationGiven = false, m_headingsGiven = false;
+    std::optional<uint32_t> m_introRgb;
+    // Values on their way in, checked before they are set.
+    long double m_speed = 0;
+    double m_fps = 0, m_duration = 0, m_titleSize = 0, m_titleSeconds = 0, m_headingScale = 0, m_introSize = 0;
+    int m_sizePt = 0, m_wrap = 0;
+    uint32_t m_rgb = 0;
+};
+
+} // namespace render
