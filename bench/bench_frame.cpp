@@ -7,7 +7,9 @@
 #include "gfx/WorkerPair.h"
 #include "kit/Cp1251.h"
 #include "kit/Resources.h"
+#include "kit/TFontRec.h"
 #include "kit/TextLines.h"
+#include "render/FrameComposer.h"
 #include "resources/ProgramResources.h"
 
 #include <QApplication>
@@ -145,6 +147,46 @@ void BM_FramePass(benchmark::State& state)
     state.counters["worst_ms"] = worstS * 1e3;
 }
 BENCHMARK(BM_FramePass)->Apply(sizesOnly)->UseManualTime()->Iterations(1);
+
+// The same pass as the renderer composes it (the built-in text, the demo's look scaled
+// to the frame), its lines shaped (1) or laid out by the demo's rules (0): the mean frame.
+void BM_ComposedPass(benchmark::State& state)
+{
+    render::ComposerSettings settings;
+    settings.width = int(state.range(0));
+    settings.height = int(state.range(1));
+    const std::u16string text = kit::decodeText(kit::LoadTextResource("Str1"), kit::TextEncoding::Cp1251);
+    settings.text = QString::fromStdU16String(text).toStdString();
+    settings.picture = demoPicture();
+    settings.family = crawl::demo::kFont.face;
+    const double scale = double(settings.height) / crawl::demo::kHeightPx;
+    settings.fontEmPx = -kit::fontHeightPx(crawl::demo::kFont.sizePt, kit::screenDpiY() * scale);
+    settings.minFilledHeightPx = crawl::kMinFilledHeightPx * scale;
+    settings.shaped = state.range(2) != 0;
+    render::FrameComposer composer(settings);
+    using Clock = std::chrono::steady_clock;
+    double frames = 0;
+    for (auto _ : state) {
+        double totalS = 0;
+        int count = 0;
+        for (float position = 0; composer.geometryAt(position).result; position = crawl::advancePosition(position)) {
+            const auto start = Clock::now();
+            const QImage frame = composer.draw(position, render::kBlackRgb);
+            benchmark::DoNotOptimize(frame.constBits());
+            totalS += std::chrono::duration<double>(Clock::now() - start).count();
+            ++count;
+        }
+        state.SetIterationTime(totalS / std::max(1, count));
+        frames = count;
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ComposedPass)
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // Copying one frame of the same size: a frame that uses one core cannot be composed
 // faster than this.

@@ -6,10 +6,17 @@
 namespace crawl {
 
 void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
-               uint32_t spaceGlyph)
+               Direction direction)
 {
     if (glyphs.empty() || align == LineAlign::Center)
         return;
+    if (direction == Direction::RightToLeft) {
+        // A line that does not spread goes to the paragraph's starting edge: the right.
+        if (align == LineAlign::Left || (align == LineAlign::Justify && !spreads))
+            align = LineAlign::Right;
+        else if (align == LineAlign::Right)
+            align = LineAlign::Left;
+    }
     // Centred on 0, the line starts at minus half its advance.
     const float advance = -2 * glyphs.front().origin.x;
     const float toLeftEdge = -blockWidth / 2 - glyphs.front().origin.x;
@@ -18,7 +25,7 @@ void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlig
             glyph.origin.x += blockWidth / 2 - advance / 2;
         return;
     }
-    const auto isWord = [&](const gfx::PlacedGlyph& glyph) { return glyph.index != spaceGlyph; };
+    const auto isWord = [](const gfx::PlacedGlyph& glyph) { return !glyph.blank; };
     const auto first = std::find_if(glyphs.begin(), glyphs.end(), isWord);
     const auto pastLast = std::find_if(glyphs.rbegin(), glyphs.rend(), isWord).base();
     const auto gaps = std::count_if(first, pastLast, [&](const gfx::PlacedGlyph& g) { return !isWord(g); });

@@ -14,9 +14,11 @@ enum class LineAlign { Center, Left, Right, Justify };
 // Moves the glyphs of one line, laid out centred on x = 0 as Font::layoutLine lays them,
 // to their place in a block `blockWidth` wide, also centred on x = 0. A justified line
 // that `spreads` (every line of a paragraph but its last) has its words reach from edge
-// to edge, the room they lack added evenly after each space between them; one that does
-// not, or has no such space, starts at the left edge as a left-aligned line does.
+// to edge, the room they lack added evenly after each blank between them; one that does
+// not, or has no such blank, starts at the left edge as a left-aligned line does. In a
+// right-to-left paragraph the left edge is the right one.
+enum class Direction { LeftToRight, RightToLeft };
 void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
-               uint32_t spaceGlyph);
+               Direction direction = Direction::LeftToRight);
 
 } // namespace crawl

@@ -3,6 +3,8 @@
 
 #include "kit/TextLines.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <exception>
 #include <cmath>
@@ -77,6 +79,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
     m_cache.lines = kit::splitLines(m_cache.text);
     m_cache.block.reset();
     m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+    m_cache.directions.clear();
 }
 
 void LineRenderer::releaseOwnFonts()
@@ -104,6 +107,43 @@ bool LineRenderer::endsParagraph(size_t index) const
     return next.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// A shaped text's paragraph runs right to left when its first strong character does, as
+// the bidirectional algorithm has it; the demo's lines all run left to right.
+Direction LineRenderer::paragraphDirection(const gfx::Font& font, size_t index)
+{
+    if (!font.isShaped())
+        return Direction::LeftToRight;
+    std::vector<std::optional<Direction>>& known = m_cache.directions;
+    known.resize(m_cache.lines.size());
+    if (known[index])
+        return *known[index];
+    // Back to the paragraph's start, or to a line of it already judged.
+    const auto blank = [&](size_t i) { return m_cache.lines[i].find_first_not_of(" \t") == std::string_view::npos; };
+    size_t first = index;
+    while (first > 0 && !blank(first - 1) && !known[first - 1])
+        --first;
+    std::optional<Direction> direction;
+    if (first > 0 && !blank(first - 1))
+        direction = known[first - 1];
+    for (size_t i = first; !direction && i < m_cache.lines.size(); ++i) {
+        const std::u16string line = kit::decodeText(m_cache.lines[i], m_cache.encoding);
+        for (const char16_t c : line) {
+            const QChar::Direction d = QChar(c).direction();
+            if (d == QChar::DirL)
+                direction = Direction::LeftToRight;
+            else if (d == QChar::DirR || d == QChar::DirAL)
+                direction = Direction::RightToLeft;
+            if (direction)
+                break;
+        }
+        if (endsParagraph(i))
+            break;
+    }
+    for (size_t i = first; i <= index; ++i)
+        known[i] = direction.value_or(Direction::LeftToRight);
+    return *known[index];
+}
+
 const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, size_t index)
 {
     std::optional<LineLayout>& layout = m_cache.layouts[index];
@@ -111,9 +151,9 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
         layout.emplace();
         std::vector<gfx::PlacedGlyph> glyphs =
             font.layoutLine(kit::decodeText(m_cache.lines[index], m_cache.encoding), {0, 0});
-        alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), font.spaceGlyph());
+        alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), paragraphDirection(font, index));
         for (const gfx::PlacedGlyph& glyph : glyphs)
-            layout->emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx), glyph.origin);
+            layout->emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx, glyph.face), glyph.origin);
     }
     return *layout;
 }

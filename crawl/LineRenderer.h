@@ -71,6 +71,7 @@ private:
         std::vector<std::string_view> lines;  // into `text`
         std::optional<gfx::SizeF> block;
         std::vector<std::optional<LineLayout>> layouts;
+        std::vector<std::optional<Direction>> directions;  // each line's paragraph's, once judged
     };
 
     // One line on its way to the target: its warp, its glyphs and where its top centre
@@ -98,6 +99,7 @@ private:
     void follow(const std::shared_ptr<const gfx::Font>& font, const gfx::FontSpec& wanted, const std::string& text,
                 const LineSettings& settings);
     bool endsParagraph(size_t index) const;
+    Direction paragraphDirection(const gfx::Font& font, size_t index);
     gfx::SizeF block(const gfx::Font& font);
     const LineLayout& lineLayout(const gfx::Font& font, size_t index);
 

@@ -22,12 +22,19 @@ struct FontSpec {
     bool italic = false;
     uint8_t charset = 1;
     uint32_t color = 0;  // 0x00BBGGRR; not part of the face
+    // Lines laid out by Qt's text layout: shaped (kerning, ligatures, joining, marks),
+    // in the bidirectional algorithm's order, with characters the face lacks drawn from
+    // the installed faces that have them. Without it, each character's glyph follows
+    // the last by its advance, as the demo lays lines out.
+    bool shaped = false;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 struct PlacedGlyph {
     uint32_t index;
-    PointF origin;  // on the baseline
+    PointF origin;      // on the baseline
+    uint16_t face = 0;  // which of the font's faces draws it (a shaped line's fallbacks)
+    bool blank = false;  // a space between words
 };
 
 class Font {
@@ -57,8 +64,13 @@ public:
     Path lineOutline(std::u16string_view line, PointF origin) const;
 
     // One glyph's outline flattened within `tolerance`, at origin (0, 0) on its
-    // baseline; cached per glyph and tolerance.
-    const Polyline& flattenedGlyph(uint32_t index, float tolerance) const;
+    // baseline; cached per face, glyph and tolerance.
+    const Polyline& flattenedGlyph(uint32_t index, float tolerance, uint16_t face = 0) const;
+
+    bool isShaped() const { return m_shaped; }
+    // The characters of `text` that neither this face nor any installed face can draw,
+    // each once, in the order they come.
+    std::u32string missingCharacters(std::u16string_view text) const;
 
     // Width of the widest line and height of all lines of `text`; CR LF, CR and LF each
     // break a line and a final break adds none.
@@ -68,12 +80,15 @@ private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
     float lineAdvance(std::u16string_view line) const;
+    std::vector<PlacedGlyph> shapedLine(std::u16string_view line, PointF origin, float* advance) const;
 
     std::unique_ptr<Impl> m_impl;
+    bool m_shaped = false;
     float m_emSizePx = 0;
     float m_ascentPx = 0;
     float m_lineSpacingPx = 0;
-    mutable std::unordered_map<uint64_t, Polyline> m_flattened;
+    // Flattened outlines, one map for each face (a shaped line's fallbacks after the first).
+    mutable std::vector<std::unordered_map<uint64_t, Polyline>> m_flattened;
 };
 
 // The bundled face's file contents, compiled into the program.

@@ -7,8 +7,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainterPath>
+#include <QTransform>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +24,18 @@ namespace gfx {
 
 struct Font::Impl {
     QRawFont raw;
+    // Shaped fonts: the font Qt's text layout shapes with, at a whole pixel size, and
+    // what its positions and outlines are scaled by to reach the em size; the faces the
+    // lines have used (the first the font's own), with the glyph each draws a space with.
+    QFont layoutFont;
+    float layoutScale = 1;
+    std::vector<QRawFont> faces;
+    std::vector<uint32_t> faceSpaces;
 };
 
 namespace {
 
-using FontKey = std::tuple<std::string, int, bool, bool>;
+using FontKey = std::tuple<std::string, int, bool, bool, bool>;
 
 struct FontCache {
     std::mutex mutex;
@@ -59,8 +69,10 @@ QString toQString(std::u16string_view text)
 
 // `boldFamily`: an installed family takes the weight `wanted` asks for; the crawl's face
 // keeps the family's regular weight, as it always has.
-QRawFont rawFontFor(const FontSpec& wanted, float emSizePx, bool boldFamily = false)
+QRawFont rawFontFor(const FontSpec& wanted, float emSizePx, bool boldFamily = false, bool* bundled = nullptr)
 {
+    if (bundled)
+        *bundled = false;
     const QString family = QString::fromStdString(wanted.family);
     // An absolute path names a font file: that very face, its weight and style included.
     if (family.startsWith(QLatin1Char('/'))) {
@@ -78,9 +90,98 @@ QRawFont rawFontFor(const FontSpec& wanted, float emSizePx, bool boldFamily = fa
         if (raw.isValid())
             return raw;
     }
+    if (bundled)
+        *bundled = true;
     const std::string_view data = bundledFaceData();
     return QRawFont(QByteArray::fromRawData(data.data(), qsizetype(data.size())), emSizePx,
                     QFont::PreferNoHinting);
+}
+
+// Font files and the bundled face made known to Qt's font database, once each, so that its
+// text layout can find them by family; an empty family when Qt cannot read one.
+QString registeredFamily(const QString& file, bool bundled)
+{
+    static std::mutex mutex;
+    static std::map<QString, QString> families;
+    const std::lock_guard lock(mutex);
+    const QString key = bundled ? QString() : file;
+    if (auto found = families.find(key); found != families.end())
+        return found->second;
+    const std::string_view data = bundledFaceData();
+    const int id = bundled ? QFontDatabase::addApplicationFontFromData(QByteArray(data.data(), qsizetype(data.size())))
+                           : QFontDatabase::addApplicationFont(file);
+    const QStringList named = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    return families[key] = named.isEmpty() ? QString() : named.first();
+}
+
+// The font Qt's text layout shapes with for the face `raw` that `wanted` resolved to: the
+// same family, weight and style, at a whole pixel size, never hinted.
+QFont layoutFontFor(const FontSpec& wanted, const QRawFont& raw, bool bundled, int pixelSize)
+{
+    const QString given = QString::fromStdString(wanted.family);
+    QString family = raw.familyName();
+    if (bundled || given.startsWith(QLatin1Char('/'))) {
+        const QString registered = registeredFamily(given, bundled);
+        if (!registered.isEmpty())
+            family = registered;
+    }
+    QFont font(family);
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setWeight(raw.weight() > 0 ? QFont::Weight(raw.weight()) : QFont::Normal);
+    font.setStyle(raw.style());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    return font;
+}
+
+// One line shaped by Qt's text layout (HarfBuzz underneath, with the bidirectional
+// algorithm and the fallback faces), laid left to right from x 0 whatever its direction,
+// its baseline at y 0.
+struct ShapedLine {
+    QList<QGlyphRun> runs;
+    float width = 0;
+};
+
+ShapedLine shapeLine(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    ShapedLine shaped;
+    if (line.isValid()) {
+        line.setLineWidth(1e7);
+        line.setPosition({0, 0});
+    }
+    layout.endLayout();
+    if (!line.isValid())
+        return shaped;
+    shaped.width = float(line.naturalTextWidth());
+    shaped.runs = layout.glyphRuns();
+    const QPointF toBaseline(0, -line.ascent());
+    for (QGlyphRun& run : shaped.runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position += toBaseline;
+        run.setPositions(positions);
+    }
+    return shaped;
+}
+
+// Whether an installed face can draw `c` where `font` cannot: what Qt's fallback gives
+// for it alone.
+bool anyFaceHas(const QFont& font, char32_t c)
+{
+    const char32_t one[] = {c};
+    for (const QGlyphRun& run : shapeLine(font, QString::fromUcs4(one, 1)).runs) {
+        if (run.rawFont().supportsCharacter(c))
+            return true;
+    }
+    return false;
 }
 
 // A glyph path from Qt (lines and cubics; quadratic outlines arrive as cubics).
@@ -131,6 +232,8 @@ std::vector<std::u16string_view> measuredLines(std::u16string_view text)
 
 Font::Font(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
 {
+    m_shaped = !m_impl->faces.empty();
+    m_flattened.resize(std::max<size_t>(1, m_impl->faces.size()));
     m_emSizePx = float(m_impl->raw.pixelSize());
     m_ascentPx = float(m_impl->raw.ascent());
     m_lineSpacingPx = float(m_impl->raw.ascent() + m_impl->raw.descent() + m_impl->raw.leading());
@@ -142,7 +245,7 @@ std::shared_ptr<const Font> Font::resolve(const FontSpec& wanted)
 {
     FontCache& cache = fontCache();
     const std::lock_guard lock(cache.mutex);
-    const FontKey key = std::make_tuple(wanted.family, wanted.heightPx, wanted.bold, wanted.italic);
+    const FontKey key = std::make_tuple(wanted.family, wanted.heightPx, wanted.bold, wanted.italic, wanted.shaped);
     if (auto found = cache.fonts.find(key); found != cache.fonts.end())
         return found->second;
     if (cache.fonts.empty())
@@ -158,17 +261,90 @@ std::shared_ptr<const Font> Font::load(const FontSpec& wanted)
     // of which the em takes its usual share.
     const float emSizePx = std::clamp(std::fabs(float(wanted.heightPx)), 1.0f, kMaxEmSizePx);
     auto impl = std::make_unique<Impl>();
-    impl->raw = rawFontFor(wanted, emSizePx);
+    bool bundled = false;
+    impl->raw = rawFontFor(wanted, emSizePx, false, &bundled);
     if (wanted.heightPx > 0 && impl->raw.isValid()) {
         const double cell = impl->raw.ascent() + impl->raw.descent();
         if (cell > 0)
             impl->raw.setPixelSize(std::clamp(double(emSizePx) * emSizePx / cell, 1.0, double(kMaxEmSizePx)));
     }
+    if (wanted.shaped && impl->raw.isValid()) {
+        const double em = impl->raw.pixelSize();
+        const int whole = std::max(1, int(std::lround(em)));
+        impl->layoutFont = layoutFontFor(wanted, impl->raw, bundled, whole);
+        impl->layoutScale = float(em / whole);
+        // The font's own face first, as Qt's layout draws with it.
+        impl->faces.push_back(QRawFont::fromFont(impl->layoutFont));
+        const QList<quint32> space = impl->faces.front().glyphIndexesForString(QStringLiteral(" "));
+        impl->faceSpaces.push_back(space.isEmpty() ? 0 : space.first());
+    }
     return std::shared_ptr<const Font>(new Font(std::move(impl)));
+}
+
+std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origin, float* advance) const
+{
+    const ShapedLine shaped = shapeLine(m_impl->layoutFont, toQString(line));
+    const float scale = m_impl->layoutScale;
+    if (advance)
+        *advance = shaped.width * scale;
+    std::vector<PlacedGlyph> placed;
+    if (!advance) {
+        const float left = origin.x - shaped.width * scale / 2;
+        const float baseline = origin.y + m_ascentPx;
+        for (const QGlyphRun& run : shaped.runs) {
+            const QRawFont face = run.rawFont();
+            auto known = std::find(m_impl->faces.begin(), m_impl->faces.end(), face);
+            if (known == m_impl->faces.end()) {
+                m_impl->faces.push_back(face);
+                const QList<quint32> space = face.glyphIndexesForString(QStringLiteral(" "));
+                m_impl->faceSpaces.push_back(space.isEmpty() ? 0 : space.first());
+                m_flattened.emplace_back();
+                known = m_impl->faces.end() - 1;
+            }
+            const auto faceIndex = uint16_t(known - m_impl->faces.begin());
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                placed.push_back({glyphs[i],
+                                  {left + float(positions[i].x()) * scale, baseline + float(positions[i].y()) * scale},
+                                  faceIndex,
+                                  glyphs[i] == m_impl->faceSpaces[faceIndex]});
+        }
+        // In the order they stand, left to right, whatever the runs' directions.
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.origin.x < b.origin.x; });
+    }
+    return placed;
+}
+
+std::u32string Font::missingCharacters(std::u16string_view text) const
+{
+    std::u32string missing;
+    if (!m_shaped)
+        return missing;
+    const QList<uint> characters = toQString(text).toUcs4();
+    std::map<char32_t, bool> judged;
+    for (const uint c : characters) {
+        // Controls, spaces and marks of direction draw nothing anyway.
+        if (c < 0x20 || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format)
+            continue;
+        auto [it, inserted] = judged.try_emplace(char32_t(c), true);
+        if (!inserted)
+            continue;
+        it->second = m_impl->faces.front().supportsCharacter(c) || anyFaceHas(m_impl->layoutFont, c);
+        if (!it->second)
+            missing.push_back(char32_t(c));
+    }
+    return missing;
 }
 
 float Font::lineAdvance(std::u16string_view line) const
 {
+    if (m_shaped) {
+        float advance = 0;
+        shapedLine(line, {0, 0}, &advance);
+        return advance;
+    }
     const QList<quint32> glyphs = m_impl->raw.glyphIndexesForString(toQString(line));
     float total = 0;
     for (const QPointF& advance : m_impl->raw.advancesForGlyphIndexes(glyphs, kLayoutFlags))
@@ -184,6 +360,8 @@ uint32_t Font::spaceGlyph() const
 
 std::vector<PlacedGlyph> Font::layoutLine(std::u16string_view line, PointF origin) const
 {
+    if (m_shaped)
+        return shapedLine(line, origin, nullptr);
     const QList<quint32> glyphs = m_impl->raw.glyphIndexesForString(toQString(line));
     const QList<QPointF> advances = m_impl->raw.advancesForGlyphIndexes(glyphs, kLayoutFlags);
     float width = 0;
@@ -193,8 +371,9 @@ std::vector<PlacedGlyph> Font::layoutLine(std::u16string_view line, PointF origi
     placed.reserve(size_t(glyphs.size()));
     float x = origin.x - width / 2;
     const float baseline = origin.y + m_ascentPx;
+    const uint32_t space = spaceGlyph();
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        placed.push_back({glyphs[i], {x, baseline}});
+        placed.push_back({glyphs[i], {x, baseline}, 0, glyphs[i] == space});
         x += float(advances[i].x());
     }
     return placed;
@@ -208,15 +387,26 @@ Path Font::lineOutline(std::u16string_view line, PointF origin) const
     return path;
 }
 
-const Polyline& Font::flattenedGlyph(uint32_t index, float tolerance) const
+const Polyline& Font::flattenedGlyph(uint32_t index, float tolerance, uint16_t face) const
 {
     uint32_t toleranceBits = 0;
     static_assert(sizeof toleranceBits == sizeof tolerance);
     std::memcpy(&toleranceBits, &tolerance, sizeof tolerance);
     const uint64_t key = uint64_t(toleranceBits) << 32 | index;
-    auto [it, inserted] = m_flattened.try_emplace(key);
-    if (inserted)
-        flattenInto(toPath(m_impl->raw.pathForGlyph(index)), {0, 0}, tolerance, it->second);
+    if (face >= m_flattened.size())
+        face = 0;
+    auto [it, inserted] = m_flattened[face].try_emplace(key);
+    if (inserted) {
+        if (!m_shaped) {
+            flattenInto(toPath(m_impl->raw.pathForGlyph(index)), {0, 0}, tolerance, it->second);
+        } else {
+            // Shaped at a whole pixel size: the outline is scaled to the em size.
+            const qreal scale = m_impl->layoutScale;
+            const QPainterPath outline = m_impl->faces[face].pathForGlyph(index);
+            flattenInto(toPath(scale == 1 ? outline : QTransform::fromScale(scale, scale).map(outline)), {0, 0},
+                        tolerance, it->second);
+        }
+    }
     return it->second;
 }
 
@@ -229,14 +419,34 @@ SizeF Font::measureBlock(std::u16string_view text) const
     return {width, m_lineSpacingPx * float(lines.size())};
 }
 
-TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx)
+TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx, bool shaped)
 {
     FontSpec wanted;
     wanted.family = family;
     wanted.bold = bold;
-    const QRawFont raw = rawFontFor(wanted, std::clamp(emSizePx, 1.0f, kMaxEmSizePx), true);
+    const float em = std::clamp(emSizePx, 1.0f, kMaxEmSizePx);
+    bool bundled = false;
+    const QRawFont raw = rawFontFor(wanted, em, true, &bundled);
     TextOutline outline;
     outline.lineHeight = float(raw.ascent() + raw.descent() + raw.leading());
+    if (shaped && raw.isValid()) {
+        // Shaped at a whole pixel size, then scaled to the em size.
+        const int whole = std::max(1, int(std::lround(em)));
+        const qreal scale = qreal(em) / whole;
+        const ShapedLine shapedLine = shapeLine(layoutFontFor(wanted, raw, bundled, whole), toQString(line));
+        const QPointF toTop(0, raw.ascent() / scale);
+        QPainterPath path;
+        for (const QGlyphRun& run : shapedLine.runs) {
+            const QRawFont face = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                path.addPath(face.pathForGlyph(glyphs[i]).translated(positions[i] + toTop));
+        }
+        outline.path = QTransform::fromScale(scale, scale).map(path);
+        outline.advance = float(shapedLine.width * scale);
+        return outline;
+    }
     const QList<quint32> glyphs = raw.glyphIndexesForString(toQString(line));
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, kLayoutFlags);
     QPointF pen(0, raw.ascent());

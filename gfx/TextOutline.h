@@ -15,6 +15,9 @@ struct TextOutline {
     float lineHeight = 0;  // the face's ascent, descent and leading
 };
 
-TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx);
+// One line's outline in `family` at `emSizePx`; `shaped`: laid out by Qt's text layout,
+// as a shaped FontSpec lays its lines out.
+TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx,
+                        bool shaped = false);
 
 } // namespace gfx

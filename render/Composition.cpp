@@ -220,6 +220,8 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     settings.align = o.align;
     if (!o.sizePt)
         settings.minFilledHeightPx = crawl::kMinFilledHeightPx * scale;
+    // A size in points asks for the demo's own rules, its line layout among them.
+    settings.shaped = !o.sizePt;
     settings.intro = in.intro;
     settings.title = in.title;
     settings.headings = in.headings;

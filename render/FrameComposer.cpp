@@ -1,16 +1,34 @@
 // The frame composer: the backdrop, the crawl's lines, and the opening's parts over them.
 #include "render/FrameComposer.h"
 
+#include <QString>
+
+#include <cstdio>
+
 namespace render {
 
+namespace {
+
+// The opening's parts are laid out by the crawl's rules.
+ComposerSettings withPartsLaidOutAlike(ComposerSettings settings)
+{
+    for (scene::PartFont* part : {&settings.intro.font, &settings.title.font, &settings.headings.font})
+        part->shaped = settings.shaped;
+    return settings;
+}
+
+} // namespace
+
 FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
-    : m_settings(std::move(settings)),
+    : m_settings(withPartsLaidOutAlike(std::move(settings))),
+      m_fontUse(fonts),
       m_lines(fonts),
       m_opening(m_settings.intro, m_settings.title, m_settings.headings, m_settings.width, m_settings.height)
 {
     m_font.family = m_settings.family;
     m_font.heightPx = -m_settings.fontEmPx;
     m_font.bold = true;
+    m_font.shaped = m_settings.shaped;
     m_frame.setSize(m_settings.width, m_settings.height);
     if (m_settings.picture) {
         m_picture = std::make_unique<gfx::Bitmap>(1, 1);
@@ -61,6 +79,36 @@ crawl::CrawlGeometry FrameComposer::fullGeometryAt(float textPositionPct)
 gfx::SizeF FrameComposer::measuredBlock()
 {
     return gfx::Font::resolve(m_font)->measureBlock(kit::decodeText(m_settings.text, kit::TextEncoding::Utf8));
+}
+
+std::u32string FrameComposer::missingCharacters()
+{
+    if (!m_settings.shaped)
+        return {};
+    std::string all = m_settings.text + "\n" + m_settings.intro.text + "\n" + m_settings.title.text;
+    for (const std::string& line : m_settings.headings.lines)
+        all += "\n" + line;
+    const std::shared_ptr<const gfx::Font> font =
+        m_fontUse == crawl::FontUse::Own ? gfx::Font::load(m_font) : gfx::Font::resolve(m_font);
+    return font->missingCharacters(kit::decodeText(all, kit::TextEncoding::Utf8));
+}
+
+std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool drawn)
+{
+    constexpr size_t kNamed = 10;
+    std::string named;
+    for (size_t i = 0; i < missing.size() && i < kNamed; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(missing[i]));
+        named += (i > 0 ? ", '" : "'") + QString::fromUcs4(&missing[i], 1).toStdString() + "' " + code;
+    }
+    if (missing.size() > kNamed)
+        named += " and " + std::to_string(missing.size() - kNamed) + " more";
+    return "no installed font has " + std::to_string(missing.size()) +
+           (missing.size() == 1 ? " character" : " characters") + " of the text" +
+           (drawn ? ", drawn as empty boxes: " : ": ") + named +
+           "; install a font that has them (trelvin-render --list-fonts --text " + textName +
+           " lists the families that can draw the text)";
 }
 
 const QImage& FrameComposer::background(uint32_t fillRgb)

@@ -32,6 +32,9 @@ struct ComposerSettings {
     int32_t angleDeg = 35;
     crawl::LineAlign align = crawl::LineAlign::Center;
     long double minFilledHeightPx = crawl::kMinFilledHeightPx;
+    // Lines shaped, in bidirectional order and with fallback faces (see gfx::FontSpec);
+    // without it, laid out by the demo's rules.
+    bool shaped = true;
     // The opening's other parts, with their faces found and their colours settled.
     scene::IntroSettings intro;
     scene::TitleSettings title;
@@ -74,6 +77,9 @@ public:
     crawl::CrawlGeometry fullGeometryAt(float textPositionPct);
     // The text's measured block.
     gfx::SizeF measuredBlock();
+    // The characters of the text and the opening's parts that no installed face can
+    // draw (shaped lines only: the demo's rules draw each face's own glyphs).
+    std::u32string missingCharacters();
 
     // The backdrop alone, over `fillRgb` where there is no picture.
     const QImage& background(uint32_t fillRgb);
@@ -88,6 +94,7 @@ private:
     gfx::RectI frameRect() const { return {0, 0, m_settings.width, m_settings.height}; }
 
     ComposerSettings m_settings;
+    crawl::FontUse m_fontUse;
     gfx::FontSpec m_font;
     crawl::LineRenderer m_lines;
     gfx::Bitmap m_frame;
@@ -97,5 +104,10 @@ private:
     double m_textDelayPct = 0;
     double m_horizonX = 0, m_horizonY = 0;
 };
+
+// One line that names `missing` (up to ten, with their code points) and says what would
+// draw them; `textName` is the text's file for the command it gives; `drawn`: the frames
+// are made all the same, with boxes in their place.
+std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool drawn = true);
 
 } // namespace render

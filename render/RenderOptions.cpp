@@ -118,6 +118,8 @@ Where to:
   --lines N           with --geometry: the number of lines, instead of splitting the text
   --progress          a line "progress DONE TOTAL" on standard error for each frame
                       written, for programs that run the renderer
+  --strict            refuse a text with characters that no installed font has
+                      (without it they are drawn as empty boxes, with a warning)
   --version           the version, and stop
   --help              this text
 
@@ -215,7 +217,8 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
     };
     const std::map<std::string, bool*> flags = {{"--geometry", &run.geometry},       {"--force", &run.force},
                                                 {"--list-fonts", &run.listFonts},     {"--version", &run.version},
-                                                {"--count-frames", &run.countFrames}, {"--progress", &run.progressLines}};
+                                                {"--count-frames", &run.countFrames}, {"--progress", &run.progressLines},
+                                                {"--strict", &run.strict}};
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> value;

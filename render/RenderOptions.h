@@ -31,6 +31,7 @@ struct Invocation {
     bool listFonts = false;
     bool countFrames = false;
     bool progressLines = false;  // --progress: one line a frame on standard error
+    bool strict = false;         // a character no installed font has is an error
     bool help = false;
     bool version = false;
     // A scene file read first (the options given beside it win), and one to write.

@@ -573,6 +573,13 @@ static int run(int argc, char** argv)
                         std::to_string(options.scene.height) + " pixels (not enough memory)");
     if (!composer.opening().error().empty())
         return failWith(composer.opening().error());
+    if (const std::u32string missing = composer.missingCharacters(); !missing.empty()) {
+        const std::string& file = options.scene.textFile.value_or(render::kStandardInput);
+        const std::string name = file == render::kStandardInput ? "FILE" : file;
+        if (options.run.strict)
+            return failWith(render::missingCharactersNote(missing, name, false) + " (--strict: nothing was written)");
+        std::fprintf(stderr, "trelvin-render: warning: %s\n", render::missingCharactersNote(missing, name).c_str());
+    }
     if (options.run.saveScene) {
         if (const auto problem = saveScene(*options.run.saveScene, options, inputs))
             return failWith(*problem);

@@ -43,11 +43,11 @@ std::vector<std::u16string> splitUtf8Lines(const std::string& text)
 // at y 0.
 QPainterPath centredBlock(const PartFont& font, const std::vector<std::u16string>& lines, double lineHeight)
 {
-    const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx);
+    const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx, font.shaped);
     const float em = probe.lineHeight > 0 ? float(kProbeEmPx * lineHeight / probe.lineHeight) : kProbeEmPx;
     QPainterPath block;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const gfx::TextOutline line = gfx::textOutline(font.family, font.bold, lines[i], em);
+        const gfx::TextOutline line = gfx::textOutline(font.family, font.bold, lines[i], em, font.shaped);
         block.addPath(line.path.translated(-line.advance / 2.0, double(i) * lineHeight));
     }
     return block;

@@ -24,6 +24,7 @@ struct PartFont {
     std::string family;  // a family name, or an absolute path to a font file
     bool bold = true;
     uint32_t rgb = 0xFFFF00;
+    bool shaped = false;  // laid out as a shaped crawl is (see gfx::FontSpec::shaped)
 };
 
 struct IntroSettings {

@@ -146,7 +146,7 @@ MainWindow::MainWindow() : m_document(new Document(this))
         if (warning.isEmpty())
             statusBar()->clearMessage();
         else
-            statusBar()->showMessage(tr("The sound cannot be used: %1").arg(warning));
+            statusBar()->showMessage(warning);
     });
     connect(m_preview, &Preview::playingChanged, this, [this](bool playing) {
         m_play->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));

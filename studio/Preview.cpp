@@ -152,7 +152,7 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             if (o.durationFromSound)
                 problem = *reason;
             else
-                build.warning = QString::fromStdString(*reason);
+                build.warning = QObject::tr("The sound cannot be used: %1").arg(QString::fromStdString(*reason));
         } else {
             sound = std::get<render::SoundTrack>(build.sound);
             sound->offsetSeconds = o.audioOffsetSeconds;
@@ -165,6 +165,9 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             problem = "not enough memory for a preview of " + std::to_string(o.width) + "x" + std::to_string(o.height);
         else if (!build.composer->opening().error().empty())
             problem = build.composer->opening().error();
+        else if (const std::u32string missing = build.composer->missingCharacters(); !missing.empty())
+            build.warning = QString::fromStdString(render::missingCharactersNote(missing, "FILE")) +
+                            (build.warning.isEmpty() ? QString() : QStringLiteral(". ") + build.warning);
     }
     if (!problem) {
         auto timeline = render::timelineOf(o, render::OutputKind::Video, *build.composer, sound);

@@ -31,7 +31,8 @@ public:
     double totalSeconds() const;
     // Why the scene cannot be shown, or empty.
     const QString& problem() const { return m_problem; }
-    // What is wrong but does not stop the preview (a sound that cannot be read), or empty.
+    // What is wrong but does not stop the preview (a sound that cannot be read, characters
+    // that no font has), in words for the window, or empty.
     const QString& warning() const { return m_warning; }
     // The composer that draws the frames (none while the scene cannot be shown).
     render::FrameComposer* composer() { return m_composer.get(); }

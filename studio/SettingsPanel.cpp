@@ -90,7 +90,10 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     auto* family = new QFontComboBox;
     family->setObjectName("font");
     family->setEditable(true);
-    connect(family, &QFontComboBox::currentFontChanged, this, [=, this](const QFont& font) {
+    // What the user picks, not what the list does when the installed fonts change (a
+    // font file put to use adds its family).
+    connect(family, &QComboBox::activated, this, [=, this] {
+        const QFont font = family->currentFont();
         edit([&](scene::Scene& o) {
             o.font = font.family().toStdString();
             o.fontGiven = true;
@@ -388,7 +391,8 @@ QWidget* SettingsPanel::partFont(const char* name, std::function<std::string&(sc
     auto* family = new QFontComboBox;
     family->setObjectName(name);
     family->setEditable(true);
-    connect(family, &QFontComboBox::currentFontChanged, this, [=, this](const QFont& font) {
+    connect(family, &QComboBox::activated, this, [=, this] {
+        const QFont font = family->currentFont();
         if (!m_refreshing)
             m_document.edit([&](scene::Scene& o) { field(o) = font.family().toStdString(); });
     });

@@ -170,13 +170,14 @@ TEST(GeometryJson, ShapeAndDigits)
     EXPECT_EQ(render::geometryJson({}), "{\"result\": false, \"lines\": []}\n");
 }
 
-// The renderer draws with the crawl element's own code: the same frame, pixel for pixel.
+// Asked for the demo's rules (a size in points), the renderer draws with the crawl
+// element's own code: the same frame, pixel for pixel.
 TEST(RenderProgram, FrameEqualsTheCrawlElements)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath("frame.png");
     QProcess program;
-    program.start(QStringLiteral(TRELVIN_RENDER_PATH), {"--position", "60", "--out", out});
+    program.start(QStringLiteral(TRELVIN_RENDER_PATH), {"--size-pt", "20", "--position", "60", "--out", out});
     ASSERT_TRUE(program.waitForFinished(60000));
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     const QImage rendered(out);

@@ -14,7 +14,7 @@ std::vector<gfx::PlacedGlyph> centred(const std::string& pattern)
     std::vector<gfx::PlacedGlyph> glyphs;
     float x = -5.0f * float(pattern.size());
     for (const char c : pattern) {
-        glyphs.push_back({c == 's' ? kSpace : 7u, {x, 20}});
+        glyphs.push_back({c == 's' ? kSpace : 7u, {x, 20}, 0, c == 's'});
         x += 10;
     }
     return glyphs;
@@ -38,7 +38,9 @@ TEST(LineAlign, GlyphsInTheBlock)
         crawl::LineAlign align;
         bool spreads;
         std::vector<float> x;  // block 80 wide: from -40 to 40
+        crawl::Direction direction = crawl::Direction::LeftToRight;
     };
+    constexpr auto kRtl = crawl::Direction::RightToLeft;
     using crawl::LineAlign;
     const Row rows[] = {
         {"centred stays as laid out", "aasbb", LineAlign::Center, true, {-25, -15, -5, 5, 15}},
@@ -49,11 +51,17 @@ TEST(LineAlign, GlyphsInTheBlock)
         {"a paragraph's last line starts at the left", "aasbb", LineAlign::Justify, false, {-40, -30, -20, -10, 0}},
         {"one word cannot spread", "aaaa", LineAlign::Justify, true, {-40, -30, -20, -10}},
         {"blanks around the words stay outside the edges", "sasbs", LineAlign::Justify, true, {-50, -40, -30, 30, 40}},
+        {"right to left: left means the right edge", "aasbb", LineAlign::Left, true, {-10, 0, 10, 20, 30}, kRtl},
+        {"right to left: right means the left edge", "aasbb", LineAlign::Right, true, {-40, -30, -20, -10, 0}, kRtl},
+        {"right to left: a paragraph's last line ends at the right", "aasbb", LineAlign::Justify, false,
+         {-10, 0, 10, 20, 30}, kRtl},
+        {"right to left: a spread line still reaches both edges", "aasbb", LineAlign::Justify, true,
+         {-40, -30, -20, 20, 30}, kRtl},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
         auto glyphs = centred(row.pattern);
-        crawl::alignLine(glyphs, 80, row.align, row.spreads, kSpace);
+        crawl::alignLine(glyphs, 80, row.align, row.spreads, row.direction);
         EXPECT_EQ(xs(glyphs), row.x);
     }
 }
