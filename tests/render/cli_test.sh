@@ -306,4 +306,14 @@ for case in "cut.json --scene $work/cut.json" "noimage --title-image $work/title
     '[ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && [ -z "$(ls "$work" | grep refused)" ]'
 done
 
+# A character that no installed font has: the frame is drawn with a box in its place and
+# one line names it; --strict refuses the text and writes nothing.
+printf 'A \364\217\277\275 B\n' >"$work/nofont.txt"
+"$render" --text "$work/nofont.txt" --position 40 --out "$work/nofont.png" 2>"$work/err"; status=$?
+check "no font has it: exit 0, the frame, one warning naming U+10FFFD" \
+  '[ $status = 0 ] && [ -s "$work/nofont.png" ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q "U+10FFFD" "$work/err"'
+"$render" --text "$work/nofont.txt" --position 40 --strict --out "$work/strict.png" 2>"$work/err"; status=$?
+check "no font has it, --strict: exit 2, one line, nothing written" \
+  '[ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q "U+10FFFD" "$work/err" && [ ! -e "$work/strict.png" ]'
+
 finish "all renderer checks passed"

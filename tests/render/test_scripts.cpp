@@ -1,0 +1,153 @@
+// Texts in every script: the composer's shaped line against Qt's own drawing of the same
+// line in the same face (QPainter's text, warped onto the line's corners by a projective
+// transform), compared as ink masks; fallback faces and the characters no face has.
+#include "gfx/Font.h"
+#include "render/FrameComposer.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 900, kHeight = 300, kEmPx = 56;
+constexpr float kPosition = 58;
+
+render::ComposerSettings oneLine(const std::string& family, const std::string& line, bool shaped)
+{
+    render::ComposerSettings settings;  // no picture: white text over black
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.family = family;
+    settings.fontEmPx = kEmPx;
+    settings.colorRgb = 0xFFFFFF;
+    settings.angleDeg = 20;
+    settings.text = line;
+    settings.shaped = shaped;
+    return settings;
+}
+
+// Qt draws the line in its box of the unwarped layout (centred, as the crawl lays a
+// line out), and the box is mapped onto where the crawl puts it.
+QImage qtDrawing(const std::string& family, const std::string& line, const crawl::LineGeometry& geometry)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QFont font(QString::fromStdString(family));
+    font.setPixelSize(kEmPx);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const gfx::RectF& box = geometry.source;
+    const QPolygonF from({QPointF(box.x, box.y), QPointF(box.x + box.width, box.y),
+                          QPointF(box.x + box.width, box.y + box.height), QPointF(box.x, box.y + box.height)});
+    const QPolygonF to({QPointF(geometry.corners.upperLeft.x, geometry.corners.upperLeft.y),
+                        QPointF(geometry.corners.upperRight.x, geometry.corners.upperRight.y),
+                        QPointF(geometry.corners.lowerRight.x, geometry.corners.lowerRight.y),
+                        QPointF(geometry.corners.lowerLeft.x, geometry.corners.lowerLeft.y)});
+    QTransform warp;
+    if (!QTransform::quadToQuad(from, to, warp))
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(warp);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QString text = QString::fromStdString(line);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    const QRectF room(box.x + box.width / 2 - width / 2 - 1000, box.y, width + 2000, box.height * 4);
+    painter.drawText(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
+    return image;
+}
+
+// How much two frames' ink agrees: the pixels both cover over those either covers, with
+// the second moved sideways by the few pixels that best line them up (Qt centres its
+// line by its own rounding of the advances).
+double agreement(const QImage& a, const QImage& b)
+{
+    constexpr int kMostShiftPx = 12;
+    double best = 0;
+    for (int shift = -kMostShiftPx; shift <= kMostShiftPx; ++shift) {
+        double both = 0, either = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const int bx = x + shift;
+                const bool inA = qGray(a.pixel(x, y)) > 127;
+                const bool inB = bx >= 0 && bx < b.width() && qGray(b.pixel(bx, y)) > 127;
+                both += inA && inB;
+                either += inA || inB;
+            }
+        }
+        best = std::max(best, either > 0 ? both / either : 0);
+    }
+    return best;
+}
+
+// The bundled face, made known to Qt's font database by its family.
+std::string bundledFamily()
+{
+    const std::string_view data = gfx::bundledFaceData();
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray(data.data(), qsizetype(data.size())));
+    return QFontDatabase::applicationFontFamilies(id).value(0).toStdString();
+}
+
+bool installed(const std::string& family)
+{
+    return QFontDatabase::families().contains(QString::fromStdString(family));
+}
+
+} // namespace
+
+TEST(Scripts, ShapedLinesMatchQtsOwnDrawing)
+{
+    struct Row {
+        const char* shows;
+        std::string family;
+        std::string line;
+        bool demoRulesFail;  // the demo's layout (advances only, typed order) is visibly off
+    };
+    const Row rows[] = {
+        {"Arabic, joined and right to left", "Noto Sans Arabic", "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd8\xa7\xd9\x84\xd8\xb9\xd8\xa7\xd9\x84\xd9\x85", true},
+        {"Hebrew with a number inside", "Noto Sans Hebrew", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 2026 \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d", true},
+        {"Hindi: a conjunct and an i-sign", "Noto Sans Devanagari", "\xe0\xa4\x95\xe0\xa5\x8d\xe0\xa4\xb7\xe0\xa4\xa4\xe0\xa5\x8d\xe0\xa4\xb0\xe0\xa4\xbf\xe0\xa4\xaf \xe0\xa4\x95\xe0\xa4\xbf\xe0\xa4\xa4\xe0\xa4\xbe\xe0\xa4\xac", true},
+        {"Thai with its marks", "Noto Sans Thai", "\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5\xe0\xb8\x84\xe0\xb8\xa3\xe0\xb8\xb1\xe0\xb8\x9a", false},
+        {"Japanese", "IPAGothic", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae\xe3\x83\x86\xe3\x82\xad\xe3\x82\xb9\xe3\x83\x88", false},
+        {"kerned Latin pairs", bundledFamily(), "AVATAR WAVE Toyota", true},
+    };
+    constexpr double kAgrees = 0.9, kDemoRulesBelow = 0.85;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        ASSERT_TRUE(installed(row.family)) << row.family << " is not installed (./build.sh test installs it)";
+        render::FrameComposer shaped(oneLine(row.family, row.line, true));
+        const crawl::CrawlGeometry geometry = shaped.fullGeometryAt(kPosition);
+        ASSERT_EQ(geometry.lines.size(), 1u);
+        ASSERT_TRUE(geometry.lines[0].filled);
+        const QImage reference = qtDrawing(row.family, row.line, geometry.lines[0]);
+        EXPECT_GT(agreement(shaped.draw(kPosition, render::kBlackRgb), reference), kAgrees);
+        if (row.demoRulesFail) {
+            render::FrameComposer demoRules(oneLine(row.family, row.line, false));
+            EXPECT_LT(agreement(demoRules.draw(kPosition, render::kBlackRgb), reference), kDemoRulesBelow)
+                << "the comparison tells a broken line from a right one";
+        }
+    }
+}
+
+TEST(Scripts, FallbackFacesDrawWhatTheFaceLacks)
+{
+    // A Latin face with an Arabic word: its letters come from a face that has them.
+    const std::string arabic = "ABC \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7";
+    render::FrameComposer withFallback(oneLine("DejaVu Sans Mono", arabic, true));
+    EXPECT_TRUE(withFallback.missingCharacters().empty());
+    const QImage frame = withFallback.draw(kPosition, render::kBlackRgb);
+    render::FrameComposer latinOnly(oneLine("DejaVu Sans Mono", "ABC", true));
+    EXPECT_LT(agreement(frame, latinOnly.draw(kPosition, render::kBlackRgb)), 0.7) << "the Arabic has ink of its own";
+
+    // Characters no installed face has are named once each, in order.
+    render::FrameComposer missing(oneLine("DejaVu Sans", "A\xf4\x8f\xbf\xbd B \xf4\x8f\xbf\xbd\xf3\xb0\x80\x80", true));
+    EXPECT_EQ(missing.missingCharacters(), (std::u32string{U'\U0010FFFD', U'\U000F0000'}));
+    render::FrameComposer demoRules(oneLine("DejaVu Sans", "A\xf4\x8f\xbf\xbd", false));
+    EXPECT_TRUE(demoRules.missingCharacters().empty()) << "the demo's rules look for no other face";
+}
