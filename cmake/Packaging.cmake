@@ -207,7 +207,8 @@ This package holds:
   set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ffmpeg)
+  # Qt loads libthai when it breaks Thai lines into words (--wrap), so shlibdeps cannot see it.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, libthai0")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   include(CPack)
 endmacro()

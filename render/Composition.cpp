@@ -92,7 +92,8 @@ std::optional<std::string> readText(const scene::Scene& o, Inputs& in)
         in.encoding = kit::TextEncoding::Cp1251;
     }
     const auto prepared =
-        scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, o.wrapColumns);
+        scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), in.encoding, o.wrapColumns,
+                           o.sizePt ? scene::WrapRules::Blanks : scene::WrapRules::Unicode);
     if (!prepared.error.empty())
         return "the text " + (o.textFile ? *o.textFile : o.textContent ? std::string("in the scene") : std::string("built in")) +
                " " + prepared.error;

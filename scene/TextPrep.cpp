@@ -1,6 +1,12 @@
-// Text preparation: line ends, byte-order mark, validation and word wrapping.
+// Text preparation: line ends, byte-order mark, validation and line wrapping.
 #include "scene/TextPrep.h"
 
+#include <QString>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace scene {
@@ -83,6 +89,97 @@ void wrapInto(std::string& out, std::string_view line, size_t columns, kit::Text
     out.append(current).append(kLineEnd);
 }
 
+// Whether a character takes two columns: the East Asian wide and fullwidth ones and the
+// emoji shown as pictures, by the blocks Unicode's East Asian Width gives them.
+bool isWide(char32_t c)
+{
+    static constexpr std::pair<char32_t, char32_t> kWide[] = {
+        {0x1100, 0x115F},   {0x231A, 0x231B},   {0x2329, 0x232A},   {0x23E9, 0x23EC},   {0x23F0, 0x23F0},
+        {0x23F3, 0x23F3},   {0x25FD, 0x25FE},   {0x2614, 0x2615},   {0x2648, 0x2653},   {0x267F, 0x267F},
+        {0x2693, 0x2693},   {0x26A1, 0x26A1},   {0x26AA, 0x26AB},   {0x26BD, 0x26BE},   {0x26C4, 0x26C5},
+        {0x26CE, 0x26CE},   {0x26D4, 0x26D4},   {0x26EA, 0x26EA},   {0x26F2, 0x26F3},   {0x26F5, 0x26F5},
+        {0x26FA, 0x26FA},   {0x26FD, 0x26FD},   {0x2705, 0x2705},   {0x270A, 0x270B},   {0x2728, 0x2728},
+        {0x274C, 0x274C},   {0x274E, 0x274E},   {0x2753, 0x2755},   {0x2757, 0x2757},   {0x2795, 0x2797},
+        {0x27B0, 0x27B0},   {0x27BF, 0x27BF},   {0x2B1B, 0x2B1C},   {0x2B50, 0x2B50},   {0x2B55, 0x2B55},
+        {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},
+        {0xA960, 0xA97F},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},
+        {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x16FE0, 0x16FE4}, {0x17000, 0x18CFF}, {0x1B000, 0x1B2FF},
+        {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF}, {0x1F18E, 0x1F18E}, {0x1F191, 0x1F19A}, {0x1F200, 0x1F251},
+        {0x1F300, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F7E0, 0x1F7EB}, {0x1F90C, 0x1F9FF}, {0x1FA70, 0x1FAFF},
+        {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+    };
+    const auto* found = std::upper_bound(std::begin(kWide), std::end(kWide), c,
+                                         [](char32_t value, const auto& range) { return value < range.first; });
+    return found != std::begin(kWide) && c <= (found - 1)->second;
+}
+
+// The columns a piece of text takes: one for each grapheme cluster (a letter with its
+// marks, a conjunct's parts), two where the cluster is wide.
+size_t columnsOf(const QString& text)
+{
+    size_t columns = 0;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = 0; (end = clusters.toNextBoundary()) > 0; start = end)
+        columns += isWide(text.at(start).isHighSurrogate() && start + 1 < text.size()
+                              ? QChar::surrogateToUcs4(text.at(start), text.at(start + 1))
+                              : text.at(start).unicode())
+                       ? 2
+                       : 1;
+    return columns;
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Breaks one UTF-8 line where Unicode's line breaking rules allow (between words, between
+// ideographs but not before their closing punctuation, at Thai word boundaries; never
+// inside a grapheme cluster) into lines of at most `columns` columns; a piece longer than
+// that stands alone. Runs of blanks inside a wrapped line become one; blanks at its ends go.
+void wrapUnicode(std::string& out, std::string_view line, size_t columns)
+{
+    const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+    if (columnsOf(text) <= columns) {
+        out.append(line).append(kLineEnd);
+        return;
+    }
+    QString current;
+    size_t currentColumns = 0;
+    bool blankBefore = false;
+    const auto flush = [&] {
+        out.append(current.toStdString()).append(kLineEnd);
+        current.clear();
+        currentColumns = 0;
+    };
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = 0; (end = breaks.toNextBoundary()) > 0; start = end) {
+        qsizetype pieceEnd = end;
+        while (pieceEnd > start && isBlank(text.at(pieceEnd - 1)))
+            --pieceEnd;
+        qsizetype pieceStart = start;
+        while (pieceStart < pieceEnd && isBlank(text.at(pieceStart)))
+            ++pieceStart;
+        if (pieceStart == pieceEnd) {
+            blankBefore = blankBefore || end > start;
+            continue;
+        }
+        const QString piece = text.mid(pieceStart, pieceEnd - pieceStart);
+        const size_t pieceColumns = columnsOf(piece);
+        const bool spaced = blankBefore || pieceStart > start;
+        if (!current.isEmpty() && currentColumns + (spaced ? 1 : 0) + pieceColumns > columns)
+            flush();
+        if (!current.isEmpty() && spaced) {
+            current += QLatin1Char(' ');
+            ++currentColumns;
+        }
+        current += piece;
+        currentColumns += pieceColumns;
+        blankBefore = pieceEnd < end;
+    }
+    flush();
+}
+
 } // namespace
 
 std::optional<size_t> firstInvalidUtf8(std::string_view bytes)
@@ -120,7 +217,7 @@ std::optional<size_t> firstInvalidUtf8(std::string_view bytes)
     return std::nullopt;
 }
 
-PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int wrapColumns)
+PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int wrapColumns, WrapRules rules)
 {
     if (encoding == kit::TextEncoding::Utf8 && bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom)
         bytes.remove_prefix(kUtf8Bom.size());
@@ -137,7 +234,9 @@ PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int
     for (const std::string_view line : splitAnyLineEnd(bytes)) {
         for (const char c : line)
             visible = visible || !isBlank(c);
-        if (wrapColumns > 0)
+        if (wrapColumns > 0 && rules == WrapRules::Unicode && encoding == kit::TextEncoding::Utf8)
+            wrapUnicode(prepared.text, line, size_t(wrapColumns));
+        else if (wrapColumns > 0)
             wrapInto(prepared.text, line, size_t(wrapColumns), encoding);
         else
             prepared.text.append(line).append(kLineEnd);

@@ -21,10 +21,14 @@ struct PreparedText {
 // - with UTF-8, bytes that are not UTF-8 are refused with the offset of the first;
 //   a NUL byte is refused in any encoding, since the element stops reading there;
 // - a text without a visible character is refused;
-// - with `wrapColumns` above 0, a line longer than that many characters is broken at
-//   the spaces between words into lines of at most that many (a longer word stands
-//   alone); runs of spaces inside a wrapped line become one.
-PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int wrapColumns = 0);
+// - with `wrapColumns` above 0, a line longer than that many columns is broken into
+//   lines of at most that many (a longer word stands alone); runs of spaces inside a
+//   wrapped line become one. By Unicode's rules (UTF-8 texts): where Unicode's line
+//   breaking allows, counting grapheme clusters, two columns for a wide one; by the
+//   demo's (and for code page 1251): at the spaces between words, counting characters.
+enum class WrapRules { Unicode, Blanks };
+PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int wrapColumns = 0,
+                         WrapRules rules = WrapRules::Unicode);
 
 // The offset of the first byte of `bytes` that is not well-formed UTF-8, if any.
 std::optional<size_t> firstInvalidUtf8(std::string_view bytes);

@@ -78,6 +78,12 @@ TEST(TextPrep, Wrapping)
          "\xD0\xB0\xD0\xB1\xD0\xB2 \xD0\xB3\xD0\xB4\r\n"},
         {"paragraphs keep their empty line", "aa bb\n\ncc dd\n", 3, "aa\r\nbb\r\n\r\ncc\r\ndd\r\n"},
         {"0 keeps the lines as written", "aaa bbb ccc\n", 0, "aaa bbb ccc\r\n"},
+        {"Japanese: between characters, two columns each, no line starts with its punctuation",
+         "日本語のテキストを二十桁で折り返します。句読点は行頭に来ません、これは例です。\n", 20,
+         "日本語のテキストを二\r\n十桁で折り返します。\r\n句読点は行頭に来ませ\r\nん、これは例です。\r\n"},
+        {"Thai: at its word boundaries, marks counted with their letters",
+         "สวัสดีครับ วันนี้อากาศดีมาก เราจะไปเที่ยวทะเลกันที่ภูเก็ต\n", 20,
+         "สวัสดีครับ วันนี้อากาศดีมาก\r\nเราจะไปเที่ยวทะเลกันที่\r\nภูเก็ต\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
