@@ -150,13 +150,21 @@ BENCHMARK(BM_FramePass)->Apply(sizesOnly)->UseManualTime()->Iterations(1);
 
 // The same pass as the renderer composes it (the built-in text, the demo's look scaled
 // to the frame), its lines shaped (1) or laid out by the demo's rules (0): the mean frame.
+// The last argument adds to every line an Arabic word that the face lacks (1: drawn from
+// a fallback face) or two colour emoji (2).
 void BM_ComposedPass(benchmark::State& state)
 {
     render::ComposerSettings settings;
     settings.width = int(state.range(0));
     settings.height = int(state.range(1));
     const std::u16string text = kit::decodeText(kit::LoadTextResource("Str1"), kit::TextEncoding::Cp1251);
-    settings.text = QString::fromStdU16String(text).toStdString();
+    QStringList lines = QString::fromStdU16String(text).split(QStringLiteral("\r\n"));
+    const char* const added[] = {"", " \u0645\u0631\u062d\u0628\u0627", " \U0001F600\U0001F680"};
+    for (QString& line : lines) {
+        if (!line.trimmed().isEmpty())
+            line += QString::fromUtf8(added[state.range(3)]);
+    }
+    settings.text = lines.join(QStringLiteral("\r\n")).toStdString();
     settings.picture = demoPicture();
     settings.family = crawl::demo::kFont.face;
     const double scale = double(settings.height) / crawl::demo::kHeightPx;
@@ -182,8 +190,10 @@ void BM_ComposedPass(benchmark::State& state)
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_ComposedPass)
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 0, 0})
+    ->Args({1920, 1080, 1, 0})
+    ->Args({1920, 1080, 1, 1})
+    ->Args({1920, 1080, 1, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

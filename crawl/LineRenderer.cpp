@@ -1,6 +1,7 @@
 // The line renderer: the text cache, and a frame's stages shared between two threads.
 #include "crawl/LineRenderer.h"
 
+#include "gfx/ImageWarp.h"
 #include "kit/TextLines.h"
 
 #include <QString>
@@ -69,6 +70,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
         // Another copy of the same face: the measurements hold, the glyphs it lends do not.
         m_cache.font = font;
         m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+        m_cache.colours.assign(m_cache.lines.size(), {});
         return;
     }
     m_cache.font = font;
@@ -79,6 +81,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
     m_cache.lines = kit::splitLines(m_cache.text);
     m_cache.block.reset();
     m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+    m_cache.colours.assign(m_cache.lines.size(), {});
     m_cache.directions.clear();
 }
 
@@ -88,6 +91,7 @@ void LineRenderer::releaseOwnFonts()
     m_ownFont.reset();
     m_cache.font.reset();
     m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+    m_cache.colours.assign(m_cache.lines.size(), {});
 }
 
 gfx::SizeF LineRenderer::block(const gfx::Font& font)
@@ -152,8 +156,13 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
         std::vector<gfx::PlacedGlyph> glyphs =
             font.layoutLine(kit::decodeText(m_cache.lines[index], m_cache.encoding), {0, 0});
         alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), paragraphDirection(font, index));
-        for (const gfx::PlacedGlyph& glyph : glyphs)
-            layout->emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx, glyph.face), glyph.origin);
+        m_cache.colours[index].clear();
+        for (const gfx::PlacedGlyph& glyph : glyphs) {
+            if (const gfx::ColourGlyph* colour = font.colourGlyph(glyph.index, glyph.face))
+                m_cache.colours[index].emplace_back(colour, glyph.origin);
+            else
+                layout->emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx, glyph.face), glyph.origin);
+        }
     }
     return *layout;
 }
@@ -230,6 +239,7 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
         if (failure)
             std::rethrow_exception(failure);
     }
+    paintColourGlyphs(job);
     return geometry.result;
 }
 
@@ -246,7 +256,9 @@ void LineRenderer::layOutLines(FrameJob& job)
             continue;
         LineWork& next = m_lines[drawn];
         next.map = *map;
-        next.glyphs = &lineLayout(job.font, size_t(job.geometry.firstLine) + i);
+        const size_t index = size_t(job.geometry.firstLine) + i;
+        next.glyphs = &lineLayout(job.font, index);
+        next.colours = index < m_cache.colours.size() ? &m_cache.colours[index] : nullptr;
         next.topCentre = {job.geometry.centreX, line.source.y};
         job.lines.publish(++drawn);
     }
@@ -310,6 +322,22 @@ void LineRenderer::cutIntoBands(FrameJob& job)
     bands.push_back(height);
     job.bands.publish(bands.size());
     job.bands.close();
+}
+
+// Colour glyphs go on after the lines' fill, each carried by its line's warp.
+void LineRenderer::paintColourGlyphs(FrameJob& job)
+{
+    const size_t lineCount = job.lines.published();
+    for (size_t k = 0; k < lineCount; ++k) {
+        const LineWork& work = m_lines[k];
+        if (work.colours == nullptr)
+            continue;
+        for (const auto& [glyph, relative] : *work.colours) {
+            const gfx::RectF box{work.topCentre.x + relative.x + glyph->box.x, work.topCentre.y + relative.y + glyph->box.y,
+                                 glyph->box.width, glyph->box.height};
+            gfx::warpImage(glyph->image, box, work.map, job.target);
+        }
+    }
 }
 
 void LineRenderer::fillBands(FrameJob& job, int part)

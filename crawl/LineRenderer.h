@@ -58,6 +58,8 @@ public:
 private:
     // A line's glyph outlines, each with its origin relative to the line's top centre.
     using LineLayout = std::vector<std::pair<const gfx::Polyline*, gfx::PointF>>;
+    // A line's colour glyphs, placed the same way.
+    using ColourLayout = std::vector<std::pair<const gfx::ColourGlyph*, gfx::PointF>>;
 
     // What depends on the text, its encoding, its alignment and the font alone: its lines,
     // its measured block and each line's layout, made when first needed. Checked once per
@@ -71,6 +73,7 @@ private:
         std::vector<std::string_view> lines;  // into `text`
         std::optional<gfx::SizeF> block;
         std::vector<std::optional<LineLayout>> layouts;
+        std::vector<ColourLayout> colours;  // beside each laid-out line
         std::vector<std::optional<Direction>> directions;  // each line's paragraph's, once judged
     };
 
@@ -79,6 +82,7 @@ private:
     struct LineWork {
         gfx::ProjectiveMap map;
         const LineLayout* glyphs = nullptr;
+        const ColourLayout* colours = nullptr;
         gfx::PointF topCentre;
         gfx::EdgeList edges;
     };
@@ -108,6 +112,7 @@ private:
     void buildEdges(FrameJob& job, int part);
     void cutIntoBands(FrameJob& job);
     void fillBands(FrameJob& job, int part);
+    void paintColourGlyphs(FrameJob& job);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
 
     FontUse m_fontUse;

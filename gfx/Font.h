@@ -5,8 +5,12 @@
 #include "gfx/Geometry.h"
 #include "gfx/Path.h"
 
+#include <QImage>
+
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +32,12 @@ struct FontSpec {
     // the last by its advance, as the demo lays lines out.
     bool shaped = false;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// A glyph that is a picture (a colour font's, such as emoji), drawn finer than its size.
+struct ColourGlyph {
+    QImage image;  // premultiplied ARGB
+    RectF box;     // what it covers, from the glyph's origin on the baseline, in pixels
 };
 
 struct PlacedGlyph {
@@ -67,6 +77,9 @@ public:
     // baseline; cached per face, glyph and tolerance.
     const Polyline& flattenedGlyph(uint32_t index, float tolerance, uint16_t face = 0) const;
 
+    // The glyph's picture where its face is a colour font (shaped lines only), else null.
+    const ColourGlyph* colourGlyph(uint32_t index, uint16_t face) const;
+
     bool isShaped() const { return m_shaped; }
     // The characters of `text` that neither this face nor any installed face can draw,
     // each once, in the order they come.
@@ -89,6 +102,7 @@ private:
     float m_lineSpacingPx = 0;
     // Flattened outlines, one map for each face (a shaped line's fallbacks after the first).
     mutable std::vector<std::unordered_map<uint64_t, Polyline>> m_flattened;
+    mutable std::map<std::pair<uint16_t, uint32_t>, std::optional<ColourGlyph>> m_colourGlyphs;
 };
 
 // The bundled face's file contents, compiled into the program.

@@ -92,4 +92,44 @@ bool ProjectiveMap::isInFront(PointF p) const
     return std::fabs(x) < kFarCoordinatePx && std::fabs(y) < kFarCoordinatePx;
 }
 
+std::optional<PointF> ProjectiveMap::unmap(PointF q) const
+{
+    // X·w = a·u + b·v + c and Y·w = d·u + e·v + f with w = g·u + h·v + 1: two linear
+    // equations in u and v.
+    const double x = q.x, y = q.y;
+    const double a11 = m_a - m_g * x, a12 = m_b - m_h * x, b1 = x - m_c;
+    const double a21 = m_d - m_g * y, a22 = m_e - m_h * y, b2 = y - m_f;
+    const double determinant = a11 * a22 - a12 * a21;
+    if (determinant == 0 || !std::isfinite(determinant))
+        return std::nullopt;
+    const double u = (b1 * a22 - a12 * b2) / determinant, v = (a11 * b2 - a21 * b1) / determinant;
+    if (!(m_g * u + m_h * v + 1 >= kMinDenominator))
+        return std::nullopt;
+    return PointF{float(m_sourceX + u / m_invWidth), float(m_sourceY + v / m_invHeight)};
+}
+
+std::optional<std::array<double, 9>> ProjectiveMap::inverseMatrix() const
+{
+    // M takes (u, v, 1) to (X·w, Y·w, w); its inverse is its adjugate over its determinant,
+    // and the source rectangle's scale and place follow.
+    const double m[9] = {m_a, m_b, m_c, m_d, m_e, m_f, m_g, m_h, 1};
+    const double adjugate[9] = {m[4] * m[8] - m[5] * m[7], m[2] * m[7] - m[1] * m[8], m[1] * m[5] - m[2] * m[4],
+                                m[5] * m[6] - m[3] * m[8], m[0] * m[8] - m[2] * m[6], m[2] * m[3] - m[0] * m[5],
+                                m[3] * m[7] - m[4] * m[6], m[1] * m[6] - m[0] * m[7], m[0] * m[4] - m[1] * m[3]};
+    const double determinant = m[0] * adjugate[0] + m[1] * adjugate[3] + m[2] * adjugate[6];
+    if (determinant == 0 || !std::isfinite(determinant))
+        return std::nullopt;
+    std::array<double, 9> n{};
+    for (int i = 0; i < 9; ++i)
+        n[size_t(i)] = adjugate[i] / determinant;
+    // x = sourceX + u / invWidth, y = sourceY + v / invHeight, in homogeneous form.
+    const double width = 1 / m_invWidth, height = 1 / m_invHeight;
+    for (int column = 0; column < 3; ++column) {
+        const double u = n[size_t(column)], v = n[size_t(3 + column)], w = n[size_t(6 + column)];
+        n[size_t(column)] = u * width + m_sourceX * w;
+        n[size_t(3 + column)] = v * height + m_sourceY * w;
+    }
+    return n;
+}
+
 } // namespace gfx

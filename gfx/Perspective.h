@@ -4,6 +4,7 @@
 #include "gfx/Geometry.h"
 #include "gfx/Path.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -31,6 +32,13 @@ public:
     // Whether `p` lies on the near side of the horizon, where the map is faithful
     // (positive and not tiny denominator, finite result).
     bool isInFront(PointF p) const;
+
+    // The source point that `q` is the image of, when there is one on the near side.
+    std::optional<PointF> unmap(PointF q) const;
+
+    // The inverse as a 3 × 3 matrix, rows first: (x·w, y·w, w) = N · (X, Y, 1) gives the
+    // source point (x, y) of the target point (X, Y). None when the map cannot be undone.
+    std::optional<std::array<double, 9>> inverseMatrix() const;
 
 private:
     // Beyond the horizon the map's denominator changes sign; points there are pinned

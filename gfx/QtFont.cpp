@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -31,9 +33,16 @@ struct Font::Impl {
     float layoutScale = 1;
     std::vector<QRawFont> faces;
     std::vector<uint32_t> faceSpaces;
+    std::vector<bool> faceColours;  // a colour font: its glyphs are pictures
 };
 
 namespace {
+
+// Whether a face draws its glyphs in colour: bitmaps (CBDT, sbix) or coloured layers (COLR).
+bool isColourFace(const QRawFont& face)
+{
+    return !face.fontTable("CBDT").isEmpty() || !face.fontTable("sbix").isEmpty() || !face.fontTable("COLR").isEmpty();
+}
 
 using FontKey = std::tuple<std::string, int, bool, bool, bool>;
 
@@ -142,9 +151,61 @@ struct ShapedLine {
     float width = 0;
 };
 
+// The installed family that draws emoji in colour, if any (the first fontconfig lists).
+QString colourEmojiFamily()
+{
+    static const QString family = [] {
+        for (const QString& candidate : QFontDatabase::families()) {
+            if (candidate.contains(QLatin1String("Emoji"), Qt::CaseInsensitive) &&
+                isColourFace(QRawFont::fromFont(QFont(candidate))))
+                return candidate;
+        }
+        return QString();
+    }();
+    return family;
+}
+
+// Where a line holds emoji shown as pictures: the characters of the emoji blocks, with the
+// joiners, presentation selectors and keycap marks around them, and a symbol that asks
+// for its picture with U+FE0F. (Fontconfig's fallback would often pick a plain face that
+// also has them.)
+QList<QTextLayout::FormatRange> emojiRanges(const QString& text, const QFont& font, const QString& colourFamily)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    const auto isPicture = [](char32_t c) { return c >= 0x1F000 && c <= 0x1FAFF; };
+    const auto isJoining = [](char32_t c) { return c == 0x200D || c == 0xFE0F || c == 0x20E3; };
+    QTextCharFormat format;
+    QFont emoji = font;
+    emoji.setFamilies({colourFamily, font.family()});
+    format.setFont(emoji);
+    qsizetype runStart = -1;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype start = i;
+        char32_t c = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        ++i;
+        const bool selected = i < text.size() && text.at(i).unicode() == 0xFE0F;
+        const bool inEmoji = isPicture(c) || selected || (runStart >= 0 && isJoining(c));
+        if (inEmoji && runStart < 0)
+            runStart = start;
+        if (!inEmoji && runStart >= 0) {
+            ranges.append({int(runStart), int(start - runStart), format});
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0)
+        ranges.append({int(runStart), int(text.size() - runStart), format});
+    return ranges;
+}
+
 ShapedLine shapeLine(const QFont& font, const QString& text)
 {
     QTextLayout layout(text, font);
+    if (const QString colour = colourEmojiFamily(); !colour.isEmpty())
+        layout.setFormats(emojiRanges(text, font, colour));
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
@@ -277,6 +338,7 @@ std::shared_ptr<const Font> Font::load(const FontSpec& wanted)
         impl->faces.push_back(QRawFont::fromFont(impl->layoutFont));
         const QList<quint32> space = impl->faces.front().glyphIndexesForString(QStringLiteral(" "));
         impl->faceSpaces.push_back(space.isEmpty() ? 0 : space.first());
+        impl->faceColours.push_back(isColourFace(impl->faces.front()));
     }
     return std::shared_ptr<const Font>(new Font(std::move(impl)));
 }
@@ -298,6 +360,7 @@ std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origi
                 m_impl->faces.push_back(face);
                 const QList<quint32> space = face.glyphIndexesForString(QStringLiteral(" "));
                 m_impl->faceSpaces.push_back(space.isEmpty() ? 0 : space.first());
+                m_impl->faceColours.push_back(isColourFace(face));
                 m_flattened.emplace_back();
                 known = m_impl->faces.end() - 1;
             }
@@ -315,6 +378,39 @@ std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origi
                          [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.origin.x < b.origin.x; });
     }
     return placed;
+}
+
+const ColourGlyph* Font::colourGlyph(uint32_t index, uint16_t face) const
+{
+    if (!m_shaped || face >= m_impl->faces.size() || !m_impl->faceColours[face])
+        return nullptr;
+    auto [it, inserted] = m_colourGlyphs.try_emplace({face, index});
+    if (inserted) {
+        // Drawn by Qt at twice the size, so that a line the perspective enlarges stays sharp.
+        constexpr int kFiner = 2;
+        QRawFont finer = m_impl->faces[face];
+        finer.setPixelSize(finer.pixelSize() * kFiner);
+        const QRectF box = finer.boundingRect(index).adjusted(-1, -1, 1, 1);
+        if (box.width() > 2 && box.height() > 2 && box.width() < 4096 && box.height() < 4096) {
+            ColourGlyph glyph;
+            glyph.image = QImage(int(std::ceil(box.width())), int(std::ceil(box.height())),
+                                 QImage::Format_ARGB32_Premultiplied);
+            glyph.image.fill(Qt::transparent);
+            QGlyphRun run;
+            run.setRawFont(finer);
+            run.setGlyphIndexes({index});
+            run.setPositions({-box.topLeft()});
+            QPainter painter(&glyph.image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawGlyphRun({0, 0}, run);
+            painter.end();
+            const float scale = m_impl->layoutScale / kFiner;
+            glyph.box = {float(box.x()) * scale, float(box.y()) * scale, float(box.width()) * scale,
+                         float(box.height()) * scale};
+            it->second = std::move(glyph);
+        }
+    }
+    return it->second ? &*it->second : nullptr;
 }
 
 std::u32string Font::missingCharacters(std::u16string_view text) const

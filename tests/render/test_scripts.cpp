@@ -151,3 +151,26 @@ TEST(Scripts, FallbackFacesDrawWhatTheFaceLacks)
     render::FrameComposer demoRules(oneLine("DejaVu Sans", "A\xf4\x8f\xbf\xbd", false));
     EXPECT_TRUE(demoRules.missingCharacters().empty()) << "the demo's rules look for no other face";
 }
+
+TEST(Scripts, EmojiAreDrawnInTheirColoursOnTheirLine)
+{
+    render::FrameComposer composer(oneLine("DejaVu Sans", "AB \xf0\x9f\x98\x80\xf0\x9f\x8c\x8d CD", true));
+    const crawl::CrawlGeometry geometry = composer.fullGeometryAt(kPosition);
+    ASSERT_EQ(geometry.lines.size(), 1u);
+    const gfx::Quad& quad = geometry.lines[0].corners;
+    const QRectF box = QRectF(QPointF(std::min(quad.upperLeft.x, quad.lowerLeft.x), quad.upperLeft.y),
+                              QPointF(std::max(quad.upperRight.x, quad.lowerRight.x), quad.lowerLeft.y))
+                           .adjusted(-2, -2, 2, 2);
+    const QImage frame = composer.draw(kPosition, render::kBlackRgb);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            const int spread = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+            if (spread > 80)  // the text is white: anything this coloured is an emoji's
+                (box.contains(x + 0.5, y + 0.5) ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 200) << "the faces are drawn in colour";
+    EXPECT_EQ(outside, 0) << "and only inside their line's box";
+}
