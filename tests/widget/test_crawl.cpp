@@ -13,11 +13,35 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <thread>
+
+// Allocations left before one fails (on whichever thread asks next); below 0, none fails.
+// Only the out-of-memory test sets it.
+std::atomic<long> g_allocationsBeforeFailure{-1};
+
+void* operator new(std::size_t size)
+{
+    if (g_allocationsBeforeFailure.load() >= 0 && g_allocationsBeforeFailure.fetch_sub(1) == 0)
+        throw std::bad_alloc();
+    if (void* block = std::malloc(size > 0 ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
 
 using crawl::TOBTrelvin;
 using kit::TData;
@@ -367,6 +391,39 @@ TEST_F(CrawlFixture, ARendererThatDrewOtherTextsDrawsAsAFreshOne)
         const QImage again = frame(reused, c.after, c.afterEncoding);
         EXPECT_TRUE(again == frame(fresh, c.after, c.afterEncoding));
     }
+}
+
+// Memory that runs out on either thread in the middle of a frame fails the frame with
+// std::bad_alloc, thrown to the caller; neither thread is left waiting for the other.
+TEST_F(CrawlFixture, AFrameThatRunsOutOfMemoryFailsWhole)
+{
+    TOBTrelvin& host = makeCrawl(1920, 1080, demoPicture(), "");
+    std::string text;
+    for (int i = 0; i < 4; ++i)
+        text += kit::LoadTextResource("Str1") + "\r\n";
+    const auto frame = [&](crawl::LineRenderer& renderer) {
+        renderer.draw(host.BackBuffer->canvas().font, host.BackBuffer->pixels(), host.clientRect(), text, {},
+                      0xFFFF00, 35, 25);
+    };
+    crawl::LineRenderer warm;  // the shared font and its glyphs, made before any allocation fails
+    frame(warm);
+    int failures = 0;
+    for (long allowed = 0;; allowed += 3) {
+        crawl::LineRenderer renderer;  // every one of its own caches still to fill
+        g_allocationsBeforeFailure = allowed;
+        bool threw = false;
+        try {
+            frame(renderer);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        const bool failed = g_allocationsBeforeFailure.exchange(-1) < 0;
+        ASSERT_EQ(threw, failed) << "after " << allowed << " allocations";
+        if (!failed)
+            break;  // the whole frame took fewer
+        ++failures;
+    }
+    EXPECT_GT(failures, 10);
 }
 
 TEST_F(CrawlFixture, HostileInputNeverFails)
