@@ -10,9 +10,14 @@ void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlig
 {
     if (glyphs.empty() || align == LineAlign::Center)
         return;
+    const auto isWord = [](const gfx::PlacedGlyph& glyph) { return !glyph.blank; };
+    const auto first = std::find_if(glyphs.begin(), glyphs.end(), isWord);
+    const auto pastLast = std::find_if(glyphs.rbegin(), glyphs.rend(), isWord).base();
+    const auto gaps = first < pastLast ? std::count_if(first, pastLast, [&](const gfx::PlacedGlyph& g) { return !isWord(g); })
+                                       : 0;
     if (direction == Direction::RightToLeft) {
         // A line that does not spread goes to the paragraph's starting edge: the right.
-        if (align == LineAlign::Left || (align == LineAlign::Justify && !spreads))
+        if (align == LineAlign::Left || (align == LineAlign::Justify && (!spreads || gaps == 0)))
             align = LineAlign::Right;
         else if (align == LineAlign::Right)
             align = LineAlign::Left;
@@ -25,10 +30,6 @@ void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlig
             glyph.origin.x += blockWidth / 2 - advance / 2;
         return;
     }
-    const auto isWord = [](const gfx::PlacedGlyph& glyph) { return !glyph.blank; };
-    const auto first = std::find_if(glyphs.begin(), glyphs.end(), isWord);
-    const auto pastLast = std::find_if(glyphs.rbegin(), glyphs.rend(), isWord).base();
-    const auto gaps = std::count_if(first, pastLast, [&](const gfx::PlacedGlyph& g) { return !isWord(g); });
     if (align == LineAlign::Left || !spreads || gaps == 0) {
         for (gfx::PlacedGlyph& glyph : glyphs)
             glyph.origin.x += toLeftEdge;

@@ -43,7 +43,8 @@ constexpr int64_t kWorthAHelperPx = 32768;
 // alike.
 bool sameFace(const gfx::FontSpec& a, const gfx::FontSpec& b)
 {
-    return a.family == b.family && a.heightPx == b.heightPx && a.bold == b.bold && a.italic == b.italic;
+    return a.family == b.family && a.heightPx == b.heightPx && a.bold == b.bold && a.italic == b.italic &&
+           a.shaped == b.shaped;
 }
 
 } // namespace
@@ -150,21 +151,28 @@ Direction LineRenderer::paragraphDirection(const gfx::Font& font, size_t index)
 
 const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, size_t index)
 {
-    std::optional<LineLayout>& layout = m_cache.layouts[index];
-    if (!layout) {
-        layout.emplace();
+    std::optional<LineLayout>& cached = m_cache.layouts[index];
+    if (!cached) {
+        // Made whole before it is kept: a failure half-way leaves the line to be made again.
+        const Direction direction = paragraphDirection(font, index);
         std::vector<gfx::PlacedGlyph> glyphs =
-            font.layoutLine(kit::decodeText(m_cache.lines[index], m_cache.encoding), {0, 0});
-        alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), paragraphDirection(font, index));
-        m_cache.colours[index].clear();
+            font.layoutLine(kit::decodeText(m_cache.lines[index], m_cache.encoding), {0, 0},
+                            !font.isShaped()                          ? gfx::Font::Paragraph::Auto
+                            : direction == Direction::RightToLeft ? gfx::Font::Paragraph::RightToLeft
+                                                                      : gfx::Font::Paragraph::LeftToRight);
+        alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), direction);
+        LineLayout layout;
+        ColourLayout colours;
         for (const gfx::PlacedGlyph& glyph : glyphs) {
             if (const gfx::ColourGlyph* colour = font.colourGlyph(glyph.index, glyph.face))
-                m_cache.colours[index].emplace_back(colour, glyph.origin);
+                colours.emplace_back(colour, glyph.origin);
             else
-                layout->emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx, glyph.face), glyph.origin);
+                layout.emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx, glyph.face), glyph.origin);
         }
+        m_cache.colours[index] = std::move(colours);
+        cached = std::move(layout);
     }
-    return *layout;
+    return *cached;
 }
 
 CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& wanted, const gfx::RectI& rect, const std::string& text,

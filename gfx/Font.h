@@ -68,7 +68,11 @@ public:
     float ascentPx() const { return m_ascentPx; }
 
     // Glyphs of one line, unwrapped, centred on `origin.x`, their top at `origin.y`.
-    std::vector<PlacedGlyph> layoutLine(std::u16string_view line, PointF origin) const;
+    // A shaped line is ordered in a paragraph of the given direction (a line of its own,
+    // by its first strong character, when none is given).
+    enum class Paragraph { Auto, LeftToRight, RightToLeft };
+    std::vector<PlacedGlyph> layoutLine(std::u16string_view line, PointF origin,
+                                        Paragraph paragraph = Paragraph::Auto) const;
 
     // The outlines of one line laid out as above.
     Path lineOutline(std::u16string_view line, PointF origin) const;
@@ -93,7 +97,8 @@ private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
     float lineAdvance(std::u16string_view line) const;
-    std::vector<PlacedGlyph> shapedLine(std::u16string_view line, PointF origin, float* advance) const;
+    std::vector<PlacedGlyph> shapedLine(std::u16string_view line, PointF origin, float* advance,
+                                        Paragraph paragraph = Paragraph::Auto) const;
 
     std::unique_ptr<Impl> m_impl;
     bool m_shaped = false;

@@ -201,7 +201,7 @@ QList<QTextLayout::FormatRange> emojiRanges(const QString& text, const QFont& fo
     return ranges;
 }
 
-ShapedLine shapeLine(const QFont& font, const QString& text)
+ShapedLine shapeLine(const QFont& font, const QString& text, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto)
 {
     QTextLayout layout(text, font);
     if (const QString colour = colourEmojiFamily(); !colour.isEmpty())
@@ -209,6 +209,7 @@ ShapedLine shapeLine(const QFont& font, const QString& text)
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.setCacheEnabled(false);
     layout.beginLayout();
@@ -343,9 +344,13 @@ std::shared_ptr<const Font> Font::load(const FontSpec& wanted)
     return std::shared_ptr<const Font>(new Font(std::move(impl)));
 }
 
-std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origin, float* advance) const
+std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origin, float* advance,
+                                         Paragraph paragraph) const
 {
-    const ShapedLine shaped = shapeLine(m_impl->layoutFont, toQString(line));
+    const Qt::LayoutDirection direction = paragraph == Paragraph::LeftToRight   ? Qt::LeftToRight
+                                          : paragraph == Paragraph::RightToLeft ? Qt::RightToLeft
+                                                                                : Qt::LayoutDirectionAuto;
+    const ShapedLine shaped = shapeLine(m_impl->layoutFont, toQString(line), direction);
     const float scale = m_impl->layoutScale;
     if (advance)
         *advance = shaped.width * scale;
@@ -454,10 +459,10 @@ uint32_t Font::spaceGlyph() const
     return glyphs.isEmpty() ? 0 : glyphs.first();
 }
 
-std::vector<PlacedGlyph> Font::layoutLine(std::u16string_view line, PointF origin) const
+std::vector<PlacedGlyph> Font::layoutLine(std::u16string_view line, PointF origin, Paragraph paragraph) const
 {
     if (m_shaped)
-        return shapedLine(line, origin, nullptr);
+        return shapedLine(line, origin, nullptr, paragraph);
     const QList<quint32> glyphs = m_impl->raw.glyphIndexesForString(toQString(line));
     const QList<QPointF> advances = m_impl->raw.advancesForGlyphIndexes(glyphs, kLayoutFlags);
     float width = 0;

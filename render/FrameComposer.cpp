@@ -43,6 +43,13 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     scene::crawlHorizon(start, m_settings.height, m_horizonX, m_horizonY);
 }
 
+void FrameComposer::handOverTo(QThread* thread)
+{
+    m_lines.releaseOwnFonts();
+    m_fontUse = crawl::FontUse::Shared;
+    m_opening.moveToThread(thread);
+}
+
 crawl::LineSettings FrameComposer::lineSettings() const
 {
     return {kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx};
@@ -78,7 +85,9 @@ crawl::CrawlGeometry FrameComposer::fullGeometryAt(float textPositionPct)
 
 gfx::SizeF FrameComposer::measuredBlock()
 {
-    return gfx::Font::resolve(m_font)->measureBlock(kit::decodeText(m_settings.text, kit::TextEncoding::Utf8));
+    const std::shared_ptr<const gfx::Font> font =
+        m_fontUse == crawl::FontUse::Own ? gfx::Font::load(m_font) : gfx::Font::resolve(m_font);
+    return font->measureBlock(kit::decodeText(m_settings.text, kit::TextEncoding::Utf8));
 }
 
 std::u32string FrameComposer::missingCharacters()

@@ -12,6 +12,8 @@
 
 #include <QImage>
 
+class QThread;
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,9 +49,10 @@ public:
     // others draw too.
     explicit FrameComposer(ComposerSettings settings, crawl::FontUse fonts = crawl::FontUse::Shared);
 
-    // For a composer made with FontUse::Own: gives its fonts up on the thread that made
-    // it, before that thread ends, so that another can draw with it (with the shared fonts).
-    void releaseOwnFonts() { m_lines.releaseOwnFonts(); }
+    // For a composer made with FontUse::Own on a thread that is about to end: gives its
+    // fonts up there and moves its Qt objects to `thread`, which draws with it from then
+    // on (with the shared fonts).
+    void handOverTo(QThread* thread);
 
     // Whether the frame's memory could be had; without it nothing is drawn.
     bool ready() const { return m_frame.hasImage(); }

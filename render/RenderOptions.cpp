@@ -254,6 +254,8 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
     settings.settle();
     if (run.help || run.version || run.listFonts)
         return o;
+    if (auto problem = settings.checkParts())
+        return *problem;
     if (run.geometry && !run.position)
         return "--geometry needs --position";
     if (auto problem = settings.check(run.geometry))

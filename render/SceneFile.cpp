@@ -299,14 +299,15 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
 
     scene::Scene read;
     SceneSettings settings(read);
-    // Which key gave each option, so that a check across settings names it as the scene does.
-    std::map<std::string, std::string> labels;
-    const auto give = [&](const std::string& option, const std::string& value,
-                          const std::string& label) -> std::optional<std::string> {
-        labels.emplace(option, label);
-        if (auto problem = settings.apply(option, value))
-            return label + " " + *problem;
-        return std::nullopt;
+    // Every value as its option takes it, with the key that gave it; checked once the
+    // scene's shape is known to be right, in the order given.
+    struct Given {
+        std::string option, value, label;
+        bool flag = false;
+    };
+    std::vector<Given> given;
+    const auto give = [&](const std::string& option, const std::string& value, const std::string& label) {
+        given.push_back({option, value, label});
     };
     const auto resolve = [&](const QString& path) {
         return QDir::cleanPath(QDir(folder).absoluteFilePath(path)).toStdString();
@@ -335,28 +336,25 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
             if (!field)
                 return "\"" + label + "\" is not a setting a scene has";
             const std::string wrongType = label + " must be ";
-            std::optional<std::string> problem;
             switch (field->kind) {
             case Kind::Number:
                 if (!value.isDouble())
                     return wrongType + "a number";
-                problem = give(field->option, numberText(value.toDouble()), label);
+                give(field->option, numberText(value.toDouble()), label);
                 break;
             case Kind::Duration:
                 if (value.isString() && value.toString() == "audio")
-                    problem = give(field->option, "audio", label);
+                    give(field->option, "audio", label);
                 else if (value.isDouble())
-                    problem = give(field->option, numberText(value.toDouble()), label);
+                    give(field->option, numberText(value.toDouble()), label);
                 else
                     return wrongType + "a number of seconds or \"audio\"";
                 break;
             case Kind::Flag:
                 if (!value.isBool())
                     return wrongType + "true or false";
-                if (value.toBool()) {
-                    labels.emplace(field->option, label);
-                    settings.applyFlag(field->option);
-                }
+                if (value.toBool())
+                    given.push_back({field->option, {}, label, true});
                 break;
             case Kind::Lines: {
                 if (!value.isArray())
@@ -364,8 +362,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 for (const QJsonValue line : value.toArray()) {
                     if (!line.isString())
                         return wrongType + "a list of lines";
-                    if ((problem = give(field->option, line.toString().toStdString(), label)))
-                        break;
+                    give(field->option, line.toString().toStdString(), label);
                 }
                 break;
             }
@@ -377,12 +374,10 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 if (field->kind == Kind::Path || (field->kind == Kind::Picture && text != "none") ||
                     (field->kind == Kind::FontRef && text.contains(QLatin1Char('/'))))
                     written = resolve(text);
-                problem = give(field->option, written, label);
+                give(field->option, written, label);
                 break;
             }
             }
-            if (problem)
-                return *problem;
         }
     }
 
@@ -391,9 +386,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
         const QJsonValue width = frame.value("width"), height = frame.value("height");
         if (!width.isDouble() || !height.isDouble())
             return std::string("frame.width and frame.height must both be numbers");
-        if (auto problem =
-                give("--size", numberText(width.toDouble()) + "x" + numberText(height.toDouble()), "frame.width/height"))
-            return *problem;
+        give("--size", numberText(width.toDouble()) + "x" + numberText(height.toDouble()), "frame.width/height");
     }
     const QJsonObject intro = root.value("intro").toObject();
     if (intro.contains("fadeIn") || intro.contains("hold") || intro.contains("fadeOut")) {
@@ -409,8 +402,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 times += ',';
             times += numberText(value.isDouble() ? value.toDouble() : fallback);
         }
-        if (auto problem = give("--intro-times", times, "intro.fadeIn/hold/fadeOut"))
-            return *problem;
+        give("--intro-times", times, "intro.fadeIn/hold/fadeOut");
     }
     std::optional<std::string> content;
     const QJsonValue textContent = root.value("text").toObject().value("content");
@@ -420,12 +412,18 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
         content = textContent.toString().toStdString();
     }
 
+    for (const Given& value : given) {
+        if (value.flag)
+            settings.applyFlag(value.option);
+        else if (auto problem = settings.apply(value.option, value.value))
+            return value.label + " " + *problem;
+    }
     settings.settle();
     if (auto problem = settings.check(false)) {
         // Named as the scene names it.
-        for (const auto& [option, label] : labels) {
-            if (problem->rfind(option + " ", 0) == 0)
-                return label + problem->substr(option.size());
+        for (const Given& value : given) {
+            if (problem->rfind(value.option + " ", 0) == 0)
+                return value.label + problem->substr(value.option.size());
         }
         return *problem;
     }

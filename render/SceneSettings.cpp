@@ -283,13 +283,20 @@ void SceneSettings::settle()
         m_scene.intro.font.rgb = *m_introRgb;
 }
 
-std::optional<std::string> SceneSettings::check(bool geometry) const
+std::optional<std::string> SceneSettings::checkParts() const
 {
-    const scene::Scene& o = m_scene;
     if (m_given.count("--intro") && m_given.count("--intro-file"))
         return "--intro and --intro-file each give the intro: give one of them";
     if (m_given.count("--title") && m_given.count("--title-image"))
         return "--title and --title-image each give the title: give one of them";
+    return std::nullopt;
+}
+
+std::optional<std::string> SceneSettings::check(bool geometry) const
+{
+    const scene::Scene& o = m_scene;
+    if (auto problem = checkParts())
+        return problem;
     if (!geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
         return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
                " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);

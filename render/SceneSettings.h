@@ -54,7 +54,9 @@ public:
     // Once every setting is given: sets what waits for the others.
     void settle();
     // The checks of settings against each other, whose messages start with an option's
-    // name. `geometry`: the angle is not a pass's.
+    // name: first the parts given twice over, then the rest (`geometry`: the angle is not
+    // a pass's).
+    std::optional<std::string> checkParts() const;
     std::optional<std::string> check(bool geometry) const;
 
 private:

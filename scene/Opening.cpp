@@ -102,6 +102,12 @@ double headingsOffsetPct(const HeadingSettings& headings, float lineHeight, int 
     return total * 100 / height;
 }
 
+void OpeningPainter::moveToThread(QThread* thread)
+{
+    if (m_titleSvg)
+        m_titleSvg->moveToThread(thread);
+}
+
 OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, HeadingSettings headings, int width,
                                int height)
     : m_intro(std::move(intro)), m_title(std::move(title)), m_headings(std::move(headings)), m_width(width),

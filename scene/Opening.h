@@ -16,6 +16,7 @@
 #include <vector>
 
 class QSvgRenderer;
+class QThread;
 
 namespace scene {
 
@@ -81,6 +82,9 @@ class OpeningPainter {
 public:
     OpeningPainter(IntroSettings intro, TitleSettings title, HeadingSettings headings, int width, int height);
     ~OpeningPainter();
+
+    // Moves what draws an SVG title to `thread`, which draws the title from then on.
+    void moveToThread(QThread* thread);
 
     // Empty when the title image can be read (or there is none), else why not.
     const std::string& error() const { return m_error; }

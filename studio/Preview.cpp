@@ -57,8 +57,22 @@ double Preview::totalSeconds() const
 
 void Preview::documentChanged(bool textChanged)
 {
-    m_restart = m_restart || textChanged;
+    m_textChanges += textChanged ? 1 : 0;
     m_rebuildTimer.start();
+}
+
+Preview::Build Preview::nextBuild(scene::Scene& scene)
+{
+    Build build;
+    build.generation = ++m_generation;
+    build.textChanges = m_textChanges;
+    build.soundKey = m_soundKey;
+    build.sound = m_sound;
+    scene = m_document.sceneToRender();
+    const QSize size = frameSize();
+    scene.width = size.width();
+    scene.height = size.height();
+    return build;
 }
 
 void Preview::rebuildNow()
@@ -66,15 +80,9 @@ void Preview::rebuildNow()
     m_rebuildTimer.stop();
     finishWorker();
     m_changedMeanwhile = false;
-    Build build;
-    build.generation = ++m_generation;
-    build.soundKey = m_soundKey;
-    build.sound = m_sound;
-    scene::Scene o = m_document.sceneToRender();
-    const QSize size = frameSize();
-    o.width = size.width();
-    o.height = size.height();
-    adopt(prepare(std::move(o), std::move(build)));
+    scene::Scene scene;
+    Build build = nextBuild(scene);
+    adopt(prepareSafely(std::move(scene), std::move(build), nullptr));
 }
 
 QSize Preview::frameSize() const
@@ -90,16 +98,11 @@ void Preview::rebuild()
         m_changedMeanwhile = true;
         return;
     }
-    Build build;
-    build.generation = ++m_generation;
-    build.soundKey = m_soundKey;
-    build.sound = m_sound;
-    scene::Scene o = m_document.sceneToRender();
-    const QSize size = frameSize();
-    o.width = size.width();
-    o.height = size.height();
-    m_worker = std::thread([this, o = std::move(o), build = std::move(build)]() mutable {
-        Build made = prepare(std::move(o), std::move(build));
+    scene::Scene scene;
+    Build build = nextBuild(scene);
+    QThread* window = thread();
+    m_worker = std::thread([this, window, scene = std::move(scene), build = std::move(build)]() mutable {
+        Build made = prepareSafely(std::move(scene), std::move(build), window);
         {
             const std::lock_guard lock(m_doneMutex);
             m_done = std::move(made);
@@ -129,6 +132,25 @@ void Preview::finishWorker()
     }
     if (made && made->generation == m_generation)
         adopt(std::move(*made));
+}
+
+// A preparation that fails (memory that runs out for a huge text) says so in the preview
+// instead of ending the studio; what it made is freed on its own thread.
+Preview::Build Preview::prepareSafely(scene::Scene scene, Build build, QThread* drawingThread)
+{
+    const uint64_t generation = build.generation, textChanges = build.textChanges;
+    try {
+        Build made = prepare(std::move(scene), std::move(build));
+        if (made.composer && drawingThread)
+            made.composer->handOverTo(drawingThread);
+        return made;
+    } catch (const std::bad_alloc&) {
+        Build failed;
+        failed.generation = generation;
+        failed.textChanges = textChanges;
+        failed.problem = QObject::tr("Not enough memory to show this scene.");
+        return failed;
+    }
 }
 
 Preview::Build Preview::prepare(scene::Scene o, Build build)
@@ -187,8 +209,6 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
         build.problem = QString::fromStdString(*problem);
         build.composer.reset();
         build.frames.clear();
-    } else {
-        build.composer->releaseOwnFonts();
     }
     return build;
 }
@@ -206,11 +226,13 @@ void Preview::adopt(Build build)
     m_frames = std::move(build.frames);
     m_fps = build.fps;
     m_transparent = build.transparent;
-    if (m_restart)
+    // A text not shown before starts its pass again; a look changes it where it is.
+    if (build.textChanges > m_textChangesShown) {
+        m_textChangesShown = build.textChanges;
         seek(0);
-    else
+    } else {
         seek(std::min(m_seconds, std::max(0.0, totalSeconds() - 1 / m_fps)));
-    m_restart = false;
+    }
 }
 
 void Preview::setPlaying(bool playing)

@@ -65,6 +65,7 @@ private:
     // What one preparation makes of a copy of the scene.
     struct Build {
         uint64_t generation = 0;
+        uint64_t textChanges = 0;  // the document's text changes it shows
         std::unique_ptr<render::FrameComposer> composer;
         std::vector<scene::ExportFrame> frames;
         double fps = 30;
@@ -75,6 +76,8 @@ private:
         std::variant<render::SoundTrack, std::string> sound;
     };
     static Build prepare(scene::Scene o, Build build);
+    static Build prepareSafely(scene::Scene scene, Build build, QThread* drawingThread);
+    Build nextBuild(scene::Scene& scene);
 
     void documentChanged(bool textChanged);
     void rebuild();
@@ -91,7 +94,7 @@ private:
     bool m_transparent = false;
     double m_seconds = 0;
     bool m_playing = true;
-    bool m_restart = true;
+    uint64_t m_textChanges = 1, m_textChangesShown = 0;  // the first preview starts the pass
     QString m_problem;
     QString m_warning;
     QString m_soundKey;

@@ -133,6 +133,7 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.png --heading-color yellow", "--heading-color expects RRGGBB"},
         {"--out a.png --title T --title-image t.png", "give one of them"},
         {"--out a.png --intro I --intro-file i.txt", "give one of them"},
+        {"--intro I --intro-file i.txt --geometry", "--intro and --intro-file each give the intro"},
         {"--out a.gif --gif-palette global", "--gif-palette expects whole or frame"},
     };
     for (const Row& row : rows) {

@@ -57,6 +57,9 @@ TEST(LineAlign, GlyphsInTheBlock)
          {-10, 0, 10, 20, 30}, kRtl},
         {"right to left: a spread line still reaches both edges", "aasbb", LineAlign::Justify, true,
          {-40, -30, -20, 20, 30}, kRtl},
+        {"right to left: one word that cannot spread ends at the right", "aaaa", LineAlign::Justify, true,
+         {0, 10, 20, 30}, kRtl},
+        {"a line of blanks only stays whole", "sss", LineAlign::Justify, true, {-40, -30, -20}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
