@@ -49,6 +49,16 @@ bool sameFace(const gfx::FontSpec& a, const gfx::FontSpec& b)
 
 } // namespace
 
+float horizonOpacity(float heightPx, long double minFilledHeightPx)
+{
+    const long double span = minFilledHeightPx * (kHorizonFadeHeights - 1);
+    if (!(span > 0))
+        return 1;
+    const long double share = (heightPx - minFilledHeightPx) / span;
+    const float t = std::isnan(share) ? 1 : float(std::clamp(share, 0.0L, 1.0L));
+    return t * t * (3 - 2 * t);  // smoothstep: no edge where the fade begins
+}
+
 std::shared_ptr<const gfx::Font> LineRenderer::fontFor(const gfx::FontSpec& wanted)
 {
     if (m_fontUse == FontUse::Shared)
@@ -211,7 +221,7 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
     // Room for every line up front: the helper reads the list while it is filled in.
     if (m_lines.size() < geometry.lines.size())
         m_lines.resize(geometry.lines.size());
-    FrameJob job{geometry, *font, target, rgb, {}, {}, {}, {}};
+    FrameJob job{geometry, *font, target, rgb, settings, {}, {}, {}, {}};
     // A part that fails (memory that runs out) closes what the other waits for and says
     // so; the failure is thrown again here once both have returned.
     std::exception_ptr failures[2];
@@ -267,6 +277,7 @@ void LineRenderer::layOutLines(FrameJob& job)
         const size_t index = size_t(job.geometry.firstLine) + i;
         next.glyphs = &lineLayout(job.font, index);
         next.colours = index < m_cache.colours.size() ? &m_cache.colours[index] : nullptr;
+        next.opacity = job.settings.horizonFade ? horizonOpacity(line.height, job.settings.minFilledHeightPx) : 1;
         next.topCentre = {job.geometry.centreX, line.source.y};
         job.lines.publish(++drawn);
     }
@@ -343,7 +354,7 @@ void LineRenderer::paintColourGlyphs(FrameJob& job)
         for (const auto& [glyph, relative] : *work.colours) {
             const gfx::RectF box{work.topCentre.x + relative.x + glyph->box.x, work.topCentre.y + relative.y + glyph->box.y,
                                  glyph->box.width, glyph->box.height};
-            gfx::warpImage(glyph->image, box, work.map, job.target);
+            gfx::warpImage(glyph->image, box, work.map, job.target, work.opacity);
         }
     }
 }
@@ -354,7 +365,8 @@ void LineRenderer::fillBands(FrameJob& job, int part)
     while (const auto b = job.bands.take()) {
         const int begin = *b == 0 ? 0 : m_bandEnds[*b - 1];
         for (size_t k = 0; k < lineCount; ++k)
-            m_rasterizers[part].fillEvenOdd(m_lines[k].edges, job.target, job.rgb, begin, m_bandEnds[*b]);
+            m_rasterizers[part].fillEvenOdd(m_lines[k].edges, job.target, job.rgb, begin, m_bandEnds[*b],
+                                            m_lines[k].opacity);
     }
 }
 

@@ -28,7 +28,15 @@ struct LineSettings {
     kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
     LineAlign align = LineAlign::Center;
     long double minFilledHeightPx = kMinFilledHeightPx;
+    // Lines fade out toward the horizon (see horizonOpacity) instead of vanishing at
+    // full strength once they are too thin to fill.
+    bool horizonFade = false;
 };
+
+// How opaque a line `heightPx` high is drawn with the horizon fade: nothing at the
+// smallest filled height, rising smoothly to whole at kHorizonFadeHeights times it.
+inline constexpr float kHorizonFadeHeights = 5;
+float horizonOpacity(float heightPx, long double minFilledHeightPx);
 
 // Where a renderer's fonts come from: the process's shared ones, or copies of its own
 // (for a renderer that works on another thread while others draw).
@@ -83,6 +91,7 @@ private:
         gfx::ProjectiveMap map;
         const LineLayout* glyphs = nullptr;
         const ColourLayout* colours = nullptr;
+        float opacity = 1;
         gfx::PointF topCentre;
         gfx::EdgeList edges;
     };
@@ -93,6 +102,7 @@ private:
         const gfx::Font& font;
         const gfx::PixelSpan& target;
         uint32_t rgb;
+        const LineSettings& settings;
         gfx::IndexFeed lines;  // lines laid out, ready for their edges
         gfx::DoneCount built;  // lines whose edges are made
         gfx::IndexFeed bands;  // bands of rows, ready to fill

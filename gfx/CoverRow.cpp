@@ -29,23 +29,24 @@ inline uint32_t blend(uint32_t dst, uint32_t rgb, uint32_t alpha256)
 
 } // namespace
 
-void coverRowPlainFrom(float* cells, uint32_t* out, int from, int columns, uint32_t rgb, float winding)
+void coverRowPlainFrom(float* cells, uint32_t* out, int from, int columns, uint32_t rgb, float winding, float opacity)
 {
+    const float scale = 256.0f * opacity;  // exactly 256 when opaque
     for (int x = from; x < columns; ++x) {
         winding += cells[x];
         cells[x] = 0;
         if (winding == 0)
             continue;
-        const auto alpha256 = uint32_t(evenOddCoverage(winding) * 256.0f + 0.5f);
+        const auto alpha256 = uint32_t(evenOddCoverage(winding) * scale + 0.5f);
         if (alpha256 == 0)
             continue;
         out[x] = alpha256 >= 256 ? (0xFF000000u | rgb) : blend(out[x], rgb, alpha256);
     }
 }
 
-void coverRowPlain(float* cells, uint32_t* out, int columns, uint32_t rgb)
+void coverRowPlain(float* cells, uint32_t* out, int columns, uint32_t rgb, float opacity)
 {
-    coverRowPlainFrom(cells, out, 0, columns, rgb, 0);
+    coverRowPlainFrom(cells, out, 0, columns, rgb, 0, opacity);
 }
 
 } // namespace gfx

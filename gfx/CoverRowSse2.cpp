@@ -9,8 +9,9 @@ namespace gfx {
 // The running winding is summed in a different order than the plain loop (pairs, then
 // fours, then the carry), which can round the last bit of a float differently; the
 // alpha is rounded to 1/256 after that, so the pixels agree.
-void coverRowSse2(float* cells, uint32_t* out, int columns, uint32_t rgb)
+void coverRowSse2(float* cells, uint32_t* out, int columns, uint32_t rgb, float opacity)
 {
+    const __m128 scale = _mm_set1_ps(256.0f * opacity);  // exactly 256 when opaque
     int x = 0;
     const __m128 zero = _mm_setzero_ps();
     const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
@@ -43,7 +44,7 @@ void coverRowSse2(float* cells, uint32_t* out, int columns, uint32_t rgb)
         a = _mm_sub_ps(a, _mm_add_ps(pairs, pairs));
         a = _mm_min_ps(a, _mm_sub_ps(_mm_set1_ps(2.0f), a));
         const __m128i alpha =
-            _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(a, _mm_set1_ps(256.0f)), _mm_set1_ps(0.5f)));
+            _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(a, scale), _mm_set1_ps(0.5f)));
         carriedAlpha = uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(alpha, _MM_SHUFFLE(3, 3, 3, 3))));
         const int none = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())));
         if (none == 0xF)
@@ -68,7 +69,7 @@ void coverRowSse2(float* cells, uint32_t* out, int columns, uint32_t rgb)
         const __m128i blended = _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(int(0xFF000000u)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), blended);
     }
-    coverRowPlainFrom(cells, out, x, columns, rgb, _mm_cvtss_f32(carry));
+    coverRowPlainFrom(cells, out, x, columns, rgb, _mm_cvtss_f32(carry), opacity);
 }
 
 } // namespace gfx

@@ -23,9 +23,10 @@ Texel texelAt(const QImage& image, int x, int y)
 
 } // namespace
 
-void warpImage(const QImage& image, const RectF& source, const ProjectiveMap& map, const PixelSpan& target)
+void warpImage(const QImage& image, const RectF& source, const ProjectiveMap& map, const PixelSpan& target,
+               float opacity)
 {
-    if (image.isNull() || target.isEmpty() || !(source.width > 0) || !(source.height > 0))
+    if (image.isNull() || target.isEmpty() || !(source.width > 0) || !(source.height > 0) || !(opacity > 0))
         return;
     const PointF corners[] = {{source.x, source.y},
                               {source.x + source.width, source.y},
@@ -69,7 +70,7 @@ void warpImage(const QImage& image, const RectF& source, const ProjectiveMap& ma
             const auto mix = [&](float Texel::*channel) {
                 const float upper = t00.*channel + (t10.*channel - t00.*channel) * fx;
                 const float lower = t01.*channel + (t11.*channel - t01.*channel) * fx;
-                return upper + (lower - upper) * fy;
+                return (upper + (lower - upper) * fy) * opacity;
             };
             const float alpha = mix(&Texel::a);
             if (alpha <= 0)

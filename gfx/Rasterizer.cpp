@@ -95,7 +95,8 @@ void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t
 // The fill in three steps: the window of cells that the shape can touch within the band
 // is prepared, every edge adds its signed area and cover to the cells, and each row of
 // cells is summed into coverage and blended into the target.
-void Rasterizer::fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd)
+void Rasterizer::fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd,
+                             float opacity)
 {
     if (shape.isEmpty() || target.isEmpty())
         return;
@@ -103,7 +104,7 @@ void Rasterizer::fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uin
     if (window.columns <= 0 || window.rows <= 0)
         return;
     accumulateEdges(shape, window);
-    coverRows(window, target, rgb);
+    coverRows(window, target, rgb, opacity);
 }
 
 Rasterizer::CellWindow Rasterizer::prepareCells(const EdgeList& shape, const PixelSpan& target, int rowBegin,
@@ -143,13 +144,13 @@ void Rasterizer::accumulateEdges(const EdgeList& shape, const CellWindow& window
     }
 }
 
-void Rasterizer::coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb)
+void Rasterizer::coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb, float opacity)
 {
     Q_ASSERT(window.firstRow >= 0 && window.firstRow + window.rows <= target.height);
     Q_ASSERT(window.originX >= 0 && window.originX + window.columns <= target.width);
     for (int y = 0; y < window.rows; ++y) {
         float* cells = m_cells.data() + size_t(y) * window.stride;
-        coverRow(cells, target.row(window.firstRow + y) + window.originX, window.columns, rgb);
+        coverRow(cells, target.row(window.firstRow + y) + window.originX, window.columns, rgb, opacity);
         std::fill(cells + window.columns, cells + window.stride, 0.0f);
     }
 }

@@ -28,8 +28,10 @@ public:
     // `target` has the size given to reset.
     void fillEvenOdd(const PixelSpan& target, uint32_t rgb) { fillEvenOdd(m_shape, target, rgb, 0, target.height); }
 
-    // The same for `shape`, on rows [rowBegin, rowEnd) of `target` only.
-    void fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd);
+    // The same for `shape`, on rows [rowBegin, rowEnd) of `target` only, its coverage
+    // times `opacity` (0 to 1).
+    void fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd,
+                     float opacity = 1);
 
 private:
     // The cells a fill works on: `columns` × `rows` pixels from (originX, firstRow),
@@ -43,7 +45,7 @@ private:
     };
     CellWindow prepareCells(const EdgeList& shape, const PixelSpan& target, int rowBegin, int rowEnd);
     void accumulateEdges(const EdgeList& shape, const CellWindow& window);
-    void coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb);
+    void coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb, float opacity);
 
     EdgeList m_shape;
     std::vector<float> m_cells;

@@ -223,6 +223,7 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
         settings.minFilledHeightPx = crawl::kMinFilledHeightPx * scale;
     // A size in points asks for the demo's own rules, its line layout among them.
     settings.shaped = !o.sizePt;
+    settings.horizonFade = o.horizonFade.value_or(!o.sizePt);
     settings.intro = in.intro;
     settings.title = in.title;
     settings.headings = in.headings;

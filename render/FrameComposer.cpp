@@ -52,7 +52,7 @@ void FrameComposer::handOverTo(QThread* thread)
 
 crawl::LineSettings FrameComposer::lineSettings() const
 {
-    return {kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx};
+    return {kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx, m_settings.horizonFade};
 }
 
 double FrameComposer::introSeconds() const

@@ -37,6 +37,7 @@ struct ComposerSettings {
     // Lines shaped, in bidirectional order and with fallback faces (see gfx::FontSpec);
     // without it, laid out by the demo's rules.
     bool shaped = true;
+    bool horizonFade = true;  // lines fade out toward the horizon
     // The opening's other parts, with their faces found and their colours settled.
     scene::IntroSettings intro;
     scene::TitleSettings title;

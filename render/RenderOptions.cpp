@@ -44,6 +44,8 @@ The look (defaults are the demo's):
                       height so that every size shows what the demo shows)
   --color RRGGBB      text colour                                       (FFFF00, yellow)
   --speed PERCENT     rise per 30 ms tick in percent of the height, above 0 up to 100 (0.3)
+  --horizon-fade on|off  lines fade out toward the horizon instead of vanishing at
+                      full strength when they grow too thin     (on; off with --size-pt)
 
 Time:
   --fps N             frames a second, 1 to 240; each frame's position comes from its

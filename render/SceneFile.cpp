@@ -30,6 +30,7 @@ enum class Kind {
     Choice,    // one of a option's words
     Color,     // "#RRGGBB"
     Flag,      // true gives the option, false leaves it out
+    Switch,    // true or false: the option with on or off
     Lines,     // an array of strings, the option once for each
     Duration,  // seconds, or "audio"
 };
@@ -52,6 +53,7 @@ constexpr Field kFields[] = {
     {"crawl", "sizePt", "--size-pt", Kind::Number},
     {"crawl", "color", "--color", Kind::Color},
     {"crawl", "angle", "--angle", Kind::Number},
+    {"crawl", "horizonFade", "--horizon-fade", Kind::Switch},
     {"crawl", "speed", "--speed", Kind::Number},
     {"crawl", "duration", "--duration", Kind::Duration},
     {"crawl", "hold", "--hold", Kind::Number},
@@ -172,6 +174,8 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         crawlPart["font"] = fontText(o.font);
     if (o.sizePt)
         crawlPart["sizePt"] = *o.sizePt;
+    if (o.horizonFade)
+        crawlPart["horizonFade"] = *o.horizonFade;
     if (o.durationFromSound)
         crawlPart["duration"] = "audio";
     else if (o.duration)
@@ -355,6 +359,11 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                     return wrongType + "true or false";
                 if (value.toBool())
                     given.push_back({field->option, {}, label, true});
+                break;
+            case Kind::Switch:
+                if (!value.isBool())
+                    return wrongType + "true or false";
+                give(field->option, value.toBool() ? "on" : "off", label);
                 break;
             case Kind::Lines: {
                 if (!value.isArray())

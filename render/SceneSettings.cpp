@@ -174,6 +174,13 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              return std::nullopt;
          })},
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
+        {"--horizon-fade",
+         [&o](const std::string& v) -> std::optional<std::string> {
+             if (v != "on" && v != "off")
+                 return "expects on or off, got '" + v + "'";
+             o.horizonFade = v == "on";
+             return std::nullopt;
+         }},
         {"--speed", number(m_speed, [&o, this](long double v) -> std::optional<std::string> {
              if (!std::isfinite(v) || v <= 0 || v > kMaxSpeedPct)
                  return "must be above 0 and at most 100 (percent of the height per tick)";

@@ -39,6 +39,8 @@ struct Scene {
     std::optional<int> sizePt;  // given: the demo's own size rules instead of scaling
     uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
     int32_t angleDeg = crawl::demo::kAngleDeg;
+    // Lines fade out toward the horizon; none: they do, unless the demo's rules are asked for.
+    std::optional<bool> horizonFade;
 
     // The crawl's timing.
     long double speedPct = 0.3L;

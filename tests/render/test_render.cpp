@@ -239,3 +239,44 @@ TEST(RenderAlign, JustifiedLinesReachBothEdges)
     EXPECT_NEAR(spans[2].left, spans[0].left, 0.02) << "the paragraph's last line starts at the left edge";
     EXPECT_LT(spans[2].right, 0.5) << "and stops short";
 }
+
+// With the horizon fade, a line's last filled frame carries at most a fifth of its ink at
+// full strength (measured over its warped box against the same frame without the fade),
+// and a line well above the smallest filled height is drawn exactly as without it.
+TEST(RenderHorizon, LinesFadeOutBeforeTheyVanish)
+{
+    render::ComposerSettings settings;  // no picture: over black
+    settings.width = 640;
+    settings.height = 360;
+    settings.family = crawl::demo::kFont.face;
+    settings.fontEmPx = 30;
+    settings.text = "THE FIRST LINE\r\nTHE SECOND LINE\r\nTHE THIRD\r\n";
+    settings.horizonFade = true;
+    render::FrameComposer fading(settings);
+    settings.horizonFade = false;
+    render::FrameComposer plain(settings);
+    // The last position at which the first line is still filled.
+    float last = -1;
+    for (float position = 0; position < 400; position = crawl::advancePosition(position)) {
+        const auto geometry = plain.textGeometryAt(position);
+        if (geometry.firstLine == 0 && !geometry.lines.empty() && geometry.lines[0].filled)
+            last = position;
+    }
+    ASSERT_GT(last, 0);
+    const auto inkInBox = [](const QImage& frame, const crawl::LineGeometry& line) {
+        double ink = 0;
+        const int top = std::max(0, int(line.corners.upperLeft.y) - 1);
+        const int bottom = std::min(frame.height(), int(std::ceil(line.corners.lowerLeft.y)) + 1);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                ink += qRed(frame.pixel(x, y));
+        return ink;
+    };
+    const crawl::LineGeometry atEnd = plain.textGeometryAt(last).lines[0];
+    const double faded = inkInBox(fading.draw(last, render::kBlackRgb), atEnd);
+    const double full = inkInBox(plain.draw(last, render::kBlackRgb), atEnd);
+    ASSERT_GT(full, 0);
+    EXPECT_LE(faded, full / 5) << "its last filled frame";
+    EXPECT_TRUE(fading.draw(5, render::kBlackRgb) == plain.draw(5, render::kBlackRgb))
+        << "lines near the bottom are drawn at full strength";
+}
