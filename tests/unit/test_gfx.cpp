@@ -207,7 +207,7 @@ TEST(Rasterizer, BandsOfRowsFillExactlyAsOneGo)
 #if defined(__SSE2__)
 // The SIMD kernel and its plain twin blend exactly the same pixels: for every width
 // that ends inside a group of four, for windings far above 1 and below -1, for runs of
-// zero cells (the fast path) and for cells that sum to whole insides.
+// zero cells (the fast path), for cells that sum to whole insides, opaque or faded.
 TEST(CoverRow, SimdAndPlainAgreePixelForPixel)
 {
     std::mt19937 random(20261215);
@@ -228,8 +228,10 @@ TEST(CoverRow, SimdAndPlainAgreePixelForPixel)
                 pixel = 0xFF000000u | colour(random);
             simd = plain;
             const uint32_t rgb = colour(random);
-            gfx::coverRowPlain(plainCells.data(), plain.data(), width, rgb);
-            gfx::coverRowSse2(simdCells.data(), simd.data(), width, rgb);
+            // Opaque, or faded as a line near the horizon is.
+            const float opacity = trial % 2 == 0 ? 1.0f : float(trial % 97) / 97;
+            gfx::coverRowPlain(plainCells.data(), plain.data(), width, rgb, opacity);
+            gfx::coverRowSse2(simdCells.data(), simd.data(), width, rgb, opacity);
             ASSERT_EQ(simd, plain) << "cells " << ::testing::PrintToString(cells);
             ASSERT_EQ(simdCells, std::vector<float>(size_t(width), 0.0f));
             ASSERT_EQ(plainCells, simdCells);
