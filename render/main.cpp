@@ -249,30 +249,42 @@ std::string captionOf(const std::string& text)
     return caption;
 }
 
-// Captions for the frames written: each line of the text and each heading from the first
-// to the last frame on which it is filled and wholly on screen (a frame faded to black
-// shows nothing); the intro and a title in words while they are at least half opaque.
+// The reading band: a line is read while the middle of its warped box is between these
+// shares of the frame's height from the top, filled and wholly on screen. Below it a
+// line has only just come in; above it the eye has moved on to the lines below.
+constexpr double kBandTop = 0.45, kBandBottom = 0.8;
+
+bool inReadingBand(const crawl::LineGeometry& line, int height)
+{
+    const double middle = (double(line.corners.upperLeft.y) + line.corners.lowerLeft.y) / 2;
+    return readable(line, height) && middle >= kBandTop * height && middle <= kBandBottom * height;
+}
+
+// Captions for the frames written: the intro and a title in words while they are at least
+// half opaque, each heading and the text's words while they cross the reading band (a
+// frame faded to black shows nothing), a caption at a time (see scene::readingCues).
 std::string subtitlesFor(const std::string& path, const std::vector<scene::ExportFrame>& frames, double fps,
                          FrameComposer& composer)
 {
     const scene::OpeningPainter& opening = composer.opening();
-    std::vector<std::string> lines;
-    const size_t intro = lines.size();
+    std::vector<scene::Passage> passages;
+    const size_t intro = passages.size();
     if (opening.hasIntro())
-        lines.push_back(captionOf(opening.intro().text));
-    const size_t title = lines.size();
+        passages.push_back({captionOf(opening.intro().text)});
+    const size_t title = passages.size();
     if (!opening.title().text.empty())
-        lines.push_back(captionOf(opening.title().text));
-    const size_t headings = lines.size();
-    lines.insert(lines.end(), opening.headings().lines.begin(), opening.headings().lines.end());
-    const size_t text = lines.size();
+        passages.push_back({captionOf(opening.title().text)});
+    const size_t headings = passages.size();
+    for (const std::string& heading : opening.headings().lines)
+        passages.push_back({heading});
+    const size_t text = passages.size();
     for (const std::string_view line : kit::splitLines(composer.settings().text)) {
         const std::u16string decoded = kit::decodeText(line, kit::TextEncoding::Utf8);
-        lines.push_back(QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString());
+        passages.push_back({QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString(), true});
     }
     const int width = composer.settings().width, height = composer.settings().height;
     constexpr double kReadableOpacity = 0.5;
-    const auto readableLines = [&](int frame, std::vector<size_t>& shown) {
+    const auto beingRead = [&](int frame, std::vector<size_t>& shown) {
         const scene::ExportFrame& shownFrame = frames[size_t(frame - 1)];
         if (shownFrame.brightness <= 0 || render::interrupted())
             return;
@@ -282,8 +294,8 @@ std::string subtitlesFor(const std::string& path, const std::vector<scene::Expor
             return;
         }
         if (headings > title) {
-            const auto placed =
-                scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height, composer.horizonX(), composer.horizonY());
+            const auto placed = scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height,
+                                               composer.horizonX(), composer.horizonY());
             if (placed && placed->opacity >= kReadableOpacity)
                 shown.push_back(title);
         }
@@ -297,12 +309,13 @@ std::string subtitlesFor(const std::string& path, const std::vector<scene::Expor
         }
         const auto geometry = composer.geometryAt(shownFrame.positionPct);
         const size_t first = text + size_t(geometry.firstLine);
-        for (size_t i = 0; i < geometry.lines.size() && first + i < lines.size(); ++i) {
-            if (readable(geometry.lines[i], height))
+        for (size_t i = 0; i < geometry.lines.size() && first + i < passages.size(); ++i) {
+            if (inReadingBand(geometry.lines[i], height))
                 shown.push_back(first + i);
         }
     };
-    const auto cues = scene::buildCues(lines, int(frames.size()), fps, readableLines);
+    scene::timePassages(passages, int(frames.size()), fps, beingRead);
+    const auto cues = scene::readingCues(passages, double(frames.size()) / fps);
     const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
     return vtt ? scene::toVtt(cues) : scene::toSrt(cues);
 }

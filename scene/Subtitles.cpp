@@ -1,5 +1,10 @@
-// Caption cues from the frames on which each line can be read, and their two file forms.
+// Captions from the frames on which each passage is read, and their two file forms.
 #include "scene/Subtitles.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cctype>
@@ -60,36 +65,140 @@ std::string escapedForSrt(const std::string& text)
     return out;
 }
 
-bool hasVisibleCharacter(const std::string& line)
+// The words of a passage; a word longer than a caption line is cut into pieces that fit,
+// between grapheme clusters.
+std::vector<QString> wordsOf(const std::string& text)
 {
-    return line.find_first_not_of(" \t") != std::string::npos;
+    std::vector<QString> words;
+    const QStringList pieces = QString::fromUtf8(text.data(), qsizetype(text.size()))
+                                   .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString& word : pieces) {
+        if (size_t(word.toUcs4().size()) <= kCaptionColumns) {
+            words.push_back(word);
+            continue;
+        }
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, word);
+        qsizetype start = 0, end = 0, last = 0;
+        while ((end = clusters.toNextBoundary()) > 0) {
+            if (size_t(word.mid(start, end - start).toUcs4().size()) > kCaptionColumns) {
+                words.push_back(word.mid(start, last - start));
+                start = last;
+            }
+            last = end;
+        }
+        words.push_back(word.mid(start));
+    }
+    return words;
+}
+
+size_t columnsOf(const QString& text)
+{
+    return size_t(text.toUcs4().size());
 }
 
 } // namespace
 
-std::vector<Cue> buildCues(const std::vector<std::string>& lines, int frameCount, double fps,
-                           const std::function<void(int frame, std::vector<size_t>& shown)>& readable)
+void timePassages(std::vector<Passage>& passages, int frameCount, double fps,
+                  const std::function<void(int frame, std::vector<size_t>& shown)>& inBand)
 {
-    std::vector<int> first(lines.size(), 0), last(lines.size(), 0);
+    std::vector<int> first(passages.size(), 0), last(passages.size(), 0);
     std::vector<size_t> shown;
     for (int frame = 1; frame <= frameCount; ++frame) {
         shown.clear();
-        readable(frame, shown);
+        inBand(frame, shown);
         for (const size_t i : shown) {
-            if (i >= lines.size())
+            if (i >= passages.size())
                 continue;
             if (first[i] == 0)
                 first[i] = frame;
             last[i] = frame;
         }
     }
-    std::vector<Cue> cues;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (first[i] > 0 && hasVisibleCharacter(lines[i]))
-            cues.push_back({(first[i] - 1) / fps, last[i] / fps, lines[i]});
+    for (size_t i = 0; i < passages.size(); ++i) {
+        passages[i].read = first[i] > 0;
+        passages[i].startSeconds = passages[i].read ? (first[i] - 1) / fps : 0;
+        passages[i].endSeconds = passages[i].read ? last[i] / fps : 0;
     }
-    std::stable_sort(cues.begin(), cues.end(),
-                     [](const Cue& a, const Cue& b) { return a.startSeconds < b.startSeconds; });
+}
+
+std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalSeconds)
+{
+    // Every word with the time it is read, whether a caption must begin at it, and where
+    // its passage's reading ends.
+    struct Word {
+        QString text;
+        double seconds;
+        bool opensCaption;
+        double passageEnd;
+    };
+    std::vector<Word> words;
+    double lastTime = 0;
+    bool afterOwn = false;  // the passage before stood alone
+    for (const Passage& passage : passages) {
+        if (!passage.read && !passage.flows)
+            continue;
+        const double start = passage.read ? std::max(passage.startSeconds, lastTime) : lastTime;
+        const double end = passage.read ? std::max(passage.endSeconds, start) : start;
+        const std::vector<QString> pieces = wordsOf(passage.text);
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            const double seconds = start + (end - start) * double(k) / double(pieces.size());
+            words.push_back({pieces[k], seconds, k == 0 && (!passage.flows || afterOwn), end});
+        }
+        // A passage of its own, or an empty line between paragraphs, ends a caption.
+        afterOwn = pieces.empty() ? afterOwn || passage.flows : !passage.flows;
+        lastTime = start;
+    }
+    // Whole words into captions of at most two lines.
+    std::vector<Cue> cues;
+    std::vector<double> ends;  // where the reading of each caption's last word ends
+    QString lines[2];
+    int line = 0;
+    double start = 0, passageEnd = 0;
+    const auto close = [&] {
+        if (lines[0].isEmpty())
+            return;
+        cues.push_back({start, 0, (line == 1 ? lines[0] + QLatin1Char('\n') + lines[1] : lines[0]).toStdString()});
+        ends.push_back(passageEnd);
+        lines[0].clear(), lines[1].clear();
+        line = 0;
+    };
+    for (const Word& word : words) {
+        if (word.opensCaption)
+            close();
+        if (lines[0].isEmpty()) {
+            lines[0] = word.text;
+            start = word.seconds;
+        } else if (columnsOf(lines[line]) + 1 + columnsOf(word.text) <= kCaptionColumns) {
+            lines[line] += QLatin1Char(' ') + word.text;
+        } else if (line == 0) {
+            line = 1;
+            lines[1] = word.text;
+        } else {
+            close();
+            lines[0] = word.text;
+            start = word.seconds;
+        }
+        passageEnd = word.passageEnd;
+    }
+    close();
+    // Each lasts until the next begins (a caption whose words were read longer, until
+    // then), within the limits, and one at a time.
+    for (size_t i = 0; i < cues.size(); ++i) {
+        Cue& cue = cues[i];
+        if (i > 0)
+            cue.startSeconds = std::max(cue.startSeconds, cues[i - 1].endSeconds);
+        const double next = i + 1 < cues.size() ? cues[i + 1].startSeconds : ends[i];
+        const double end = next > cue.startSeconds ? next : ends[i];
+        cue.endSeconds = std::clamp(end, cue.startSeconds + kShortestCue, cue.startSeconds + kLongestCue);
+    }
+    // The last ones are drawn in before the end of the export.
+    for (size_t i = cues.size(); i-- > 0;) {
+        const double limit = i + 1 < cues.size() ? cues[i + 1].startSeconds : totalSeconds;
+        if (cues[i].endSeconds > limit) {
+            cues[i].endSeconds = limit;
+            cues[i].startSeconds = std::min(cues[i].startSeconds, std::max(0.0, limit - kShortestCue));
+        }
+    }
     return cues;
 }
 

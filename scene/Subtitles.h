@@ -1,5 +1,5 @@
-// Captions for the crawl: each line of the text with the time it is first and last
-// readable on screen, written as SubRip (.srt) or WebVTT (.vtt).
+// Captions for the crawl: the opening's words as a reader takes them in, a caption at a
+// time, written as SubRip (.srt) or WebVTT (.vtt).
 #pragma once
 
 #include <functional>
@@ -14,13 +14,36 @@ struct Cue {
     std::string text;  // UTF-8
 };
 
-// For each frame from 1 to `frameCount`, shown for 1/`fps` seconds from (frame - 1)/fps,
-// `readable(frame, shown)` fills `shown` with the indices of the `lines` on screen and
-// filled (a few, whatever the text's length). Every line with a
-// visible character that is readable on some frame gets one cue, from the start of the
-// first such frame to the end of the last; cues come in the order of their starts.
-std::vector<Cue> buildCues(const std::vector<std::string>& lines, int frameCount, double fps,
-                           const std::function<void(int frame, std::vector<size_t>& shown)>& readable);
+// One passage of the opening, in reading order (the intro, the title, each heading, each
+// line of the text), with the time it is read: from the start of the first frame on
+// which it is in the reading band to the end of the last. `flows`: a line of the crawl's
+// text, whose words share captions with the lines around it; the others are captions of
+// their own.
+struct Passage {
+    std::string text;  // UTF-8
+    bool flows = false;
+    bool read = false;  // in the band on some frame
+    double startSeconds = 0, endSeconds = 0;
+};
+
+// Times the passages: for each frame from 1 to `frameCount`, shown for 1/`fps` seconds
+// from (frame - 1)/fps, `inBand(frame, shown)` fills `shown` with the indices of the
+// passages being read on it (a few, whatever the text's length).
+void timePassages(std::vector<Passage>& passages, int frameCount, double fps,
+                  const std::function<void(int frame, std::vector<size_t>& shown)>& inBand);
+
+// Captions people can read, from timed passages: at most one on screen at any moment, each
+// at most two lines of at most kCaptionColumns characters of whole words in the text's
+// order (a word longer than a line is cut between its letters), on screen at least
+// kShortestCue and at most kLongestCue seconds; a passage of its own or a paragraph
+// (after an empty line) starts a caption. A flowing passage's words are read
+// evenly across its time, and a caption lasts from its first word's time to the next
+// caption's; one that would be too short pushes the next later. Every word of every
+// passage that was read is in exactly one caption; a flowing passage never read takes the
+// time where the text around it is read. Nothing ends after `totalSeconds`.
+inline constexpr size_t kCaptionColumns = 42;
+inline constexpr double kShortestCue = 5.0 / 6, kLongestCue = 7;
+std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalSeconds);
 
 // SubRip has no escapes, and players read "<i>", "{\an8}" and "-->" in it as markup or
 // timing: those are broken with an invisible space (a look-alike backslash after a

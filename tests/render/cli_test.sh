@@ -100,18 +100,40 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
 else
   echo "skip: ffmpeg is not installed"
 fi
-# Captions: one cue for each line with text, in the order of their starts, readable
-# for a while; an existing caption file is refused without --force.
+# Captions: the text's words a caption at a time, a paragraph starting a new one, in
+# order; an existing caption file is refused without --force.
 printf 'First line of the tale\nSecond line\n\nA third after a gap\n' >"$work/tale.txt"
 "$render" --text "$work/tale.txt" --size 160x90 --speed 3 --fps 30 --out "$work/tale.gif" --subtitles "$work/tale.srt" \
   2>"$work/err"; status=$?
 starts=$(grep -- '-->' "$work/tale.srt" | cut -c1-12 | tr , .)
-check "subtitles: three cues, starts in order" \
-  '[ $status = 0 ] && [ "$(echo "$starts" | wc -l)" = 3 ] && [ "$starts" = "$(echo "$starts" | sort)" ]'
-check "subtitles: the lines' own texts" 'grep -q "^A third after a gap$" "$work/tale.srt"'
+check "subtitles: a cue for each paragraph, starts in order" \
+  '[ $status = 0 ] && [ "$(echo "$starts" | wc -l)" = 2 ] && [ "$starts" = "$(echo "$starts" | sort)" ]'
+check "subtitles: the text's own words" \
+  'grep -q "^First line of the tale Second line$" "$work/tale.srt" && grep -q "^A third after a gap$" "$work/tale.srt"'
 "$render" --text "$work/tale.txt" --size 160x90 --position 30 --out "$work/tale2.png" --subtitles "$work/tale.srt" \
   2>"$work/err"; status=$?
 check "subtitles: an existing file is kept" '[ $status = 2 ] && [ ! -e "$work/tale2.png" ]'
+# A whole opening's captions, as a player reads them: never two at once, each at most two
+# lines of at most 42 characters and on screen 5/6 s to 7 s, the intro, title and heading
+# first.
+printf '%s\n' "Long before the harbour lights were built," "the keepers of the northern cape" \
+  "wrote every ship that passed into a book" "bound in grey canvas and salt." "" \
+  "The book grew heavy with the years," "and when the last keeper left the cape" \
+  "she carried it down the cliff path" "in both arms, one careful step at a time." >"$work/story.txt"
+"$render" --text "$work/story.txt" --size 96x54 --fps 30 --intro "Some words first" --title "THE GREY BOOK" \
+  --heading "Part One" --out "$work/story.gif" --subtitles "$work/story.srt" 2>"$work/err"; status=$?
+caption_faults=$(awk -v RS= -F'\n' '
+  function seconds(t, p) { split(t, p, /[:,]/); return p[1] * 3600 + p[2] * 60 + p[3] + p[4] / 1000 }
+  { split($2, times, " --> "); start = seconds(times[1]); end = seconds(times[2])
+    if (start < last_end - 0.0005) print "cue " NR " overlaps the one before"
+    if (end - start < 5 / 6 - 0.002 || end - start > 7.0005) print "cue " NR " lasts " end - start " s"
+    if (NF > 4) print "cue " NR " has " NF - 2 " lines"
+    for (i = 3; i <= NF; ++i) if (length($i) > 42) print "cue " NR " has a line of " length($i)
+    last_end = end }' "$work/story.srt")
+check "captions: one at a time, two lines of 42 at most, 5/6 s to 7 s each${caption_faults:+ ($caption_faults)}" \
+  '[ $status = 0 ] && [ -z "$caption_faults" ]'
+check "captions: the intro, the title and the heading first, each alone" \
+  '[ "$(awk -v RS= -F"\n" "NR <= 3 { print \$3 }" "$work/story.srt" | tr "\n" "|")" = "Some words first|THE GREY BOOK|Part One|" ]'
 at24=$("$render" --count-frames --fps 24); at60=$("$render" --count-frames --fps 60)
 check "frame rate: a pass lasts as long at 60 as at 24 fps ($at60 and $at24 frames)" \
   'awk "BEGIN{d=$at60/60-$at24/24; if(d<0)d=-d; exit !(d <= 1/24)}"'
