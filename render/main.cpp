@@ -586,6 +586,8 @@ static int run(int argc, char** argv)
                         std::to_string(options.scene.height) + " pixels (not enough memory)");
     if (!composer.opening().error().empty())
         return failWith(composer.opening().error());
+    for (const std::string& note : composer.opening().notes())
+        std::fprintf(stderr, "trelvin-render: warning: %s\n", note.c_str());
     if (const std::u32string missing = composer.missingCharacters(); !missing.empty()) {
         const std::string& file = options.scene.textFile.value_or(render::kStandardInput);
         const std::string name = file == render::kStandardInput ? "FILE" : file;

@@ -12,6 +12,8 @@
 #include <QSvgRenderer>
 #include <QTransform>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,10 @@ constexpr double kTitleFarDepth = 24;
 constexpr double kTitleFadeShare = 0.2;
 // Outlines are made at this size, then scaled to the size wanted.
 constexpr float kProbeEmPx = 100;
+// The title-safe area's share of the frame each way, and the smallest line height (a
+// share of the frame's height) that reads comfortably on a screen: 27 px at 1080p, about
+// the size of a broadcast caption's small letters.
+constexpr double kSafeShare = 0.9, kReadableShare = 0.025;
 
 std::vector<std::u16string> splitUtf8Lines(const std::string& text)
 {
@@ -51,6 +57,58 @@ QPainterPath centredBlock(const PartFont& font, const std::vector<std::u16string
         block.addPath(line.path.translated(-line.advance / 2.0, double(i) * lineHeight));
     }
     return block;
+}
+
+// The advance of a line in `font` at a line height of `lineHeight`.
+double advanceOf(const PartFont& font, const std::u16string& line, double lineHeight)
+{
+    const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx, font.shaped);
+    const float em = probe.lineHeight > 0 ? float(kProbeEmPx * lineHeight / probe.lineHeight) : kProbeEmPx;
+    return gfx::textOutline(font.family, font.bold, line, em, font.shaped).advance;
+}
+
+// Lines wrapped between words to fit `maxWidth` at `lineHeight`, and the line height
+// shrunk until the block fits `maxWidth` × `maxHeight` (a word wider than the width, or
+// more lines than the height holds).
+struct FittedBlock {
+    std::vector<std::u16string> lines;
+    double lineHeight = 0;
+};
+
+FittedBlock fitBlock(const PartFont& font, const std::vector<std::u16string>& given, double lineHeight,
+                     double maxWidth, double maxHeight)
+{
+    FittedBlock fitted{{}, lineHeight};
+    // Widths scale with the line height: measure once at it.
+    const auto width = [&](const std::u16string& text) { return advanceOf(font, text, lineHeight); };
+    double widest = 0;
+    for (const std::u16string& line : given) {
+        if (width(line) <= maxWidth) {
+            fitted.lines.push_back(line);
+            widest = std::max(widest, width(line));
+            continue;
+        }
+        std::u16string current;
+        for (const QString& word : QString::fromStdU16String(line).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const std::u16string candidate = current.empty() ? word.toStdU16String() : current + u' ' + word.toStdU16String();
+            if (!current.empty() && width(candidate) > maxWidth) {
+                widest = std::max(widest, width(current));
+                fitted.lines.push_back(current);
+                current = word.toStdU16String();
+            } else {
+                current = candidate;
+            }
+        }
+        widest = std::max(widest, width(current));
+        fitted.lines.push_back(current);
+    }
+    double scale = 1;
+    if (widest > maxWidth && widest > 0)
+        scale = maxWidth / widest;
+    if (lineHeight * double(fitted.lines.size()) * scale > maxHeight && !fitted.lines.empty())
+        scale = maxHeight / (lineHeight * double(fitted.lines.size()));
+    fitted.lineHeight = lineHeight * scale;
+    return fitted;
 }
 
 QColor colorOf(const PartFont& font)
@@ -114,11 +172,19 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
       m_height(height)
 {
     if (hasIntro()) {
-        const auto lines = splitUtf8Lines(m_intro.text);
-        const double lineHeight = m_intro.sizePct / 100 * height;
-        const QPainterPath block = centredBlock(m_intro.font, lines, lineHeight);
+        // Inside the title-safe area, wrapped and if need be shrunk, never cut.
+        const FittedBlock fitted = fitBlock(m_intro.font, splitUtf8Lines(m_intro.text), m_intro.sizePct / 100 * height,
+                                            kSafeShare * width, kSafeShare * height);
+        const QPainterPath block = centredBlock(m_intro.font, fitted.lines, fitted.lineHeight);
         m_introLines.push_back(
-            block.translated(width / 2.0, (height - lineHeight * double(lines.size())) / 2.0));
+            block.translated(width / 2.0, (height - fitted.lineHeight * double(fitted.lines.size())) / 2.0));
+        if (fitted.lineHeight < kReadableShare * height && fitted.lineHeight > 0) {
+            char share[32];
+            std::snprintf(share, sizeof share, "%.1f", 100 * fitted.lineHeight / height);
+            m_notes.push_back("the intro is shrunk to " + std::string(share) +
+                              "% of the frame's height to fit inside it, and is hard to read below 2.5%: "
+                              "shorten it");
+        }
     }
     const double boxWidth = m_title.startPct / 100 * width, boxHeight = m_title.startPct / 100 * height;
     if (!m_title.imageFile.empty()) {

@@ -190,6 +190,10 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
         else if (const std::u32string missing = build.composer->missingCharacters(); !missing.empty())
             build.warning = QString::fromStdString(render::missingCharactersNote(missing, "FILE")) +
                             (build.warning.isEmpty() ? QString() : QStringLiteral(". ") + build.warning);
+        if (!problem) {
+            for (const std::string& note : build.composer->opening().notes())
+                build.warning += (build.warning.isEmpty() ? QString() : QStringLiteral(". ")) + QString::fromStdString(note);
+        }
     }
     if (!problem) {
         auto timeline = render::timelineOf(o, render::OutputKind::Video, *build.composer, sound);

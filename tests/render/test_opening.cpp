@@ -1,5 +1,7 @@
 // The opening's parts (intro, receding title, headings) and scene files.
 #include "crawl/CrawlGeometry.h"
+#include "crawl/DemoCrawl.h"
+#include "render/FrameComposer.h"
 #include "render/RenderOptions.h"
 #include "render/SceneFile.h"
 #include "scene/Opening.h"
@@ -331,5 +333,50 @@ TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
         const auto read = render::readScene(QByteArray::fromStdString(json), "/tmp");
         ASSERT_TRUE(std::holds_alternative<std::string>(read));
         EXPECT_NE(std::get<std::string>(read).find(says), std::string::npos) << std::get<std::string>(read);
+    }
+}
+
+// An intro and a title in words of 120 characters stay inside the title-safe area (the
+// middle 90% each way) at every frame shape: wrapped, and shrunk where they must be.
+TEST(OpeningShapes, LongIntroAndTitleStayInsideTheSafeArea)
+{
+    const std::string words =
+        "A long opening line that keeps going well past the point where any single row of letters could fit at all";
+    ASSERT_GE(words.size(), 100u);
+    const std::string text = words + " ever again";
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{480, 270}, Shape{270, 480}, Shape{300, 300}, Shape{630, 270}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        render::ComposerSettings settings;  // no picture: over black
+        settings.width = shape.width;
+        settings.height = shape.height;
+        settings.family = crawl::demo::kFont.face;
+        settings.fontEmPx = 12;
+        settings.text = "x";
+        settings.intro.text = text;
+        settings.intro.font.family = settings.family;
+        settings.title.text = text;
+        settings.title.font.family = settings.family;
+        render::FrameComposer composer(settings);
+        scene::ExportFrame intro;
+        intro.introSeconds = settings.intro.fadeInSeconds + 0.1;  // held, fully opaque
+        scene::ExportFrame title;
+        title.positionPct = 0;
+        title.crawlSeconds = 0;
+        for (const auto& [what, moment] : {std::pair{"intro", intro}, std::pair{"title", title}}) {
+            SCOPED_TRACE(what);
+            const QImage frame = composer.compose(moment, render::kBlackRgb);
+            const QRect safe(int(shape.width * 0.05), int(shape.height * 0.05), int(std::ceil(shape.width * 0.9)),
+                             int(std::ceil(shape.height * 0.9)));
+            int inside = 0, outside = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x)
+                    if (qGray(frame.pixel(x, y)) > 40)
+                        (safe.adjusted(-1, -1, 1, 1).contains(x, y) ? inside : outside) += 1;
+            EXPECT_GT(inside, 100);
+            EXPECT_EQ(outside, 0);
+        }
     }
 }
