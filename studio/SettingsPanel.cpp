@@ -267,7 +267,12 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         });
         refresh();
     });
-    m_refreshers.push_back([=, this] { title->setText(QString::fromStdString(m_document.scene().title.text)); });
+    m_refreshers.push_back([=, this] {
+        // Only when it differs: setting a line edit's text moves its cursor to the end.
+        const QString text = QString::fromStdString(m_document.scene().title.text);
+        if (title->text() != text)
+            title->setText(text);
+    });
     form->addRow(tr("Words"), title);
     form->addRow(tr("Or a picture"),
                  fileRow(tr("A title picture"), tr("Pictures and drawings (*.png *.svg *.jpg *.jpeg *.webp);;All files (*)"),
@@ -294,20 +299,29 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     headings->setObjectName("headings");
     headings->setPlaceholderText(tr("Lines drawn larger above the text, one a line"));
     headings->setMaximumHeight(60);
-    connect(headings, &QPlainTextEdit::textChanged, this, [=, this] {
+    // The box's lines as the scene keeps them: those with something on them.
+    const auto headingLines = [](const QString& text) {
         std::vector<std::string> lines;
-        for (const QString& line : headings->toPlainText().split(QLatin1Char('\n')))
+        for (const QString& line : text.split(QLatin1Char('\n')))
             if (!line.trimmed().isEmpty())
                 lines.push_back(line.toStdString());
+        return lines;
+    };
+    connect(headings, &QPlainTextEdit::textChanged, this, [=, this] {
+        const std::vector<std::string> lines = headingLines(headings->toPlainText());
         edit([&](scene::Scene& o) { o.headings.lines = lines; });
     });
+    // Written anew only when the scene holds other lines than the box shows (an opened
+    // scene, an undone change), never while the box is being typed into: that would move
+    // the cursor to the start mid-word.
     m_refreshers.push_back([=, this] {
+        const std::vector<std::string>& wanted = m_document.scene().headings.lines;
+        if (headingLines(headings->toPlainText()) == wanted)
+            return;
         QStringList lines;
-        for (const std::string& line : m_document.scene().headings.lines)
+        for (const std::string& line : wanted)
             lines << QString::fromStdString(line);
-        const QString text = lines.join(QLatin1Char('\n'));
-        if (headings->toPlainText().trimmed() != text)
-            headings->setPlainText(text);
+        headings->setPlainText(lines.join(QLatin1Char('\n')));
     });
     form->addRow(tr("Lines"), headings);
     form->addRow(tr("Size"), number("headingScale", 0.25, 8, 2, tr(" × the text"),

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -383,4 +384,35 @@ TEST(Studio, AnExportErrorIsShownWithItsReason)
     ASSERT_TRUE(done.wait(60000));
     EXPECT_TRUE(shown.contains("/no/such/sound.ogg")) << shown.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("with-sound.mp4")));
+}
+
+// Typing into the text controls by key events, as a user types: every letter lands where
+// the cursor is, whatever the change it makes to the scene (a line that ends in a space
+// is one the scene keeps as it is).
+TEST(Studio, TypingIntoTheSettingsKeepsTheCursor)
+{
+    studio::MainWindow window;
+    window.show();
+    auto* headings = child<QPlainTextEdit>(window.settings(), "headings");
+    headings->setFocus();
+    QTest::keyClicks(headings, "Chapter LXXX");
+    EXPECT_EQ(headings->toPlainText(), "Chapter LXXX");
+    EXPECT_EQ(window.document().scene().headings.lines, std::vector<std::string>{"Chapter LXXX"});
+    QTest::keyClick(headings, Qt::Key_Return);
+    QTest::keyClicks(headings, "Second one");
+    EXPECT_EQ(window.document().scene().headings.lines, (std::vector<std::string>{"Chapter LXXX", "Second one"}));
+
+    auto* intro = child<QPlainTextEdit>(window.settings(), "intro");
+    intro->setFocus();
+    QTest::keyClicks(intro, "Far from here ");
+    QTest::keyClicks(intro, "and long ago");
+    EXPECT_EQ(window.document().scene().intro.text, "Far from here and long ago");
+
+    auto* title = child<QLineEdit>(window.settings(), "title");
+    title->setFocus();
+    QTest::keyClicks(title, "THE BOOK");
+    title->setCursorPosition(4);
+    QTest::keyClicks(title, "GREY ");
+    EXPECT_EQ(title->text(), "THE GREY BOOK") << "typed where the cursor was";
+    EXPECT_EQ(window.document().scene().title.text, "THE GREY BOOK");
 }
