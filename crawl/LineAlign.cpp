@@ -15,13 +15,10 @@ void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlig
     const auto pastLast = std::find_if(glyphs.rbegin(), glyphs.rend(), isWord).base();
     const auto gaps = first < pastLast ? std::count_if(first, pastLast, [&](const gfx::PlacedGlyph& g) { return !isWord(g); })
                                        : 0;
-    if (direction == Direction::RightToLeft) {
-        // A line that does not spread goes to the paragraph's starting edge: the right.
-        if (align == LineAlign::Left || (align == LineAlign::Justify && (!spreads || gaps == 0)))
-            align = LineAlign::Right;
-        else if (align == LineAlign::Right)
-            align = LineAlign::Left;
-    }
+    // A right-to-left paragraph starts at the right edge: a line that would start at the
+    // left one (left-aligned, or justified without spreading) starts there instead.
+    if (direction == Direction::RightToLeft && (align == LineAlign::Left || (align == LineAlign::Justify && (!spreads || gaps == 0))))
+        align = LineAlign::Right;
     // Centred on 0, the line starts at minus half its advance.
     const float advance = -2 * glyphs.front().origin.x;
     const float toLeftEdge = -blockWidth / 2 - glyphs.front().origin.x;

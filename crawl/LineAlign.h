@@ -15,8 +15,9 @@ enum class LineAlign { Center, Left, Right, Justify };
 // to their place in a block `blockWidth` wide, also centred on x = 0. A justified line
 // that `spreads` (every line of a paragraph but its last) has its words reach from edge
 // to edge, the room they lack added evenly after each blank between them; one that does
-// not, or has no such blank, starts at the left edge as a left-aligned line does. In a
-// right-to-left paragraph the left edge is the right one.
+// not, or has no such blank, starts at the left edge as a left-aligned line does. A
+// right-to-left paragraph starts at the right edge instead: its left-aligned lines and
+// those justified lines go to the right.
 enum class Direction { LeftToRight, RightToLeft };
 void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
                Direction direction = Direction::LeftToRight);

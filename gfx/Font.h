@@ -85,8 +85,9 @@ public:
     const ColourGlyph* colourGlyph(uint32_t index, uint16_t face) const;
 
     bool isShaped() const { return m_shaped; }
-    // The characters of `text` that neither this face nor any installed face can draw,
-    // each once, in the order they come.
+    // The characters of `text` that a line cannot draw, each once, in the order they come:
+    // for a shaped font those that neither this face nor any installed face has, else
+    // those this face lacks.
     std::u32string missingCharacters(std::u16string_view text) const;
 
     // Width of the widest line and height of all lines of `text`; CR LF, CR and LF each

@@ -172,7 +172,18 @@ QString colourEmojiFamily()
 QList<QTextLayout::FormatRange> emojiRanges(const QString& text, const QFont& font, const QString& colourFamily)
 {
     QList<QTextLayout::FormatRange> ranges;
-    const auto isPicture = [](char32_t c) { return c >= 0x1F000 && c <= 0x1FAFF; };
+    // The emoji blocks, and the older symbols that Unicode shows as pictures by default.
+    static constexpr std::pair<char32_t, char32_t> kPictures[] = {
+        {0x231A, 0x231B}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3}, {0x25FD, 0x25FE}, {0x2614, 0x2615},
+        {0x2648, 0x2653}, {0x267F, 0x267F}, {0x2693, 0x2693}, {0x26A1, 0x26A1}, {0x26AA, 0x26AB}, {0x26BD, 0x26BE},
+        {0x26C4, 0x26C5}, {0x26CE, 0x26CE}, {0x26D4, 0x26D4}, {0x26EA, 0x26EA}, {0x26F2, 0x26F3}, {0x26F5, 0x26F5},
+        {0x26FA, 0x26FA}, {0x26FD, 0x26FD}, {0x2705, 0x2705}, {0x270A, 0x270B}, {0x2728, 0x2728}, {0x274C, 0x274C},
+        {0x274E, 0x274E}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27B0, 0x27B0}, {0x27BF, 0x27BF},
+        {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50}, {0x2B55, 0x2B55}, {0x1F000, 0x1FAFF}};
+    const auto isPicture = [](char32_t c) {
+        return std::any_of(std::begin(kPictures), std::end(kPictures),
+                           [c](const auto& range) { return c >= range.first && c <= range.second; });
+    };
     const auto isJoining = [](char32_t c) { return c == 0x200D || c == 0xFE0F || c == 0x20E3; };
     QTextCharFormat format;
     QFont emoji = font;
@@ -421,18 +432,18 @@ const ColourGlyph* Font::colourGlyph(uint32_t index, uint16_t face) const
 std::u32string Font::missingCharacters(std::u16string_view text) const
 {
     std::u32string missing;
-    if (!m_shaped)
-        return missing;
     const QList<uint> characters = toQString(text).toUcs4();
     std::map<char32_t, bool> judged;
     for (const uint c : characters) {
-        // Controls, spaces and marks of direction draw nothing anyway.
-        if (c < 0x20 || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format)
+        // Controls, spaces, marks of direction and variation selectors draw nothing anyway.
+        const bool selector = (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180D);
+        if (c < 0x20 || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format || selector)
             continue;
         auto [it, inserted] = judged.try_emplace(char32_t(c), true);
         if (!inserted)
             continue;
-        it->second = m_impl->faces.front().supportsCharacter(c) || anyFaceHas(m_impl->layoutFont, c);
+        it->second = m_shaped ? m_impl->faces.front().supportsCharacter(c) || anyFaceHas(m_impl->layoutFont, c)
+                              : m_impl->raw.supportsCharacter(c);
         if (!it->second)
             missing.push_back(char32_t(c));
     }

@@ -73,7 +73,7 @@ std::vector<std::string> nearestFamilies(const std::string& wanted, size_t count
     return nearest;
 }
 
-std::vector<std::string> familiesDrawing(const std::u16string& text)
+std::vector<std::string> familiesDrawing(const std::u16string& text, std::vector<PartCoverage>* coverage)
 {
     std::set<char32_t> needed;
     const QString string(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
@@ -82,10 +82,22 @@ std::vector<std::string> familiesDrawing(const std::u16string& text)
             needed.insert(c);
     }
     std::vector<std::string> families;
+    std::vector<std::pair<size_t, std::string>> partly;  // how many it has, and its name
     for (const QString& family : QFontDatabase::families()) {
         const QRawFont raw = QRawFont::fromFont(QFont(family));
-        if (raw.isValid() && std::all_of(needed.begin(), needed.end(), [&](char32_t c) { return raw.supportsCharacter(c); }))
+        if (!raw.isValid())
+            continue;
+        const auto has = size_t(std::count_if(needed.begin(), needed.end(), [&](char32_t c) { return raw.supportsCharacter(c); }));
+        if (has == needed.size())
             families.push_back(family.toStdString());
+        else if (has > 0 && coverage)
+            partly.emplace_back(has, family.toStdString());
+    }
+    if (coverage && families.empty()) {
+        // None has them all: those that have the most, best first.
+        std::stable_sort(partly.begin(), partly.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = 0; i < partly.size() && i < kClosestFamilies; ++i)
+            coverage->push_back({partly[i].second, partly[i].first, needed.size()});
     }
     return families;
 }

@@ -17,7 +17,16 @@ std::optional<std::string> installedFamily(const std::string& family);
 // contain it or are contained in it first, then by edit distance.
 std::vector<std::string> nearestFamilies(const std::string& wanted, size_t count);
 
+// A family that has some of a text's characters: `has` of the `needed`.
+struct PartCoverage {
+    std::string family;
+    size_t has = 0, needed = 0;
+};
+inline constexpr size_t kClosestFamilies = 10;
+
 // The installed families with a glyph for every character of `text` (blanks aside).
-std::vector<std::string> familiesDrawing(const std::u16string& text);
+// Where there are none and `coverage` is given, it gets the kClosestFamilies families
+// that have the most of them, best first.
+std::vector<std::string> familiesDrawing(const std::u16string& text, std::vector<PartCoverage>* coverage = nullptr);
 
 } // namespace render

@@ -92,8 +92,6 @@ gfx::SizeF FrameComposer::measuredBlock()
 
 std::u32string FrameComposer::missingCharacters()
 {
-    if (!m_settings.shaped)
-        return {};
     std::string all = m_settings.text + "\n" + m_settings.intro.text + "\n" + m_settings.title.text;
     for (const std::string& line : m_settings.headings.lines)
         all += "\n" + line;
@@ -102,20 +100,31 @@ std::u32string FrameComposer::missingCharacters()
     return font->missingCharacters(kit::decodeText(all, kit::TextEncoding::Utf8));
 }
 
-std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool drawn)
+std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool shaped, bool drawn)
 {
     constexpr size_t kNamed = 10;
     std::string named;
     for (size_t i = 0; i < missing.size() && i < kNamed; ++i) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", unsigned(missing[i]));
-        named += (i > 0 ? ", '" : "'") + QString::fromUcs4(&missing[i], 1).toStdString() + "' " + code;
+        // The character itself where it can be seen; its code point always.
+        const bool visible = QChar::isPrint(missing[i]) && QChar::category(missing[i]) != QChar::Mark_NonSpacing;
+        if (i > 0)
+            named += ", ";
+        if (visible)
+            named.append("'").append(QString::fromUcs4(&missing[i], 1).toStdString()).append("' ");
+        named += code;
     }
     if (missing.size() > kNamed)
         named += " and " + std::to_string(missing.size() - kNamed) + " more";
-    return "no installed font has " + std::to_string(missing.size()) +
-           (missing.size() == 1 ? " character" : " characters") + " of the text" +
-           (drawn ? ", drawn as empty boxes: " : ": ") + named +
+    const std::string count =
+        std::to_string(missing.size()) + (missing.size() == 1 ? " character" : " characters") + " of the text";
+    const std::string boxes = drawn ? ", drawn as empty boxes: " : ": ";
+    if (!shaped)
+        return "the face has no glyph for " + count + boxes + named +
+               "; the demo's rules (--size-pt) draw every letter from that one face: give one that has them with "
+               "--font (trelvin-render --list-fonts --text " + textName + " lists them), or leave out --size-pt";
+    return "no installed font has " + count + boxes + named +
            "; install a font that has them (trelvin-render --list-fonts --text " + textName +
            " lists the families that can draw the text)";
 }

@@ -81,8 +81,8 @@ public:
     crawl::CrawlGeometry fullGeometryAt(float textPositionPct);
     // The text's measured block.
     gfx::SizeF measuredBlock();
-    // The characters of the text and the opening's parts that no installed face can
-    // draw (shaped lines only: the demo's rules draw each face's own glyphs).
+    // The characters of the text and the opening's parts that the lines cannot draw: that
+    // no installed face has, or with the demo's rules, that the chosen face lacks.
     std::u32string missingCharacters();
 
     // The backdrop alone, over `fillRgb` where there is no picture.
@@ -110,8 +110,10 @@ private:
 };
 
 // One line that names `missing` (up to ten, with their code points) and says what would
-// draw them; `textName` is the text's file for the command it gives; `drawn`: the frames
-// are made all the same, with boxes in their place.
-std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool drawn = true);
+// draw them; `textName` is the text's file for the command it gives; `shaped`: whether
+// fallback faces were looked in (else only the chosen face); `drawn`: the frames are made
+// all the same, with boxes in their place.
+std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool shaped,
+                                  bool drawn = true);
 
 } // namespace render

@@ -110,8 +110,9 @@ Where to:
                       VP9 in .webm, ProRes in .mov; with --picture none, .webm and
                       .mov keep the transparency (VP9 with alpha, ProRes 4444)
   --quality Q         draft, good or best: the video encoder's settings    (good)
-  --subtitles FILE    also write captions (.srt or .vtt): each line of the text with
-                      the time it is first and last readable on screen
+  --subtitles FILE    also write captions (.srt or .vtt) of the frames written: the
+                      text's words as they cross the middle of the frame, a caption
+                      at a time, at most two lines of 42 characters each
   --force             replace an existing file, or the frames of an earlier sequence
                       in DIR/ (a folder holding anything else is never touched)
   --geometry          print each line's corners, warped height and fill, and the

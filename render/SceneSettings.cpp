@@ -176,9 +176,10 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
         {"--horizon-fade",
          [&o](const std::string& v) -> std::optional<std::string> {
-             if (v != "on" && v != "off")
+             const std::string name = lowered(v);
+             if (name != "on" && name != "off")
                  return "expects on or off, got '" + v + "'";
-             o.horizonFade = v == "on";
+             o.horizonFade = name == "on";
              return std::nullopt;
          }},
         {"--speed", number(m_speed, [&o, this](long double v) -> std::optional<std::string> {

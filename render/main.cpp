@@ -97,8 +97,17 @@ int listFonts(const render::RenderOptions& o)
     Inputs in;
     if (auto problem = render::readText(o.scene, in))
         return failWith(*problem);
-    for (const std::string& family : render::familiesDrawing(kit::decodeText(in.text, in.encoding)))
+    std::vector<render::PartCoverage> closest;
+    const auto families = render::familiesDrawing(kit::decodeText(in.text, in.encoding), &closest);
+    for (const std::string& family : families)
         std::printf("%s\n", family.c_str());
+    if (families.empty()) {
+        // Said, so that an empty list is not taken for a finished one.
+        std::fprintf(stderr, "trelvin-render: no installed family draws every character of the text%s\n",
+                     closest.empty() ? "" : "; these draw the most of it (characters each has of those needed):");
+        for (const render::PartCoverage& family : closest)
+            std::printf("%s (%zu of %zu)\n", family.family.c_str(), family.has, family.needed);
+    }
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the list: " + render::systemReason());
 }
 
@@ -591,9 +600,11 @@ static int run(int argc, char** argv)
     if (const std::u32string missing = composer.missingCharacters(); !missing.empty()) {
         const std::string& file = options.scene.textFile.value_or(render::kStandardInput);
         const std::string name = file == render::kStandardInput ? "FILE" : file;
+        const bool shaped = composer.settings().shaped;
         if (options.run.strict)
-            return failWith(render::missingCharactersNote(missing, name, false) + " (--strict: nothing was written)");
-        std::fprintf(stderr, "trelvin-render: warning: %s\n", render::missingCharactersNote(missing, name).c_str());
+            return failWith(render::missingCharactersNote(missing, name, shaped, false) +
+                            " (--strict: nothing was written)");
+        std::fprintf(stderr, "trelvin-render: warning: %s\n", render::missingCharactersNote(missing, name, shaped).c_str());
     }
     if (options.run.saveScene) {
         if (const auto problem = saveScene(*options.run.saveScene, options, inputs))

@@ -1,6 +1,8 @@
 // Captions from the frames on which each passage is read, and their two file forms.
 #include "scene/Subtitles.h"
 
+#include "scene/TextPrep.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -65,35 +67,49 @@ std::string escapedForSrt(const std::string& text)
     return out;
 }
 
+// A word of a passage; `glued`: it follows the word before without a space (the next
+// piece of a word too long for a line, or ideographs after ideographs).
+struct Piece {
+    QString text;
+    bool glued = false;
+};
+
+char32_t firstCharacter(const QString& text)
+{
+    return text.isEmpty() ? 0 : text.toUcs4().front();
+}
+
+char32_t lastCharacter(const QString& text)
+{
+    return text.isEmpty() ? 0 : text.toUcs4().back();
+}
+
 // The words of a passage; a word longer than a caption line is cut into pieces that fit,
 // between grapheme clusters.
-std::vector<QString> wordsOf(const std::string& text)
+std::vector<Piece> wordsOf(const std::string& text)
 {
-    std::vector<QString> words;
+    std::vector<Piece> words;
     const QStringList pieces = QString::fromUtf8(text.data(), qsizetype(text.size()))
                                    .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString& word : pieces) {
-        if (size_t(word.toUcs4().size()) <= kCaptionColumns) {
-            words.push_back(word);
+        if (textColumns(word) <= kCaptionColumns) {
+            words.push_back({word});
             continue;
         }
         QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, word);
         qsizetype start = 0, end = 0, last = 0;
+        bool glued = false;
         while ((end = clusters.toNextBoundary()) > 0) {
-            if (size_t(word.mid(start, end - start).toUcs4().size()) > kCaptionColumns) {
-                words.push_back(word.mid(start, last - start));
+            if (textColumns(word.mid(start, end - start)) > kCaptionColumns) {
+                words.push_back({word.mid(start, last - start), glued});
+                glued = true;
                 start = last;
             }
             last = end;
         }
-        words.push_back(word.mid(start));
+        words.push_back({word.mid(start), glued});
     }
     return words;
-}
-
-size_t columnsOf(const QString& text)
-{
-    return size_t(text.toUcs4().size());
 }
 
 } // namespace
@@ -127,22 +143,34 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
     // its passage's reading ends.
     struct Word {
         QString text;
+        bool glued;
         double seconds;
         bool opensCaption;
         double passageEnd;
     };
+    // The text's lines that an export of part of a pass never shows are left out; those
+    // between lines it shows are not.
+    size_t firstRead = passages.size(), lastRead = 0;
+    for (size_t i = 0; i < passages.size(); ++i) {
+        if (passages[i].flows && passages[i].read)
+            firstRead = std::min(firstRead, i), lastRead = i;
+    }
     std::vector<Word> words;
     double lastTime = 0;
     bool afterOwn = false;  // the passage before stood alone
-    for (const Passage& passage : passages) {
-        if (!passage.read && !passage.flows)
+    for (size_t index = 0; index < passages.size(); ++index) {
+        const Passage& passage = passages[index];
+        if (!passage.read && (!passage.flows || index < firstRead || index > lastRead))
             continue;
         const double start = passage.read ? std::max(passage.startSeconds, lastTime) : lastTime;
         const double end = passage.read ? std::max(passage.endSeconds, start) : start;
-        const std::vector<QString> pieces = wordsOf(passage.text);
+        const std::vector<Piece> pieces = wordsOf(passage.text);
         for (size_t k = 0; k < pieces.size(); ++k) {
             const double seconds = start + (end - start) * double(k) / double(pieces.size());
-            words.push_back({pieces[k], seconds, k == 0 && (!passage.flows || afterOwn), end});
+            // Ideographs run on from the line before without a space, as they are written.
+            const bool glued = pieces[k].glued || (!words.empty() && isWideCharacter(lastCharacter(words.back().text)) &&
+                                                   isWideCharacter(firstCharacter(pieces[k].text)));
+            words.push_back({pieces[k].text, glued, seconds, k == 0 && (!passage.flows || afterOwn), end});
         }
         // A passage of its own, or an empty line between paragraphs, ends a caption.
         afterOwn = pieces.empty() ? afterOwn || passage.flows : !passage.flows;
@@ -168,8 +196,8 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
         if (lines[0].isEmpty()) {
             lines[0] = word.text;
             start = word.seconds;
-        } else if (columnsOf(lines[line]) + 1 + columnsOf(word.text) <= kCaptionColumns) {
-            lines[line] += QLatin1Char(' ') + word.text;
+        } else if (textColumns(lines[line]) + (word.glued ? 0 : 1) + textColumns(word.text) <= kCaptionColumns) {
+            lines[line] += (word.glued ? QString() : QStringLiteral(" ")) + word.text;
         } else if (line == 0) {
             line = 1;
             lines[1] = word.text;

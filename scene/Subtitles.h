@@ -33,14 +33,17 @@ void timePassages(std::vector<Passage>& passages, int frameCount, double fps,
                   const std::function<void(int frame, std::vector<size_t>& shown)>& inBand);
 
 // Captions people can read, from timed passages: at most one on screen at any moment, each
-// at most two lines of at most kCaptionColumns characters of whole words in the text's
-// order (a word longer than a line is cut between its letters), on screen at least
+// at most two lines of at most kCaptionColumns columns (a wide character takes two) of
+// whole words in the text's order (a word longer than a line is cut between its
+// letters; ideographs run on without spaces), on screen at least
 // kShortestCue and at most kLongestCue seconds; a passage of its own or a paragraph
 // (after an empty line) starts a caption. A flowing passage's words are read
 // evenly across its time, and a caption lasts from its first word's time to the next
 // caption's; one that would be too short pushes the next later. Every word of every
-// passage that was read is in exactly one caption; a flowing passage never read takes the
-// time where the text around it is read. Nothing ends after `totalSeconds`.
+// passage that was read is in exactly one caption; a flowing passage never read between
+// two that were takes the time where they are read, and those before the first or after
+// the last read are left out (an export of part of a pass). Nothing ends after
+// `totalSeconds`.
 inline constexpr size_t kCaptionColumns = 42;
 inline constexpr double kShortestCue = 5.0 / 6, kLongestCue = 7;
 std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalSeconds);

@@ -113,9 +113,9 @@ bool isWide(char32_t c)
     return found != std::begin(kWide) && c <= (found - 1)->second;
 }
 
-// The columns a piece of text takes: one for each grapheme cluster (a letter with its
-// marks, a conjunct's parts), two where the cluster is wide.
-size_t columnsOf(const QString& text)
+} // namespace
+
+size_t textColumns(const QString& text)
 {
     size_t columns = 0;
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
@@ -127,6 +127,13 @@ size_t columnsOf(const QString& text)
                        : 1;
     return columns;
 }
+
+bool isWideCharacter(char32_t c)
+{
+    return isWide(c);
+}
+
+namespace {
 
 bool isBlank(QChar c)
 {
@@ -140,7 +147,7 @@ bool isBlank(QChar c)
 void wrapUnicode(std::string& out, std::string_view line, size_t columns)
 {
     const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-    if (columnsOf(text) <= columns) {
+    if (textColumns(text) <= columns) {
         out.append(line).append(kLineEnd);
         return;
     }
@@ -165,7 +172,7 @@ void wrapUnicode(std::string& out, std::string_view line, size_t columns)
             continue;
         }
         const QString piece = text.mid(pieceStart, pieceEnd - pieceStart);
-        const size_t pieceColumns = columnsOf(piece);
+        const size_t pieceColumns = textColumns(piece);
         const bool spaced = blankBefore || pieceStart > start;
         if (!current.isEmpty() && currentColumns + (spaced ? 1 : 0) + pieceColumns > columns)
             flush();

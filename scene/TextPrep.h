@@ -4,6 +4,8 @@
 
 #include "kit/Cp1251.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,12 @@ struct PreparedText {
 enum class WrapRules { Unicode, Blanks };
 PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int wrapColumns = 0,
                          WrapRules rules = WrapRules::Unicode);
+
+// The columns a piece of text takes: one for each grapheme cluster (a letter with its
+// marks, a conjunct's parts), two where the cluster is wide (East Asian wide or full-width
+// characters and emoji shown as pictures).
+size_t textColumns(const QString& text);
+bool isWideCharacter(char32_t c);
 
 // The offset of the first byte of `bytes` that is not well-formed UTF-8, if any.
 std::optional<size_t> firstInvalidUtf8(std::string_view bytes);

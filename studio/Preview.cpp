@@ -188,7 +188,7 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
         else if (!build.composer->opening().error().empty())
             problem = build.composer->opening().error();
         else if (const std::u32string missing = build.composer->missingCharacters(); !missing.empty())
-            build.warning = QString::fromStdString(render::missingCharactersNote(missing, "FILE")) +
+            build.warning = QString::fromStdString(render::missingCharactersNote(missing, "FILE", build.composer->settings().shaped)) +
                             (build.warning.isEmpty() ? QString() : QStringLiteral(". ") + build.warning);
         if (!problem) {
             for (const std::string& note : build.composer->opening().notes())

@@ -148,8 +148,12 @@ TEST(Scripts, FallbackFacesDrawWhatTheFaceLacks)
     // Characters no installed face has are named once each, in order.
     render::FrameComposer missing(oneLine("DejaVu Sans", "A\xf4\x8f\xbf\xbd B \xf4\x8f\xbf\xbd\xf3\xb0\x80\x80", true));
     EXPECT_EQ(missing.missingCharacters(), (std::u32string{U'\U0010FFFD', U'\U000F0000'}));
-    render::FrameComposer demoRules(oneLine("DejaVu Sans", "A\xf4\x8f\xbf\xbd", false));
-    EXPECT_TRUE(demoRules.missingCharacters().empty()) << "the demo's rules look for no other face";
+    // With the demo's rules only the chosen face draws: what it lacks is missing, even
+    // where another face has it.
+    const std::string japanese = "A \xe6\x97\xa5\xe6\x9c\xac";
+    EXPECT_TRUE(render::FrameComposer(oneLine("DejaVu Sans", japanese, true)).missingCharacters().empty());
+    EXPECT_EQ(render::FrameComposer(oneLine("DejaVu Sans", japanese, false)).missingCharacters(),
+              (std::u32string{U'\u65E5', U'\u672C'}));
 }
 
 TEST(Scripts, EmojiAreDrawnInTheirColoursOnTheirLine)

@@ -111,3 +111,26 @@ TEST(Subtitles, SrtLinesNeverReadAsMarkupOrTiming)
     EXPECT_EQ(scene::toSrt({{0, 1, "a < b and c > d"}}), "1\n00:00:00,000 --> 00:00:01,000\na < b and c > d\n\n")
         << "comparisons stay as they are";
 }
+
+// An export of part of a pass captions what it shows: the text's lines before and after
+// those it reads are left out, those between are kept. Ideographs run on from one line to
+// the next without a space, and a caption line holds 42 columns, two for each of them.
+TEST(Subtitles, PartOfAPassAndWideText)
+{
+    std::vector<scene::Passage> passages = {
+        {"before one", true, false}, {"shown one", true, true, 1, 2}, {"between", true, false},
+        {"shown two", true, true, 2, 3}, {"after one", true, false},
+    };
+    auto cues = scene::readingCues(passages, 4);
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_EQ(cues[0].text, "shown one between shown two");
+
+    const std::string line = "\xe7\x9f\xa5\xe3\x82\x89\xe3\x81\xaa\xe3\x81\x84\xe7\x94\xba\xe3\x81\xae\xe5\xa4\x9c";  // 7 wide
+    passages.clear();
+    for (int i = 0; i < 4; ++i)
+        passages.push_back({line, true, true, 1.0 + i, 2.0 + i});
+    cues = scene::readingCues(passages, 10);
+    ASSERT_FALSE(cues.empty());
+    const QStringList lines = QString::fromStdString(cues[0].text).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines[0], QString::fromStdString(line + line + line)) << "21 characters, 42 columns, no spaces";
+}

@@ -52,7 +52,7 @@ TEST(LineAlign, GlyphsInTheBlock)
         {"one word cannot spread", "aaaa", LineAlign::Justify, true, {-40, -30, -20, -10}},
         {"blanks around the words stay outside the edges", "sasbs", LineAlign::Justify, true, {-50, -40, -30, 30, 40}},
         {"right to left: left means the right edge", "aasbb", LineAlign::Left, true, {-10, 0, 10, 20, 30}, kRtl},
-        {"right to left: right means the left edge", "aasbb", LineAlign::Right, true, {-40, -30, -20, -10, 0}, kRtl},
+        {"right to left: right is still the right edge", "aasbb", LineAlign::Right, true, {-10, 0, 10, 20, 30}, kRtl},
         {"right to left: a paragraph's last line ends at the right", "aasbb", LineAlign::Justify, false,
          {-10, 0, 10, 20, 30}, kRtl},
         {"right to left: a spread line still reaches both edges", "aasbb", LineAlign::Justify, true,
