@@ -138,22 +138,11 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
     o.scene = base;
     SceneSettings settings(o.scene);
     Invocation& run = o.run;
-    using Handler = std::function<std::optional<std::string>(const std::string&)>;
-    auto number = [](auto& target, auto check) -> Handler {
-        return [&target, check](const std::string& v) -> std::optional<std::string> {
-            std::remove_reference_t<decltype(target)> parsed{};
-            if (!parseNumber(v, parsed))
-                return "expects a number, got '" + v + "'";
-            if (auto problem = check(parsed))
-                return problem;
-            target = parsed;
-            return std::nullopt;
-        };
-    };
+    auto number = [](auto& target, auto check) { return numberSetting(target, check); };
     float position = 0;
     int lines = 0, frame = 0;
     std::pair<int, int> block;
-    const std::map<std::string, Handler> withValue = {
+    const std::map<std::string, SettingHandler> withValue = {
         {"--gif-palette",
          [&](const std::string& v) -> std::optional<std::string> {
              if (v != "whole" && v != "frame")

@@ -67,17 +67,7 @@ std::optional<std::string> parseSize(const std::string& text, int& width, int& h
 SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
 {
     scene::Scene& o = m_scene;
-    auto number = [](auto& target, auto check) -> Handler {
-        return [&target, check](const std::string& v) -> std::optional<std::string> {
-            std::remove_reference_t<decltype(target)> parsed{};
-            if (!parseNumber(v, parsed))
-                return "expects a number, got '" + v + "'";
-            if (auto problem = check(parsed))
-                return problem;
-            target = parsed;
-            return std::nullopt;
-        };
-    };
+    auto number = [](auto& target, auto check) { return numberSetting(target, check); };
     auto always = [](auto) -> std::optional<std::string> { return std::nullopt; };
     auto range = [](auto low, auto high) {
         return [low, high](auto v) -> std::optional<std::string> {
@@ -86,14 +76,14 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
             return std::nullopt;
         };
     };
-    auto seconds = [&](double& target, double low) -> Handler {
+    auto seconds = [&](double& target, double low) -> SettingHandler {
         return number(target, [low](double v) -> std::optional<std::string> {
             if (!std::isfinite(v) || v < low || v > kMaxSeconds)
                 return low > 0 ? "must be above 0 and at most 36000 seconds" : "must be 0 to 36000 seconds";
             return std::nullopt;
         });
     };
-    auto text = [](std::string& target) -> Handler {
+    auto text = [](std::string& target) -> SettingHandler {
         return [&target](const std::string& v) -> std::optional<std::string> {
             if (v.find('\0') != std::string::npos)
                 return std::string("must not hold a NUL character");
@@ -101,7 +91,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
             return std::nullopt;
         };
     };
-    auto color = [this](std::optional<uint32_t>& target) -> Handler {
+    auto color = [this](std::optional<uint32_t>& target) -> SettingHandler {
         return [&target, this](const std::string& v) -> std::optional<std::string> {
             if (auto problem = parseColor(v, m_rgb))
                 return problem;
@@ -109,7 +99,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
             return std::nullopt;
         };
     };
-    auto share = [&](double& scratch, double& target, double low, double high, const char* what) -> Handler {
+    auto share = [&](double& scratch, double& target, double low, double high, const char* what) -> SettingHandler {
         return number(scratch, [&target, low, high, what](double v) -> std::optional<std::string> {
             if (!std::isfinite(v) || v < low || v > high)
                 return "must be " + shortText(low) + " to " + shortText(high) + " " + what;

@@ -35,6 +35,24 @@ bool parseNumber(const std::string& text, T& value)
     return error == std::errc() && ptr == end;
 }
 
+using SettingHandler = std::function<std::optional<std::string>(const std::string&)>;
+
+// A handler for a number: parsed whole, checked by `check` (which says why it is refused,
+// or nothing), then stored in `target`.
+template <class T, class Check>
+SettingHandler numberSetting(T& target, Check check)
+{
+    return [&target, check](const std::string& v) -> std::optional<std::string> {
+        T parsed{};
+        if (!parseNumber(v, parsed))
+            return "expects a number, got '" + v + "'";
+        if (auto problem = check(parsed))
+            return problem;
+        target = parsed;
+        return std::nullopt;
+    };
+}
+
 // WIDTHxHEIGHT, each side 1 to `limit`; or why not.
 std::optional<std::string> parseSize(const std::string& text, int& width, int& height, int limit);
 
@@ -60,10 +78,8 @@ public:
     std::optional<std::string> check(bool geometry) const;
 
 private:
-    using Handler = std::function<std::optional<std::string>(const std::string&)>;
-
     scene::Scene& m_scene;
-    std::map<std::string, Handler> m_handlers;
+    std::map<std::string, SettingHandler> m_handlers;
     // What was given, where a later check or a later setting needs to know.
     std::set<std::string> m_given;
     bool m_durationGiven = false, m_headingsGiven = false;
