@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScrollArea>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QSplitter>
@@ -172,9 +173,29 @@ MainWindow::MainWindow() : m_document(new Document(this))
     if (!restoreGeometry(settings.value("window/geometry").toByteArray()))
         resize(1280, 760);
     restoreState(settings.value("window/state").toByteArray());
+    fitTheScreen();
 }
 
 MainWindow::~MainWindow() = default;
+
+// The window, frame and all, inside the screen's free area (a small laptop screen, a
+// window remembered from a larger screen): never taller or wider than it, nor off it.
+void MainWindow::fitTheScreen()
+{
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shown == nullptr)
+        return;
+    const QRect room = shown->availableGeometry();
+    // The frame the window manager adds, as far as it is known before the window is shown;
+    // a typical title bar and borders otherwise.
+    constexpr int kFrameAllowance = 40;
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(8, kFrameAllowance);
+    const QSize most = (room.size() - frame).expandedTo(minimumSizeHint());
+    if (width() > most.width() || height() > most.height())
+        resize(size().boundedTo(most));
+    if (!room.contains(frameGeometry()))
+        move(room.topLeft() + QPoint((room.width() - width() - frame.width()) / 2, (room.height() - height() - frame.height()) / 2));
+}
 
 void MainWindow::buildMenus()
 {

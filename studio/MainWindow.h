@@ -62,6 +62,7 @@ protected:
 
 private:
     void buildMenus();
+    void fitTheScreen();
     void updateTitle();
     void updateTime(double seconds, double total);
     void addRecent(const QString& path);

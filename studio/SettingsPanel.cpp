@@ -14,12 +14,14 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace studio {
@@ -54,6 +56,11 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     pickFile = [this](const QString& title, const QString& filter) {
         return QFileDialog::getOpenFileName(this, title, QString(), filter);
     };
+    // A font file or the built-in face put to use adds a family, and the font lists fill
+    // themselves anew, showing their first family: once they have, they are set back to
+    // what the scene says.
+    connect(qApp, &QGuiApplication::fontDatabaseChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { refresh(); }); }, Qt::QueuedConnection);
     auto* layout = new QVBoxLayout(this);
     const auto edit = [this](auto change) {
         if (!m_refreshing)

@@ -9,10 +9,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -415,4 +417,34 @@ TEST(Studio, TypingIntoTheSettingsKeepsTheCursor)
     QTest::keyClicks(title, "GREY ");
     EXPECT_EQ(title->text(), "THE GREY BOOK") << "typed where the cursor was";
     EXPECT_EQ(window.document().scene().title.text, "THE GREY BOOK");
+}
+
+// The first window fits the screen it opens on, frame and status bar included (here the
+// offscreen screen, smaller than the window's usual first size).
+TEST(Studio, TheFirstWindowFitsTheScreen)
+{
+    QSettings().remove(QStringLiteral("window"));  // no size remembered
+    studio::MainWindow window;
+    window.show();
+    const QRect room = window.screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window.frameGeometry())) << "window " << window.frameGeometry().width() << "x"
+                                                       << window.frameGeometry().height() << " in " << room.width() << "x"
+                                                       << room.height();
+}
+
+// The crawl's face, put to use, joins the font database and the font lists fill
+// themselves anew; the Font box goes on showing the scene's face, not the list's first.
+TEST(Studio, TheFontBoxKeepsShowingTheScenesFace)
+{
+    studio::MainWindow window;
+    window.show();
+    auto* font = child<QFontComboBox>(window.settings(), "font");
+    const int families = font->count();
+    ASSERT_EQ(font->currentText(), "Built-in heavy face");
+    window.preview().rebuildNow();
+    if (!QTest::qWaitFor([&] { return font->count() != families; }, 5000))
+        GTEST_SKIP() << "the face was in the font database already: nothing changes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return font->currentText() == "Built-in heavy face"; }, 60000))
+        << "shows " << font->currentText().toStdString();
+    EXPECT_FALSE(window.document().isModified()) << "and the scene is as it was";
 }
