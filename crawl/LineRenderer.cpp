@@ -39,7 +39,7 @@ bool mayReachSurface(const gfx::ProjectiveMap& map, const gfx::RectF& box, int w
 // Below this many pixels waking the helper costs more than it saves.
 constexpr int64_t kWorthAHelperPx = 32768;
 
-// Whether two specs name the same face at the same size: fonts made for them measure
+// Whether two font requests name the same face at the same size: fonts made for them measure
 // alike.
 bool sameFace(const gfx::FontSpec& a, const gfx::FontSpec& b)
 {
@@ -63,9 +63,9 @@ std::shared_ptr<const gfx::Font> LineRenderer::fontFor(const gfx::FontSpec& want
 {
     if (m_fontUse == FontUse::Shared)
         return gfx::Font::resolve(wanted);
-    if (!m_ownFont || !sameFace(m_ownSpec, wanted)) {
+    if (!m_ownFont || !sameFace(m_ownAsked, wanted)) {
         m_ownFont = gfx::Font::load(wanted);
-        m_ownSpec = wanted;
+        m_ownAsked = wanted;
     }
     return m_ownFont;
 }
@@ -77,7 +77,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
         m_cache.encoding == settings.encoding && m_cache.align == settings.align && m_cache.text == text;
     if (sameText && m_cache.font.lock() == font)
         return;
-    if (sameText && sameFace(m_cache.spec, wanted)) {
+    if (sameText && sameFace(m_cache.asked, wanted)) {
         // Another copy of the same face: the measurements hold, the glyphs it lends do not.
         m_cache.font = font;
         m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
@@ -85,7 +85,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
         return;
     }
     m_cache.font = font;
-    m_cache.spec = wanted;
+    m_cache.asked = wanted;
     m_cache.encoding = settings.encoding;
     m_cache.align = settings.align;
     m_cache.text = text;

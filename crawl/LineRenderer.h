@@ -74,7 +74,7 @@ private:
     // frame.
     struct TextCache {
         std::weak_ptr<const gfx::Font> font;
-        gfx::FontSpec spec;  // what `font` was made for
+        gfx::FontSpec asked;  // what `font` was made for
         std::string text;
         kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
         LineAlign align = LineAlign::Center;
@@ -126,7 +126,7 @@ private:
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
 
     FontUse m_fontUse;
-    gfx::FontSpec m_ownSpec;  // with FontUse::Own, the face last asked for and our copy of it
+    gfx::FontSpec m_ownAsked;  // with FontUse::Own, the face last asked for and our copy of it
     std::shared_ptr<const gfx::Font> m_ownFont;
     TextCache m_cache;
     // Working storage kept between frames, so that a frame allocates nothing: the lines

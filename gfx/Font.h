@@ -98,8 +98,7 @@ private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
     float lineAdvance(std::u16string_view line) const;
-    std::vector<PlacedGlyph> shapedLine(std::u16string_view line, PointF origin, float* advance,
-                                        Paragraph paragraph = Paragraph::Auto) const;
+    std::vector<PlacedGlyph> shapedLine(std::u16string_view line, PointF origin, Paragraph paragraph) const;
 
     std::unique_ptr<Impl> m_impl;
     bool m_shaped = false;

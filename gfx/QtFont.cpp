@@ -34,6 +34,9 @@ struct Font::Impl {
     std::vector<QRawFont> faces;
     std::vector<uint32_t> faceSpaces;
     std::vector<bool> faceColours;  // a colour font: its glyphs are pictures
+
+    // The index of `face` among the faces, added if it is new.
+    uint16_t faceIndex(const QRawFont& face);
 };
 
 namespace {
@@ -303,6 +306,18 @@ std::vector<std::u16string_view> measuredLines(std::u16string_view text)
 
 } // namespace
 
+uint16_t Font::Impl::faceIndex(const QRawFont& face)
+{
+    const auto known = std::find(faces.begin(), faces.end(), face);
+    if (known != faces.end())
+        return uint16_t(known - faces.begin());
+    faces.push_back(face);
+    const QList<quint32> space = face.glyphIndexesForString(QStringLiteral(" "));
+    faceSpaces.push_back(space.isEmpty() ? 0 : space.first());
+    faceColours.push_back(isColourFace(face));
+    return uint16_t(faces.size() - 1);
+}
+
 Font::Font(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
 {
     m_shaped = !m_impl->faces.empty();
@@ -347,52 +362,35 @@ std::shared_ptr<const Font> Font::load(const FontSpec& wanted)
         impl->layoutFont = layoutFontFor(wanted, impl->raw, bundled, whole);
         impl->layoutScale = float(em / whole);
         // The font's own face first, as Qt's layout draws with it.
-        impl->faces.push_back(QRawFont::fromFont(impl->layoutFont));
-        const QList<quint32> space = impl->faces.front().glyphIndexesForString(QStringLiteral(" "));
-        impl->faceSpaces.push_back(space.isEmpty() ? 0 : space.first());
-        impl->faceColours.push_back(isColourFace(impl->faces.front()));
+        impl->faceIndex(QRawFont::fromFont(impl->layoutFont));
     }
     return std::shared_ptr<const Font>(new Font(std::move(impl)));
 }
 
-std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origin, float* advance,
-                                         Paragraph paragraph) const
+std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origin, Paragraph paragraph) const
 {
     const Qt::LayoutDirection direction = paragraph == Paragraph::LeftToRight   ? Qt::LeftToRight
                                           : paragraph == Paragraph::RightToLeft ? Qt::RightToLeft
                                                                                 : Qt::LayoutDirectionAuto;
     const ShapedLine shaped = shapeLine(m_impl->layoutFont, toQString(line), direction);
     const float scale = m_impl->layoutScale;
-    if (advance)
-        *advance = shaped.width * scale;
     std::vector<PlacedGlyph> placed;
-    if (!advance) {
-        const float left = origin.x - shaped.width * scale / 2;
-        const float baseline = origin.y + m_ascentPx;
-        for (const QGlyphRun& run : shaped.runs) {
-            const QRawFont face = run.rawFont();
-            auto known = std::find(m_impl->faces.begin(), m_impl->faces.end(), face);
-            if (known == m_impl->faces.end()) {
-                m_impl->faces.push_back(face);
-                const QList<quint32> space = face.glyphIndexesForString(QStringLiteral(" "));
-                m_impl->faceSpaces.push_back(space.isEmpty() ? 0 : space.first());
-                m_impl->faceColours.push_back(isColourFace(face));
-                m_flattened.emplace_back();
-                known = m_impl->faces.end() - 1;
-            }
-            const auto faceIndex = uint16_t(known - m_impl->faces.begin());
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                placed.push_back({glyphs[i],
-                                  {left + float(positions[i].x()) * scale, baseline + float(positions[i].y()) * scale},
-                                  faceIndex,
-                                  glyphs[i] == m_impl->faceSpaces[faceIndex]});
-        }
-        // In the order they stand, left to right, whatever the runs' directions.
-        std::stable_sort(placed.begin(), placed.end(),
-                         [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.origin.x < b.origin.x; });
+    const float left = origin.x - shaped.width * scale / 2;
+    const float baseline = origin.y + m_ascentPx;
+    for (const QGlyphRun& run : shaped.runs) {
+        const uint16_t faceIndex = m_impl->faceIndex(run.rawFont());
+        m_flattened.resize(m_impl->faces.size());
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            placed.push_back({glyphs[i],
+                              {left + float(positions[i].x()) * scale, baseline + float(positions[i].y()) * scale},
+                              faceIndex,
+                              glyphs[i] == m_impl->faceSpaces[faceIndex]});
     }
+    // In the order they stand, left to right, whatever the runs' directions.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.origin.x < b.origin.x; });
     return placed;
 }
 
@@ -452,11 +450,8 @@ std::u32string Font::missingCharacters(std::u16string_view text) const
 
 float Font::lineAdvance(std::u16string_view line) const
 {
-    if (m_shaped) {
-        float advance = 0;
-        shapedLine(line, {0, 0}, &advance);
-        return advance;
-    }
+    if (m_shaped)
+        return shapeLine(m_impl->layoutFont, toQString(line)).width * m_impl->layoutScale;
     const QList<quint32> glyphs = m_impl->raw.glyphIndexesForString(toQString(line));
     float total = 0;
     for (const QPointF& advance : m_impl->raw.advancesForGlyphIndexes(glyphs, kLayoutFlags))
@@ -473,7 +468,7 @@ uint32_t Font::spaceGlyph() const
 std::vector<PlacedGlyph> Font::layoutLine(std::u16string_view line, PointF origin, Paragraph paragraph) const
 {
     if (m_shaped)
-        return shapedLine(line, origin, nullptr, paragraph);
+        return shapedLine(line, origin, paragraph);
     const QList<quint32> glyphs = m_impl->raw.glyphIndexesForString(toQString(line));
     const QList<QPointF> advances = m_impl->raw.advancesForGlyphIndexes(glyphs, kLayoutFlags);
     float width = 0;

@@ -83,11 +83,16 @@ crawl::CrawlGeometry FrameComposer::fullGeometryAt(float textPositionPct)
                             textPositionPct, crawl::LineExtent::All);
 }
 
+// The crawl's font as this composer's lines draw with it: the shared one, or a copy of its
+// own for a composer made on another thread.
+std::shared_ptr<const gfx::Font> FrameComposer::font() const
+{
+    return m_fontUse == crawl::FontUse::Own ? gfx::Font::load(m_font) : gfx::Font::resolve(m_font);
+}
+
 gfx::SizeF FrameComposer::measuredBlock()
 {
-    const std::shared_ptr<const gfx::Font> font =
-        m_fontUse == crawl::FontUse::Own ? gfx::Font::load(m_font) : gfx::Font::resolve(m_font);
-    return font->measureBlock(kit::decodeText(m_settings.text, kit::TextEncoding::Utf8));
+    return font()->measureBlock(kit::decodeText(m_settings.text, kit::TextEncoding::Utf8));
 }
 
 std::u32string FrameComposer::missingCharacters()
@@ -95,9 +100,7 @@ std::u32string FrameComposer::missingCharacters()
     std::string all = m_settings.text + "\n" + m_settings.intro.text + "\n" + m_settings.title.text;
     for (const std::string& line : m_settings.headings.lines)
         all += "\n" + line;
-    const std::shared_ptr<const gfx::Font> font =
-        m_fontUse == crawl::FontUse::Own ? gfx::Font::load(m_font) : gfx::Font::resolve(m_font);
-    return font->missingCharacters(kit::decodeText(all, kit::TextEncoding::Utf8));
+    return font()->missingCharacters(kit::decodeText(all, kit::TextEncoding::Utf8));
 }
 
 std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool shaped, bool drawn)

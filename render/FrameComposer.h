@@ -95,6 +95,7 @@ public:
 
 private:
     crawl::LineSettings lineSettings() const;
+    std::shared_ptr<const gfx::Font> font() const;
     gfx::RectI frameRect() const { return {0, 0, m_settings.width, m_settings.height}; }
 
     ComposerSettings m_settings;
