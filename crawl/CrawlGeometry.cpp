@@ -113,8 +113,50 @@ float advanceLines(float y, float h, int64_t count)
     return y;
 }
 
+long double bottomScale(float angleDeg)
+{
+    // d/du of 0.66·u·atan2(V, u) at u = 0, V above 0.
+    return angleDeg > 0 ? kDepthFactor * kPi / 2 : 1.0L;
+}
+
+float uprightBlockWidth(const gfx::RectI& rect, float angleDeg, Perspective perspective, float risePx)
+{
+    const long double width = (long double)(rect.right) - rect.left, height = (long double)(rect.bottom) - rect.top;
+    const float fallback = stored(width / bottomScale(angleDeg));
+    if (!(height > 0) || !(width > 0))
+        return fallback;
+    // A line one pixel high, as wide as the frame, its middle `risePx` above the edge: the
+    // block's width scales its drawn width and leaves its height.
+    const float position = stored(100 * (Real(risePx) + 0.5L) / height);
+    const CrawlGeometry g = layoutCrawl(rect, angleDeg, position, 1, {float(width), 1}, LineExtent::All,
+                                        kMinFilledHeightPx, perspective);
+    if (g.lines.empty() || !(g.lines[0].height > 0))
+        return fallback;
+    const gfx::Quad& c = g.lines[0].corners;
+    const Real across = (Real(c.upperRight.x) - c.upperLeft.x + Real(c.lowerRight.x) - c.lowerLeft.x) / 2;
+    return stored(across / Real(g.lines[0].height));
+}
+
+namespace {
+
+// The plane's depth map: u' = V·u / (u + c), c = V / s, whose slope at the bottom edge is
+// s. Below the edge (never seen) it goes on as a straight line before the map's pole at
+// -c would turn it back.
+Real planeDepth(Real u, Real vanishing, Real scale)
+{
+    const Real c = vanishing / scale;
+    const Real straightBelow = -c / 2;
+    if (u >= straightBelow)
+        return vanishing * u / (u + c);
+    const Real atJoin = vanishing * straightBelow / (straightBelow + c);
+    const Real slopeAtJoin = vanishing * c / ((straightBelow + c) * (straightBelow + c));
+    return atJoin + (u - straightBelow) * slopeAtJoin;
+}
+
+} // namespace
+
 CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float positionPct, int lineCount,
-                          gfx::SizeF block, LineExtent extent, long double minFilledHeightPx)
+                          gfx::SizeF block, LineExtent extent, long double minFilledHeightPx, Perspective perspective)
 {
     CrawlGeometry g;
     if (lineCount <= 0)
@@ -134,6 +176,7 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
     const float phi = stored(std::atan2(H - Real(S), halfW - Real(D)));
     const float k = stored(std::tan(Real(phi)));
     g.lineHeight = h;
+    g.perspective = perspective;
     g.centreX = CX;
     g.slope = k;
     if (!(std::fabs(Real(k)) > kZeroSlope))  // also true for a slope that is not a number
@@ -143,7 +186,8 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
 
     const Real bottom = Real(rect.bottom);
     // Line tops move down from one line to the next when the lines have height and the
-    // compression 0.66·u·atan2(V, u) rises with u (V above 0), so a stop is safe only then.
+    // depth map rises with u (V above 0: the curve's 0.66·u·atan2(V, u) and the plane's
+    // projective map alike), so a stop is safe only then.
     const bool topsDescend = h > 0 && std::isfinite(h) && (A <= 0 || (V > 0 && std::isfinite(V)));
     const bool mayStop = extent == LineExtent::UntilSettled && topsDescend;
     // The line whose top is at `top`, as the layout places it.
@@ -152,7 +196,12 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
         float u2 = stored(Real(u1) - Real(h));
         float w1 = stored(halfW);
         float w2 = w1;
-        if (A > 0) {
+        if (A > 0 && perspective == Perspective::Plane) {
+            u1 = stored(planeDepth(Real(u1), Real(V), bottomScale(angleDeg)));
+            u2 = stored(planeDepth(Real(u2), Real(V), bottomScale(angleDeg)));
+            w1 = stored((Real(V) - Real(u1)) / Real(k));
+            w2 = stored((Real(V) - Real(u2)) / Real(k));
+        } else if (A > 0) {
             u1 = stored(std::atan2(Real(V), Real(u1)) * (kDepthFactor * Real(u1)));
             u2 = stored(std::atan2(Real(V), Real(u2)) * (kDepthFactor * Real(u2)));
             w1 = stored((Real(V) - Real(u1)) / Real(k));

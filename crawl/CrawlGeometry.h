@@ -23,15 +23,34 @@ struct LineGeometry {
     bool filled = false;
 };
 
+// How depth is drawn. The curve compresses each line's distance u above the bottom edge
+// to 0.66·u·atan2(V, u), so that far lines crowd toward 0.66·V and thin out fast (the
+// demo's look). The plane is a camera looking at a tilted plane: the projective map
+// u' = V·u / (u + V / s) with the same vanishing point and the same scale s at the
+// bottom edge, so far lines keep more of their height, as a plane's do.
+enum class Perspective { Curve, Plane };
+
 struct CrawlGeometry {
     float lineHeight = 0;  // h
     float centreX = 0;     // CX
     float slope = 0;       // k
     float vanishing = 0;   // V
+    Perspective perspective = Perspective::Curve;
     int firstLine = 0;  // the text's line that lines[0] is; those before it are too thin to fill
     std::vector<LineGeometry> lines;
     bool result = false;  // at least one line is filled
 };
+
+// The scale at which a line at the bottom edge is drawn upright (the depth map's slope
+// there): 0.66·π/2 when the crawl leans back, 1 when it does not. A block as wide as the
+// frame's width over it keeps its letters' proportions at the bottom edge.
+long double bottomScale(float angleDeg);
+
+// The width of a block whose letters keep their proportions `risePx` above the bottom
+// edge: there the depth map draws them as much narrower as it draws them shorter. Letters
+// shrink in both directions as they rise, not quite alike, so they are upright at one
+// height only; the middle of a capital standing on the bottom line is the one that counts.
+float uprightBlockWidth(const gfx::RectI& rect, float angleDeg, Perspective perspective, float risePx);
 
 // Which lines a layout lists: all of them, or only those that can still matter for a
 // frame: it starts near the first line thick enough to fill (the thinner ones before it,
@@ -46,7 +65,8 @@ enum class LineExtent { All, UntilSettled };
 // filled when its warped height exceeds `minFilledHeightPx` (the demo's 1.6).
 CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float positionPct, int lineCount,
                           gfx::SizeF block, LineExtent extent = LineExtent::All,
-                          long double minFilledHeightPx = kMinFilledHeightPx);
+                          long double minFilledHeightPx = kMinFilledHeightPx,
+                          Perspective perspective = Perspective::Curve);
 
 // How far the crawl rises per tick, in percent of the crawl area's height.
 inline constexpr long double kDefaultStepPct = 0.3L;

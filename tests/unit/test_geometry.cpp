@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -257,5 +258,48 @@ TEST(CrawlGeometry, SettledLayoutLeavesOutOnlyUnfilledLines)
         }
         EXPECT_LT(settled.lines.size(), size_t(c.lines < 1000 ? c.lines + 1 : c.lines / 20))
             << c.shows << ": only the lines in view";
+    }
+}
+
+// The plane is one projective map of the whole block: the line edges' heights above the
+// bottom keep their cross-ratio, which the curve does not; at the bottom edge it scales
+// as bottomScale says, and far up its lines keep more height than the curve's.
+TEST(CrawlGeometry, ThePlaneIsOneProjectiveMap)
+{
+    constexpr gfx::RectI kFrame{0, 0, 1920, 1080};
+    constexpr int kLines = 40;
+    constexpr gfx::SizeF kTall{1850, 90 * kLines};
+    const auto crossRatio = [](double a, double b, double c, double d) { return ((c - a) * (d - b)) / ((c - b) * (d - a)); };
+    const auto plane = layoutCrawl(kFrame, 35, 150, kLines, kTall, crawl::LineExtent::All, crawl::kMinFilledHeightPx,
+                                   crawl::Perspective::Plane);
+    const auto curve = layoutCrawl(kFrame, 35, 150, kLines, kTall);
+    ASSERT_EQ(plane.lines.size(), size_t(kLines));
+    // Four edges far apart, all in view: the tops of lines `first`, +6 and +12, and the
+    // bottom of +12.
+    for (const int first : {0, 2, 4}) {
+        SCOPED_TRACE(first);
+        const auto rises = [&](const crawl::CrawlGeometry& g, bool source) {
+            std::array<double, 4> out{};
+            for (int i = 0; i < 3; ++i) {
+                const auto& line = g.lines[size_t(first + 6 * i)];
+                out[size_t(i)] = 1080.0 - (source ? line.source.y : line.corners.upperLeft.y);
+            }
+            const auto& last = g.lines[size_t(first + 12)];
+            out[3] = 1080.0 - (source ? last.source.y + last.source.height : last.corners.lowerLeft.y);
+            return out;
+        };
+        const auto u = rises(plane, true), onPlane = rises(plane, false), onCurve = rises(curve, false);
+        const double want = crossRatio(u[0], u[1], u[2], u[3]);
+        EXPECT_NEAR(crossRatio(onPlane[0], onPlane[1], onPlane[2], onPlane[3]) / want, 1.0, 1e-3);
+        EXPECT_GT(std::fabs(crossRatio(onCurve[0], onCurve[1], onCurve[2], onCurve[3]) / want - 1.0), 5e-3);
+    }
+    EXPECT_GT(plane.lines[2].height, 1.5 * curve.lines[2].height) << "far up, the plane's lines are taller";
+    // A thin line just above the bottom edge is drawn bottomScale times its height, on both.
+    for (const auto perspective : {crawl::Perspective::Curve, crawl::Perspective::Plane}) {
+        const auto g = layoutCrawl(kFrame, 35, 0.1f, 1, {1850, 1}, crawl::LineExtent::All, crawl::kMinFilledHeightPx,
+                                   perspective);
+        ASSERT_EQ(g.lines.size(), 1u);
+        EXPECT_NEAR(g.lines[0].height, double(crawl::bottomScale(35)), 0.01);
+        EXPECT_NEAR(g.lines[0].corners.lowerRight.x - g.lines[0].corners.lowerLeft.x, 1920, 3);
     }
 }
