@@ -6,7 +6,7 @@
 namespace crawl {
 
 void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
-               Direction direction)
+               Direction direction, float maxGapGrowth)
 {
     if (glyphs.empty() || align == LineAlign::Center)
         return;
@@ -15,12 +15,17 @@ void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlig
     const auto pastLast = std::find_if(glyphs.rbegin(), glyphs.rend(), isWord).base();
     const auto gaps = first < pastLast ? std::count_if(first, pastLast, [&](const gfx::PlacedGlyph& g) { return !isWord(g); })
                                        : 0;
+    // Centred on 0, the line starts at minus half its advance.
+    const float advance = -2 * glyphs.front().origin.x;
+    const float wordsStart = first == glyphs.end() ? 0 : first->origin.x;
+    const float wordsEnd = pastLast == glyphs.end() ? advance / 2 : pastLast->origin.x;
+    const float extra = gaps > 0 ? std::max(0.0f, blockWidth - (wordsEnd - wordsStart)) / float(gaps) : 0;
+    if (align == LineAlign::Justify && extra > maxGapGrowth)
+        spreads = false;
     // A right-to-left paragraph starts at the right edge: a line that would start at the
     // left one (left-aligned, or justified without spreading) starts there instead.
     if (direction == Direction::RightToLeft && (align == LineAlign::Left || (align == LineAlign::Justify && (!spreads || gaps == 0))))
         align = LineAlign::Right;
-    // Centred on 0, the line starts at minus half its advance.
-    const float advance = -2 * glyphs.front().origin.x;
     const float toLeftEdge = -blockWidth / 2 - glyphs.front().origin.x;
     if (align == LineAlign::Right) {
         for (gfx::PlacedGlyph& glyph : glyphs)
@@ -33,9 +38,6 @@ void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlig
         return;
     }
     // Spread: the words, without the blanks around them, reach from edge to edge.
-    const float wordsStart = first->origin.x;
-    const float wordsEnd = pastLast == glyphs.end() ? advance / 2 : pastLast->origin.x;
-    const float extra = std::max(0.0f, blockWidth - (wordsEnd - wordsStart)) / float(gaps);
     float shift = -blockWidth / 2 - wordsStart;
     for (auto it = glyphs.begin(); it != glyphs.end(); ++it) {
         it->origin.x += shift;

@@ -4,6 +4,7 @@
 
 #include "gfx/Font.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -17,9 +18,10 @@ enum class LineAlign { Center, Left, Right, Justify };
 // to edge, the room they lack added evenly after each blank between them; one that does
 // not, or has no such blank, starts at the left edge as a left-aligned line does. A
 // right-to-left paragraph starts at the right edge instead: its left-aligned lines and
-// those justified lines go to the right.
+// those justified lines go to the right. A line whose gaps would each have to grow by
+// more than `maxGapGrowth` is not spread but set ragged, as a typesetter sets it.
 enum class Direction { LeftToRight, RightToLeft };
 void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
-               Direction direction = Direction::LeftToRight);
+               Direction direction = Direction::LeftToRight, float maxGapGrowth = INFINITY);
 
 } // namespace crawl

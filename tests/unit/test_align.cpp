@@ -39,6 +39,7 @@ TEST(LineAlign, GlyphsInTheBlock)
         bool spreads;
         std::vector<float> x;  // block 80 wide: from -40 to 40
         crawl::Direction direction = crawl::Direction::LeftToRight;
+        float maxGapGrowth = INFINITY;
     };
     constexpr auto kRtl = crawl::Direction::RightToLeft;
     using crawl::LineAlign;
@@ -60,11 +61,17 @@ TEST(LineAlign, GlyphsInTheBlock)
         {"right to left: one word that cannot spread ends at the right", "aaaa", LineAlign::Justify, true,
          {0, 10, 20, 30}, kRtl},
         {"a line of blanks only stays whole", "sss", LineAlign::Justify, true, {-40, -30, -20}},
+        {"gaps may grow up to the most allowed", "aasbb", LineAlign::Justify, true, {-40, -30, -20, 20, 30},
+         crawl::Direction::LeftToRight, 30},
+        {"gaps that would grow more: set ragged", "aasbb", LineAlign::Justify, true, {-40, -30, -20, -10, 0},
+         crawl::Direction::LeftToRight, 29},
+        {"right to left, set ragged: ends at the right", "aasbb", LineAlign::Justify, true, {-10, 0, 10, 20, 30},
+         kRtl, 29},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
         auto glyphs = centred(row.pattern);
-        crawl::alignLine(glyphs, 80, row.align, row.spreads, row.direction);
+        crawl::alignLine(glyphs, 80, row.align, row.spreads, row.direction, row.maxGapGrowth);
         EXPECT_EQ(xs(glyphs), row.x);
     }
 }
