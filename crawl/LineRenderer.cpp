@@ -73,8 +73,8 @@ std::shared_ptr<const gfx::Font> LineRenderer::fontFor(const gfx::FontSpec& want
 void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gfx::FontSpec& wanted,
                           const std::string& text, const LineSettings& settings)
 {
-    const bool sameText =
-        m_cache.encoding == settings.encoding && m_cache.align == settings.align && m_cache.text == text;
+    const bool sameText = m_cache.encoding == settings.encoding && m_cache.align == settings.align &&
+                          m_cache.setBlock == settings.setBlock && m_cache.text == text;
     if (sameText && m_cache.font.lock() == font)
         return;
     if (sameText && sameFace(m_cache.asked, wanted)) {
@@ -88,6 +88,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
     m_cache.asked = wanted;
     m_cache.encoding = settings.encoding;
     m_cache.align = settings.align;
+    m_cache.setBlock = settings.setBlock;
     m_cache.text = text;
     m_cache.lines = kit::splitLines(m_cache.text);
     m_cache.block.reset();
@@ -107,8 +108,12 @@ void LineRenderer::releaseOwnFonts()
 
 gfx::SizeF LineRenderer::block(const gfx::Font& font)
 {
-    if (!m_cache.block)
-        m_cache.block = font.measureBlock(kit::decodeText(m_cache.text, m_cache.encoding));
+    if (!m_cache.block) {
+        gfx::SizeF measured = font.measureBlock(kit::decodeText(m_cache.text, m_cache.encoding));
+        if (m_cache.setBlock)
+            measured.width = m_cache.setBlock->width;
+        m_cache.block = measured;
+    }
     return *m_cache.block;
 }
 
@@ -170,7 +175,11 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
                             !font.isShaped()                          ? gfx::Font::Paragraph::Auto
                             : direction == Direction::RightToLeft ? gfx::Font::Paragraph::RightToLeft
                                                                       : gfx::Font::Paragraph::LeftToRight);
-        alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), direction);
+        if (m_cache.setBlock)
+            alignLine(glyphs, m_cache.setBlock->measure, m_cache.align, !endsParagraph(index), direction,
+                      m_cache.setBlock->maxGapGrowth);
+        else
+            alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), direction);
         LineLayout layout;
         ColourLayout colours;
         for (const gfx::PlacedGlyph& glyph : glyphs) {
@@ -193,7 +202,7 @@ CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& wanted, const gfx::Rec
     if (m_cache.lines.empty())
         return {};
     return layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font), extent,
-                       settings.minFilledHeightPx);
+                       settings.minFilledHeightPx, settings.perspective);
 }
 
 // A frame in three stages, shared between this thread (part 0) and the helper (part 1),
@@ -215,7 +224,8 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
     if (m_cache.lines.empty())
         return false;
     const CrawlGeometry geometry = layoutCrawl(rect, angle, position, int(m_cache.lines.size()), block(*font),
-                                               LineExtent::UntilSettled, settings.minFilledHeightPx);
+                                               LineExtent::UntilSettled, settings.minFilledHeightPx,
+                                               settings.perspective);
     if (target.isEmpty())
         return geometry.result;
     // Room for every line up front: the helper reads the list while it is filled in.

@@ -13,6 +13,7 @@
 #include "kit/Cp1251.h"
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,18 @@ struct LineSettings {
     // Lines fade out toward the horizon (see horizonOpacity) instead of vanishing at
     // full strength once they are too thin to fill.
     bool horizonFade = false;
+    Perspective perspective = Perspective::Curve;
+    // A block whose width is set, not measured: the lines keep their letters' proportions
+    // in it (see bottomScale), each aligned within `measure` in its middle, and a justified
+    // line's gaps grow by at most `maxGapGrowth` each. Unset: the block is as wide as the
+    // widest line, which spans the whole trapezoid (the demo's rules).
+    struct SetBlock {
+        float width = 0;
+        float measure = 0;
+        float maxGapGrowth = INFINITY;
+        friend bool operator==(const SetBlock&, const SetBlock&) = default;
+    };
+    std::optional<SetBlock> setBlock;
 };
 
 // How opaque a line `heightPx` high is drawn with the horizon fade: nothing at the
@@ -78,6 +91,7 @@ private:
         std::string text;
         kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
         LineAlign align = LineAlign::Center;
+        std::optional<LineSettings::SetBlock> setBlock;
         std::vector<std::string_view> lines;  // into `text`
         std::optional<gfx::SizeF> block;
         std::vector<std::optional<LineLayout>> layouts;

@@ -93,11 +93,12 @@ public:
     // Width of the widest line and height of all lines of `text`; CR LF, CR and LF each
     // break a line and a final break adds none.
     SizeF measureBlock(std::u16string_view text) const;
+    // The advance of one line, laid out as layoutLine lays it.
+    float lineAdvance(std::u16string_view line) const;
 
 private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
-    float lineAdvance(std::u16string_view line) const;
     std::vector<PlacedGlyph> shapedLine(std::u16string_view line, PointF origin, Paragraph paragraph) const;
 
     std::unique_ptr<Impl> m_impl;

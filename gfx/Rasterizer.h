@@ -24,9 +24,12 @@ public:
     }
     bool isEmpty() const { return m_shape.isEmpty(); }
 
-    // Blends `rgb` (0x00RRGGBB) into `target` with the shape's even-odd coverage.
-    // `target` has the size given to reset.
-    void fillEvenOdd(const PixelSpan& target, uint32_t rgb) { fillEvenOdd(m_shape, target, rgb, 0, target.height); }
+    // Blends `rgb` (0x00RRGGBB) into `target` with the shape's even-odd coverage, times
+    // `opacity`. `target` has the size given to reset.
+    void fillEvenOdd(const PixelSpan& target, uint32_t rgb, float opacity = 1)
+    {
+        fillEvenOdd(m_shape, target, rgb, 0, target.height, opacity);
+    }
 
     // The same for `shape`, on rows [rowBegin, rowEnd) of `target` only, its coverage
     // times `opacity` (0 to 1).

@@ -104,7 +104,7 @@ std::optional<std::string> readText(const scene::Scene& o, Inputs& in)
         const std::u16string decoded = kit::decodeText(unwrapped.text, in.encoding);
         in.sceneText = QString::fromStdU16String(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
     }
-    if (o.wrapColumns == 0)
+    if (o.wrapColumns == 0 && o.sizePt)
         hintAtLongLines(in.text, in.encoding);
     return std::nullopt;
 }
@@ -213,16 +213,23 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     settings.picture = in.picture;
     settings.tile = o.tile;
     settings.family = in.family;
-    // The points-to-pixels rule at the screen's resolution, as the demo sizes its font.
-    const double scale = o.sizePt ? 1.0 : double(o.height) / crawl::demo::kHeightPx;
-    settings.fontEmPx = -kit::fontHeightPx(o.sizePt.value_or(crawl::demo::kFont.sizePt), kit::screenDpiY() * scale);
+    // With the demo's rules, the points-to-pixels rule at the screen's resolution, as the
+    // demo sizes its font; else as the typesetter's layout sets it for the frame's width.
+    const double dpi = kit::screenDpiY();
+    settings.fontEmPx = o.sizePt ? -kit::fontHeightPx(*o.sizePt, dpi) : typesetEmPx(o.width, o.angleDeg);
     settings.colorRgb = o.colorRgb;
     settings.angleDeg = o.angleDeg;
     settings.align = o.align;
+    // The demo's smallest filled height is the same share of its letters' height when the
+    // letters are set by the frame's width.
     if (!o.sizePt)
-        settings.minFilledHeightPx = crawl::kMinFilledHeightPx * scale;
+        settings.minFilledHeightPx =
+            crawl::kMinFilledHeightPx * settings.fontEmPx / -kit::fontHeightPx(crawl::demo::kFont.sizePt, dpi);
     // A size in points asks for the demo's own rules, its line layout among them.
     settings.shaped = !o.sizePt;
+    settings.typeset = !o.sizePt;
+    settings.wrapToWidth = o.wrapColumns == 0 && !o.linesAsWritten;
+    settings.perspective = o.perspective.value_or(o.sizePt ? crawl::Perspective::Curve : kProductPerspective);
     settings.horizonFade = o.horizonFade.value_or(!o.sizePt);
     settings.intro = in.intro;
     settings.title = in.title;

@@ -1,8 +1,13 @@
 // The frame composer: the backdrop, the crawl's lines, and the opening's parts over them.
 #include "render/FrameComposer.h"
 
+#include "crawl/LineWrap.h"
+#include "kit/TextLines.h"
+
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace render {
@@ -17,18 +22,75 @@ ComposerSettings withPartsLaidOutAlike(ComposerSettings settings)
     return settings;
 }
 
+// Lines are broken at this em height whatever the frame's, so that the same text breaks
+// alike at every size; a face's advances (unhinted) scale with its size.
+constexpr int kWrapProbeEmPx = 100;
+// A justified line's gaps may each grow by this many ems (a gap of about three spaces at
+// most); a line that would need more is set ragged.
+constexpr double kMaxGapGrowthEms = 0.5;
+
+std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, int emPx, crawl::FontUse use)
+{
+    gfx::FontSpec spec;
+    spec.family = settings.family;
+    spec.heightPx = -emPx;
+    spec.bold = true;
+    spec.shaped = settings.shaped;
+    return use == crawl::FontUse::Own ? gfx::Font::load(spec) : gfx::Font::resolve(spec);
+}
+
+// A typeset text broken to the measure, or set smaller as a whole where its lines are
+// kept and the longest is wider than the measure (said in `notes`).
+ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std::vector<std::string>& notes)
+{
+    if (!settings.typeset || settings.width <= 0 || settings.height <= 0 || settings.fontEmPx <= 0)
+        return settings;
+    if (settings.wrapToWidth) {
+        const auto probe = crawlFont(settings, kWrapProbeEmPx, use);
+        settings.text = crawl::wrapToWidth(settings.text, *probe, float(kMeasureEms * kWrapProbeEmPx));
+        return settings;
+    }
+    const float widest =
+        crawlFont(settings, settings.fontEmPx, use)->measureBlock(kit::decodeText(settings.text, kit::TextEncoding::Utf8)).width;
+    const double measure = typesetMeasurePx(settings.width, settings.angleDeg);
+    if (widest > measure) {
+        const int smaller = std::max(1, int(std::floor(settings.fontEmPx * measure / widest)));
+        notes.push_back("hint: the longest line is wider than the frame's title-safe width, so the whole text is set "
+                        "smaller to fit (letters " + std::to_string(smaller) + " px high instead of " +
+                        std::to_string(settings.fontEmPx) + "); --wrap width breaks the lines to fit instead");
+        settings.fontEmPx = smaller;
+    }
+    return settings;
+}
+
 } // namespace
 
+double typesetMeasurePx(int width, int32_t angleDeg)
+{
+    return kSafeShare * width / double(crawl::bottomScale(float(angleDeg)));
+}
+
+int typesetEmPx(int width, int32_t angleDeg)
+{
+    return std::max(1, int(std::lround(typesetMeasurePx(width, angleDeg) / kMeasureEms)));
+}
+
 FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
-    : m_settings(withPartsLaidOutAlike(std::move(settings))),
+    : m_settings(withTextSet(withPartsLaidOutAlike(std::move(settings)), fonts, m_notes)),
       m_fontUse(fonts),
       m_lines(fonts),
       m_opening(m_settings.intro, m_settings.title, m_settings.headings, m_settings.width, m_settings.height)
 {
+    // Upright in the middle of a capital standing on the bottom edge: a line's descent and
+    // half a capital above it, about 0.6 em in most faces.
+    constexpr double kUprightRiseEms = 0.6;
+    m_uprightWidth = crawl::uprightBlockWidth(frameRect(), float(m_settings.angleDeg), m_settings.perspective,
+                                              float(kUprightRiseEms * m_settings.fontEmPx));
     m_font.family = m_settings.family;
     m_font.heightPx = -m_settings.fontEmPx;
     m_font.bold = true;
     m_font.shaped = m_settings.shaped;
+    m_opening.setPerspective(m_settings.perspective);
     m_frame.setSize(m_settings.width, m_settings.height);
     if (m_settings.picture) {
         m_picture = std::make_unique<gfx::Bitmap>(1, 1);
@@ -36,7 +98,13 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     }
     if (!ready())
         return;
-    const crawl::CrawlGeometry start = textGeometryAt(0);
+    crawl::CrawlGeometry start = textGeometryAt(0);
+    if (m_settings.typeset && m_opening.hasHeadings()) {
+        // Headings as long as the measure at most, a line each; the text's lines did not
+        // change, but the headings above them did.
+        m_opening.wrapHeadings(start.lineHeight, typesetMeasurePx(m_settings.width, m_settings.angleDeg));
+        start = textGeometryAt(0);
+    }
     m_lineHeight = start.lineHeight;
     m_blockWidth = start.lines.empty() ? 0 : start.lines.front().source.width;
     m_textDelayPct = scene::headingsOffsetPct(m_opening.headings(), m_lineHeight, m_settings.height);
@@ -52,7 +120,14 @@ void FrameComposer::handOverTo(QThread* thread)
 
 crawl::LineSettings FrameComposer::lineSettings() const
 {
-    return {kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx, m_settings.horizonFade};
+    crawl::LineSettings settings{kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx,
+                                 m_settings.horizonFade, m_settings.perspective, std::nullopt};
+    if (m_settings.typeset)
+        settings.setBlock = crawl::LineSettings::SetBlock{
+            m_uprightWidth,
+            float(typesetMeasurePx(m_settings.width, m_settings.angleDeg)),
+            float(kMaxGapGrowthEms * m_settings.fontEmPx)};
+    return settings;
 }
 
 double FrameComposer::introSeconds() const
@@ -87,7 +162,7 @@ crawl::CrawlGeometry FrameComposer::fullGeometryAt(float textPositionPct)
 // own for a composer made on another thread.
 std::shared_ptr<const gfx::Font> FrameComposer::font() const
 {
-    return m_fontUse == crawl::FontUse::Own ? gfx::Font::load(m_font) : gfx::Font::resolve(m_font);
+    return crawlFont(m_settings, m_settings.fontEmPx, m_fontUse);
 }
 
 gfx::SizeF FrameComposer::measuredBlock()
@@ -167,7 +242,7 @@ QImage FrameComposer::draw(float position, uint32_t fillRgb)
     QImage frame = m_frame.image();
     if (m_opening.hasHeadings())
         m_opening.drawHeadings(frame, m_lineHeight, m_blockWidth, text, float(m_settings.angleDeg),
-                               m_settings.minFilledHeightPx);
+                               m_settings.minFilledHeightPx, m_settings.horizonFade);
     return frame;
 }
 

@@ -17,6 +17,7 @@ class QThread;
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace render {
 
@@ -37,12 +38,35 @@ struct ComposerSettings {
     // Lines shaped, in bidirectional order and with fallback faces (see gfx::FontSpec);
     // without it, laid out by the demo's rules.
     bool shaped = true;
+    // Set as a typesetter sets it: letters keep their face's proportions near the bottom
+    // edge (see crawl::uprightBlockWidth), lines aligned within the title-safe measure
+    // (see typesetMeasurePx), justified gaps kept sane. Without it, by the demo's
+    // rules: the block is as wide as the widest line, stretched across the trapezoid.
+    bool typeset = true;
+    // With `typeset`: lines wider than the measure are broken to it. Without, a text
+    // wider than the measure is set smaller as a whole until it fits.
+    bool wrapToWidth = true;
+    crawl::Perspective perspective = crawl::Perspective::Curve;
     bool horizonFade = true;  // lines fade out toward the horizon
     // The opening's other parts, with their faces found and their colours settled.
     scene::IntroSettings intro;
     scene::TitleSettings title;
     scene::HeadingSettings headings;
 };
+
+// The typesetter's layout: the title-safe share of the frame's width that lines are set
+// within at the bottom edge, in the text's unwarped pixels; the ems of the text that
+// measure holds; and the text's em height that follows, so that a text sets the same
+// lines at every size and shape of frame.
+inline constexpr double kSafeShare = 0.9;
+// The product's depth, chosen by looking at both side by side at every shape. The plane
+// keeps far lines larger, but foreshortens a letter that stands on the bottom edge by
+// its height over the vanishing height (6% for a 21:9 frame's letters); the curve keeps
+// the bottom line's letters within 2% of the face's proportions at every shape.
+inline constexpr crawl::Perspective kProductPerspective = crawl::Perspective::Curve;
+inline constexpr double kMeasureEms = 22;
+double typesetMeasurePx(int width, int32_t angleDeg);
+int typesetEmPx(int width, int32_t angleDeg);
 
 class FrameComposer {
 public:
@@ -59,6 +83,9 @@ public:
     bool ready() const { return m_frame.hasImage(); }
     const ComposerSettings& settings() const { return m_settings; }
     const scene::OpeningPainter& opening() const { return m_opening; }
+    // What was done to the text to set it and may not be what was wanted, a line each;
+    // the opening's parts have theirs.
+    const std::vector<std::string>& notes() const { return m_notes; }
 
     // The text's line height and block width (the same at every position).
     float lineHeight() const { return m_lineHeight; }
@@ -98,6 +125,7 @@ private:
     std::shared_ptr<const gfx::Font> font() const;
     gfx::RectI frameRect() const { return {0, 0, m_settings.width, m_settings.height}; }
 
+    std::vector<std::string> m_notes;
     ComposerSettings m_settings;
     crawl::FontUse m_fontUse;
     gfx::FontSpec m_font;
@@ -106,6 +134,7 @@ private:
     std::unique_ptr<gfx::Bitmap> m_picture;
     scene::OpeningPainter m_opening;
     float m_lineHeight = 0, m_blockWidth = 0;
+    float m_uprightWidth = 0;  // the typeset block's width
     double m_textDelayPct = 0;
     double m_horizonX = 0, m_horizonY = 0;
 };

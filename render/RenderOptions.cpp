@@ -26,7 +26,10 @@ The text:
   --text FILE|-       the text to crawl; - reads standard input       (the built-in first text)
                       LF, CR LF and CR all end a line; a UTF-8 byte-order mark is skipped
   --encoding ENC      utf-8 or cp1251 (Windows-1251), for --text       (utf-8)
-  --wrap N            break lines longer than N characters between words (0: as written)
+  --wrap HOW          width: break lines wider than the frame's title-safe measure;
+                      N: break lines longer than N characters; lines: keep the
+                      lines as written (a line wider than the measure sets the
+                      whole text smaller)                  (width; lines with --size-pt)
   --align HOW         center, left, right or justify (every line of a paragraph
                       but its last reaches both edges of the block)       (center)
 
@@ -39,13 +42,18 @@ The look (defaults are the demo's):
   --font FILE|FAMILY  a font file or an installed family               (Arial Black, else the bundled face)
   --list-fonts        list the installed families that can draw the text, and stop
   --size-pt N         font size in points at 96 dpi, 1 to 1000; given, the frame
-                      follows the demo's own pixel rules at every size
-                      (default: the demo's 20 points, scaled with the frame's
-                      height so that every size shows what the demo shows)
+                      follows the demo's own rules at every size: each line is
+                      stretched across the crawl's width, as the demo draws it
+                      (default: letters that keep their shape, sized by the
+                      frame's width so that a text sets the same lines at every
+                      size and shape)
   --color RRGGBB      text colour                                       (FFFF00, yellow)
   --speed PERCENT     rise per 30 ms tick in percent of the height, above 0 up to 100 (0.3)
   --horizon-fade on|off  lines fade out toward the horizon instead of vanishing at
                       full strength when they grow too thin     (on; off with --size-pt)
+  --perspective HOW   curve: far lines crowd toward the horizon, as the demo
+                      draws them; plane: a camera looking at a tilted plane,
+                      far lines larger                                  (curve)
 
 Time:
   --fps N             frames a second, 1 to 240; each frame's position comes from its

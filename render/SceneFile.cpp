@@ -33,6 +33,7 @@ enum class Kind {
     Switch,    // true or false: the option with on or off
     Lines,     // an array of strings, the option once for each
     Duration,  // seconds, or "audio"
+    Wrap,      // a number of columns, or one of the option's words
 };
 
 struct Field {
@@ -47,13 +48,14 @@ struct Field {
 constexpr Field kFields[] = {
     {"frame", "fps", "--fps", Kind::Number},
     {"frame", "quality", "--quality", Kind::Choice},
-    {"text", "wrap", "--wrap", Kind::Number},
+    {"text", "wrap", "--wrap", Kind::Wrap},
     {"text", "align", "--align", Kind::Choice},
     {"crawl", "font", "--font", Kind::FontRef},
     {"crawl", "sizePt", "--size-pt", Kind::Number},
     {"crawl", "color", "--color", Kind::Color},
     {"crawl", "angle", "--angle", Kind::Number},
     {"crawl", "horizonFade", "--horizon-fade", Kind::Switch},
+    {"crawl", "perspective", "--perspective", Kind::Choice},
     {"crawl", "speed", "--speed", Kind::Number},
     {"crawl", "duration", "--duration", Kind::Duration},
     {"crawl", "hold", "--hold", Kind::Number},
@@ -161,7 +163,11 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         frame["fps"] = *o.fps;
     root["frame"] = frame;
 
-    QJsonObject textPart{{"wrap", o.wrapColumns}, {"align", alignName(o.align)}};
+    QJsonObject textPart{{"align", alignName(o.align)}};
+    if (o.wrapColumns > 0)
+        textPart["wrap"] = o.wrapColumns;
+    else
+        textPart["wrap"] = o.linesAsWritten || o.sizePt ? "lines" : "width";  // the demo's rules keep lines
     if (text)
         textPart["content"] = QString::fromStdString(*text);
     root["text"] = textPart;
@@ -176,6 +182,8 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         crawlPart["sizePt"] = *o.sizePt;
     if (o.horizonFade)
         crawlPart["horizonFade"] = *o.horizonFade;
+    if (o.perspective)
+        crawlPart["perspective"] = *o.perspective == crawl::Perspective::Plane ? "plane" : "curve";
     if (o.durationFromSound)
         crawlPart["duration"] = "audio";
     else if (o.duration)
@@ -345,6 +353,14 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 if (!value.isDouble())
                     return wrongType + "a number";
                 give(field->option, numberText(value.toDouble()), label);
+                break;
+            case Kind::Wrap:
+                if (value.isDouble())
+                    give(field->option, numberText(value.toDouble()), label);
+                else if (value.isString())
+                    give(field->option, value.toString().toStdString(), label);
+                else
+                    return wrongType + "a number of columns, \"width\" or \"lines\"";
                 break;
             case Kind::Duration:
                 if (value.isString() && value.toString() == "audio")

@@ -115,12 +115,35 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              o.textContent.reset();
              return std::optional<std::string>();
          }},
-        {"--wrap", number(m_wrap, [&o, range](int v) -> std::optional<std::string> {
+        {"--wrap", [&o, this, columns = number(m_wrap, [&o, range](int v) -> std::optional<std::string> {
              if (auto problem = range(0, kMaxWrapColumns)(v))
                  return problem;
              o.wrapColumns = v;
+             o.linesAsWritten = v == 0;
              return std::nullopt;
-         })},
+         })](const std::string& v) -> std::optional<std::string> {
+             const std::string name = lowered(v);
+             m_given.erase("--wrap width");
+             if (name == "width" || name == "lines") {
+                 o.wrapColumns = 0;
+                 o.linesAsWritten = name == "lines";
+                 if (name == "width")
+                     m_given.insert("--wrap width");
+                 return std::nullopt;
+             }
+             int parsed = 0;
+             if (!parseNumber(v, parsed))
+                 return "expects width, lines or a number of columns, got '" + v + "'";
+             return columns(v);
+         }},
+        {"--perspective",
+         [&o](const std::string& v) -> std::optional<std::string> {
+             const std::string name = lowered(v);
+             if (name != "curve" && name != "plane")
+                 return "expects curve or plane, got '" + v + "'";
+             o.perspective = name == "plane" ? crawl::Perspective::Plane : crawl::Perspective::Curve;
+             return std::nullopt;
+         }},
         {"--align",
          [&o](const std::string& v) -> std::optional<std::string> {
              const std::map<std::string, crawl::LineAlign> names = {{"center", crawl::LineAlign::Center},
@@ -298,6 +321,9 @@ std::optional<std::string> SceneSettings::check(bool geometry) const
     if (!geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
         return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
                " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);
+    if (o.sizePt && m_given.count("--wrap width"))
+        return "--wrap width breaks lines to the frame's width, which the demo's rules (--size-pt) leave as "
+               "written: give --wrap N, or leave out --size-pt";
     if (o.durationFromSound && !o.audio)
         return "--duration audio needs --audio FILE";
     if ((o.duration || o.durationFromSound) && m_speed != 0)

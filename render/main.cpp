@@ -208,6 +208,16 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     const bool oneFrame = target.kind == render::OutputKind::Png;
     if (oneFrame && o.run.frames && o.run.frames->first != o.run.frames->second)
         return std::string("--frames gives several frames: write them to a folder/, a .gif or a video");
+    const auto positioned = [&](float position) {
+        scene::ExportFrame at;
+        at.positionPct = position;
+        at.crawlSeconds = double(position) * scene::kTickSeconds / double(timeline.speedPct);
+        return Selection{{at}, 1, {}};
+    };
+    // A position where something is still filled lies inside the pass, however long the
+    // pass is: no need to list its frames.
+    if (o.run.position && *o.run.position >= 0 && composer.filledAt()(*o.run.position))
+        return positioned(*o.run.position);
     auto listed = render::frameList(o.run.maxFrames, timeline, composer);
     if (const auto* problem = std::get_if<std::string>(&listed))
         return *problem;
@@ -216,10 +226,7 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
         if (*o.run.position > all.back().positionPct)
             return "--position " + positionText(*o.run.position) + " is past the end of the pass, at " +
                    positionText(all.back().positionPct);
-        scene::ExportFrame at;
-        at.positionPct = *o.run.position;
-        at.crawlSeconds = double(*o.run.position) * scene::kTickSeconds / double(timeline.speedPct);
-        return Selection{{at}, 1, {}};
+        return positioned(*o.run.position);
     }
     const int count = int(all.size());
     if (o.run.frame) {
@@ -309,11 +316,11 @@ std::string subtitlesFor(const std::string& path, const std::vector<scene::Expor
                 shown.push_back(title);
         }
         const float textPosition = composer.textPosition(shownFrame.positionPct);
-        const auto headingShown =
-            opening.readableHeadings(composer.lineHeight(), composer.blockWidth(), textPosition,
-                                     float(composer.settings().angleDeg), composer.settings().minFilledHeightPx);
-        for (size_t i = 0; i < headingShown.size() && headings + i < text; ++i) {
-            if (headingShown[i])
+        const auto headingLines =
+            opening.headingLines(composer.lineHeight(), composer.blockWidth(), textPosition,
+                                 float(composer.settings().angleDeg), composer.settings().minFilledHeightPx);
+        for (size_t i = 0; i < headingLines.size() && headings + i < text; ++i) {
+            if (inReadingBand(headingLines[i], height))
                 shown.push_back(headings + i);
         }
         const auto geometry = composer.geometryAt(shownFrame.positionPct);

@@ -3,6 +3,7 @@
 #include "scene/Opening.h"
 #include "scene/InputFile.h"
 
+#include "crawl/LineRenderer.h"
 #include "gfx/TextOutline.h"
 
 #include <QBuffer>
@@ -30,6 +31,9 @@ constexpr float kProbeEmPx = 100;
 // share of the frame's height) that reads comfortably on a screen: 27 px at 1080p, about
 // the size of a broadcast caption's small letters.
 constexpr double kSafeShare = 0.9, kReadableShare = 0.025;
+// A title's lines are broken where they would be wider than its box with letters this
+// share of the box's height.
+constexpr double kTitleWrapShare = 0.1;
 
 std::vector<std::u16string> splitUtf8Lines(const std::string& text)
 {
@@ -147,8 +151,10 @@ std::optional<TitlePlacement> titleAt(const TitleSettings& title, double seconds
 void crawlHorizon(const crawl::CrawlGeometry& geometry, int height, double& x, double& y)
 {
     x = geometry.centreX;
-    // A line far up is squeezed toward 0.66 × V above the bottom.
-    const double rise = double(crawl::kDepthFactor) * double(geometry.vanishing);
+    // A line far up is squeezed toward 0.66 × V above the bottom on the curve, toward V
+    // itself on the plane.
+    const double rise = (geometry.perspective == crawl::Perspective::Plane ? 1.0 : double(crawl::kDepthFactor)) *
+                        double(geometry.vanishing);
     y = std::isfinite(rise) && rise > 0 ? std::max(0.0, height - rise) : height / 2.0;
 }
 
@@ -158,6 +164,24 @@ double headingsOffsetPct(const HeadingSettings& headings, float lineHeight, int 
         return 0;
     const double total = double(lineHeight) * (headings.scale * double(headings.lines.size()) + 1);
     return total * 100 / height;
+}
+
+void OpeningPainter::wrapHeadings(float lineHeight, double measure)
+{
+    const double headingHeight = m_headings.scale * double(lineHeight);
+    if (!(headingHeight > 0) || !(measure > 0))
+        return;
+    std::vector<std::string> lines;
+    for (const std::string& heading : m_headings.lines) {
+        const FittedBlock fitted = fitBlock(m_headings.font, splitUtf8Lines(heading), headingHeight, measure, INFINITY);
+        for (const std::u16string& line : fitted.lines)
+            lines.push_back(QString::fromStdU16String(line).toStdString());
+        if (fitted.lines.empty())
+            lines.push_back(heading);
+    }
+    m_headings.lines = std::move(lines);
+    m_headingMeasure = measure;
+    m_headingLineHeight = -1;
 }
 
 void OpeningPainter::moveToThread(QThread* thread)
@@ -225,13 +249,24 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
                                        Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     } else if (!m_title.text.empty()) {
-        const auto lines = splitUtf8Lines(m_title.text);
-        QPainterPath block = centredBlock(m_title.font, lines, kProbeEmPx);
+        // Broken between words where a line would be wider than the box with letters a
+        // tenth of its height, then made as large as the box holds.
+        const FittedBlock wrapped =
+            fitBlock(m_title.font, splitUtf8Lines(m_title.text), kTitleWrapShare * boxHeight, boxWidth, INFINITY);
+        QPainterPath block = centredBlock(m_title.font, wrapped.lines, kProbeEmPx);
         const QRectF bounds = block.boundingRect();
         if (!bounds.isEmpty()) {
             const double fit = std::min(boxWidth / bounds.width(), boxHeight / bounds.height());
             m_titleSize = bounds.size() * fit;
             m_titlePath = QTransform::fromScale(fit, fit).map(block.translated(-bounds.center()));
+            const double lineHeight = kProbeEmPx * fit;
+            if (lineHeight < kReadableShare * height && lineHeight > 0) {
+                char share[32];
+                std::snprintf(share, sizeof share, "%.1f", 100 * lineHeight / height);
+                m_notes.push_back("the title is shrunk to " + std::string(share) +
+                                  "% of the frame's height to fit inside it, and is hard to read below 2.5%: "
+                                  "shorten it");
+            }
         }
     }
 }
@@ -287,7 +322,7 @@ std::vector<OpeningPainter::PlacedHeading> OpeningPainter::placeHeadings(float l
     for (size_t i = 0; i < m_headings.lines.size(); ++i, top += headingHeight) {
         const float position = float(100.0 - top * 100 / m_height);
         const crawl::CrawlGeometry one = crawl::layoutCrawl(rect, angle, position, 1, {blockWidth, headingHeight},
-                                                            crawl::LineExtent::All, minFilledHeightPx);
+                                                            crawl::LineExtent::All, minFilledHeightPx, m_perspective);
         PlacedHeading heading;
         if (!one.lines.empty())
             heading.geometry = one.lines.front();
@@ -297,7 +332,7 @@ std::vector<OpeningPainter::PlacedHeading> OpeningPainter::placeHeadings(float l
 }
 
 void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWidth, float textPositionPct,
-                                  float angle, long double minFilledHeightPx)
+                                  float angle, long double minFilledHeightPx, bool horizonFade)
 {
     const auto placed = placeHeadings(lineHeight, blockWidth, textPositionPct, angle, minFilledHeightPx);
     if (placed.empty())
@@ -310,7 +345,16 @@ void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWi
         m_headingWidths.clear();
         for (const std::string& line : m_headings.lines) {
             const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-            const QPainterPath path = centredBlock(m_headings.font, {text.toStdU16String()}, headingHeight);
+            QPainterPath path = centredBlock(m_headings.font, {text.toStdU16String()}, headingHeight);
+            const double width = path.boundingRect().width();
+            if (m_headingMeasure > 0 && width > m_headingMeasure) {
+                // Smaller about the line's middle, its proportions kept.
+                const double fit = m_headingMeasure / width;
+                path = QTransform::fromTranslate(0, headingHeight / 2.0)
+                           .scale(fit, fit)
+                           .translate(0, -headingHeight / 2.0)
+                           .map(path);
+            }
             m_headingPaths.push_back(path);
             m_headingOutlines.push_back(path.toSubpathPolygons());
             m_headingWidths.push_back(float(path.boundingRect().width()));
@@ -349,8 +393,19 @@ void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWi
         }
         m_rasterizer.reset(frame.width(), frame.height());
         m_rasterizer.addContours(m_warpedPoints.data(), m_contourEnds);
-        m_rasterizer.fillEvenOdd(target, m_headings.font.rgb & 0xFFFFFFu);
+        m_rasterizer.fillEvenOdd(target, m_headings.font.rgb & 0xFFFFFFu,
+                                 horizonFade ? crawl::horizonOpacity(g.height, minFilledHeightPx) : 1.0f);
     }
+}
+
+std::vector<crawl::LineGeometry> OpeningPainter::headingLines(float lineHeight, float blockWidth,
+                                                              float textPositionPct, float angle,
+                                                              long double minFilledHeightPx) const
+{
+    std::vector<crawl::LineGeometry> lines;
+    for (const PlacedHeading& heading : placeHeadings(lineHeight, blockWidth, textPositionPct, angle, minFilledHeightPx))
+        lines.push_back(heading.geometry);
+    return lines;
 }
 
 std::vector<bool> OpeningPainter::readableHeadings(float lineHeight, float blockWidth, float textPositionPct,

@@ -86,6 +86,13 @@ public:
     // Moves what draws an SVG title to `thread`, which draws the title from then on.
     void moveToThread(QThread* thread);
 
+    // The crawl's depth, which the headings share.
+    void setPerspective(crawl::Perspective perspective) { m_perspective = perspective; }
+    // Breaks each heading wider than `measure` (for a text whose lines are `lineHeight`
+    // high) into lines that fit, between words; a word wider than it alone is drawn
+    // smaller to fit, its proportions kept.
+    void wrapHeadings(float lineHeight, double measure);
+
     // Empty when the title image can be read (or there is none), else why not.
     const std::string& error() const { return m_error; }
     // What was done to make a part fit and may not be what was wanted, a line each.
@@ -102,13 +109,17 @@ public:
     void drawTitle(QImage& frame, const TitlePlacement& placement);
     // The headings above a crawl's text, whose lines are `lineHeight` high and whose block
     // is `blockWidth` wide, risen `textPositionPct`; the crawl's frame fills the image.
-    // They move and warp with the text and are filled by the same rule.
+    // They move and warp with the text, are filled by the same rule and, with
+    // `horizonFade`, fade toward the horizon as its lines do.
     void drawHeadings(QImage& frame, float lineHeight, float blockWidth, float textPositionPct, float angle,
-                      long double minFilledHeightPx);
+                      long double minFilledHeightPx, bool horizonFade = false);
 
-    // For each heading, whether it is filled and wholly in the frame (for captions).
+    // For each heading, whether it is filled and wholly in the frame.
     std::vector<bool> readableHeadings(float lineHeight, float blockWidth, float textPositionPct, float angle,
                                        long double minFilledHeightPx) const;
+    // Where each heading lands, as a text line does (for captions).
+    std::vector<crawl::LineGeometry> headingLines(float lineHeight, float blockWidth, float textPositionPct,
+                                                  float angle, long double minFilledHeightPx) const;
 
 private:
     struct PlacedHeading {
@@ -135,6 +146,8 @@ private:
     std::vector<gfx::PointF> m_warpedPoints;
     std::vector<uint32_t> m_contourEnds;
     std::vector<float> m_headingWidths;
+    double m_headingMeasure = 0;  // set by wrapHeadings: the widest a heading is drawn
+    crawl::Perspective m_perspective = crawl::Perspective::Curve;
 };
 
 } // namespace scene

@@ -3,6 +3,7 @@
 // renderer's command line makes one; the studio edits one.
 #pragma once
 
+#include "crawl/CrawlGeometry.h"
 #include "crawl/DemoCrawl.h"
 #include "crawl/LineAlign.h"
 #include "kit/Colors.h"
@@ -30,7 +31,10 @@ struct Scene {
     std::optional<std::string> textContent;
     std::optional<std::string> textFile;  // "-": standard input
     kit::TextEncoding encoding = kit::TextEncoding::Utf8;
-    int wrapColumns = 0;  // 0: the lines as written
+    // Long lines are broken: at that many columns; else to the frame's measured width,
+    // unless the lines are to be kept as written (which the demo's rules always keep).
+    int wrapColumns = 0;
+    bool linesAsWritten = false;
     crawl::LineAlign align = crawl::LineAlign::Center;
 
     // The crawl's look.
@@ -41,6 +45,8 @@ struct Scene {
     int32_t angleDeg = crawl::demo::kAngleDeg;
     // Lines fade out toward the horizon; none: they do, unless the demo's rules are asked for.
     std::optional<bool> horizonFade;
+    // How depth is drawn; none: the product's, or the demo's curve with its rules.
+    std::optional<crawl::Perspective> perspective;
 
     // The crawl's timing.
     long double speedPct = 0.3L;

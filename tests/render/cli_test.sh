@@ -166,7 +166,8 @@ mistakes=(
   "--angle 100"  "--angle 0"  "--speed 200"  "--speed 0"  "--position -5"  "--position 5000"
   "--size-pt 1001"  "--frame 999999"  "--text $work/cp1251.txt"  "--text $work/blank.txt"
   "--text $work/missing.txt"  "--font Nonexistent-Family-Zz"  "--font $work/missing.ttf"
-  "--font $work/cp1251.txt"  "--wrap x"  "--align middle"  "--max-frames 10"
+  "--font $work/cp1251.txt"  "--wrap x"  "--wrap -1"  "--align middle"  "--max-frames 10"
+  "--perspective flat"  "--size-pt 20 --wrap width"
 )
 for mistake in "${mistakes[@]}"; do
   # shellcheck disable=SC2086
@@ -198,12 +199,13 @@ done
 chosen=$("$render" --size 96x64 --out "$work/busy.png" 2>"$work/err")
 check "busiest frame: said where ($chosen)" 'grep -q "the busiest frame is frame [0-9]* of [0-9]*, at --position [0-9.]*" <<<"$chosen"'
 
-# The same composition at every size: the pass length and the ink of its busiest frame.
-small_pass=$("$render" --count-frames --size 384x261)
+# The same composition at every size of one shape: the pass length and the ink of its
+# busiest frame.
+small_pass=$("$render" --count-frames --size 640x360)
 large_pass=$("$render" --count-frames --size 1280x720)
 check "scale-free: passes of $small_pass and $large_pass frames agree within 3%" \
   'awk "BEGIN{d=$small_pass-$large_pass; if(d<0)d=-d; exit !(d <= 0.03*$small_pass)}"'
-"$render" --size 384x261 --picture none --out "$work/small.png" >/dev/null
+"$render" --size 640x360 --picture none --out "$work/small.png" >/dev/null
 "$render" --size 1280x720 --picture none --out "$work/large.png" >/dev/null
 small_ink=$(convert "$work/small.png" -alpha extract -format '%[fx:mean]' info:)
 large_ink=$(convert "$work/large.png" -alpha extract -format '%[fx:mean]' info:)
@@ -316,6 +318,13 @@ check "opening: the title spans most of the frame as the crawl starts ($red_widt
 "$render" "${opening[@]}" --align justify --wrap 20 --frame 60 --out "$work/direct.png" --save-scene "$work/opening.json" 2>"$work/err"
 "$render" --scene "$work/opening.json" --frame 60 --out "$work/again.png" 2>>"$work/err"; status=$?
 check "scene: read back, the same frame byte for byte" '[ $status = 0 ] && cmp -s "$work/direct.png" "$work/again.png"'
+"$render" --size 192x108 --wrap lines --perspective plane --frame 40 --out "$work/plane.png" \
+  --save-scene "$work/plane.json" 2>"$work/err"
+"$render" --scene "$work/plane.json" --frame 40 --out "$work/plane-again.png" 2>>"$work/err"; status=$?
+check "scene: kept lines and the plane are read back, the same frame" \
+  '[ $status = 0 ] && cmp -s "$work/plane.png" "$work/plane-again.png" && grep -q "\"wrap\": \"lines\"" "$work/plane.json" && grep -q "\"perspective\": \"plane\"" "$work/plane.json"'
+"$render" --size 192x108 --wrap lines --frame 40 --out "$work/curve.png" 2>"$work/err"
+check "the plane draws another frame than the curve" '! cmp -s "$work/plane.png" "$work/curve.png"'
 "$render" "${opening[@]}" --save-scene "$work/opening.json" 2>"$work/err"; status=$?
 check "scene: an existing scene is kept without --force" '[ $status = 2 ] && grep -q -- "--force" "$work/err"'
 head -c 200 "$work/opening.json" >"$work/cut.json"

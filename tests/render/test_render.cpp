@@ -197,12 +197,13 @@ TEST(RenderProgram, FrameEqualsTheCrawlElements)
     EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), crawl.BackBuffer->image());
 }
 
-// A justified paragraph: every line but the last reaches both edges of the block, the
-// last starts at the left edge only. Measured on the frame, as the share of each line's
-// trapezoid that its ink spans.
+// A justified paragraph in a block as wide as its widest line: every line but the last
+// reaches both edges of the block, the last starts at the left edge only. Measured on the
+// frame, as the share of each line's trapezoid that its ink spans.
 TEST(RenderAlign, JustifiedLinesReachBothEdges)
 {
     render::ComposerSettings settings;  // no picture: over black
+    settings.typeset = false;
     settings.width = 800;
     settings.height = 500;
     settings.family = crawl::demo::kFont.face;
@@ -279,4 +280,47 @@ TEST(RenderHorizon, LinesFadeOutBeforeTheyVanish)
     EXPECT_LE(faded, full / 5) << "its last filled frame";
     EXPECT_TRUE(fading.draw(5, render::kBlackRgb) == plain.draw(5, render::kBlackRgb))
         << "lines near the bottom are drawn at full strength";
+}
+
+// A heading fades toward the horizon as the text's lines do: its last filled frame
+// carries at most a fifth of its ink at full strength (the ink above the text's first
+// line, which is all the heading's).
+TEST(RenderHorizon, HeadingsFadeOutToo)
+{
+    render::ComposerSettings settings;  // no picture: over black
+    settings.width = 640;
+    settings.height = 360;
+    settings.family = crawl::demo::kFont.face;
+    settings.fontEmPx = render::typesetEmPx(640, 35);
+    settings.colorRgb = 0xFFFFFF;
+    settings.text = "A LINE BELOW\r\n";
+    settings.headings.lines = {"THE HEADING"};
+    settings.headings.font.family = settings.family;
+    settings.headings.font.rgb = 0xFFFFFF;
+    settings.horizonFade = true;
+    render::FrameComposer fading(settings);
+    settings.horizonFade = false;
+    render::FrameComposer plain(settings);
+    float last = -1;
+    for (float position = 0; position < 400; position = crawl::advancePosition(position)) {
+        const float text = plain.textPosition(position);
+        const auto readable = plain.opening().readableHeadings(plain.lineHeight(), plain.blockWidth(), text, 35,
+                                                               plain.settings().minFilledHeightPx);
+        if (!readable.empty() && readable[0])
+            last = position;
+    }
+    ASSERT_GT(last, 0);
+    const auto lines = plain.geometryAt(last);
+    ASSERT_FALSE(lines.lines.empty());
+    const int below = int(lines.lines.front().corners.upperLeft.y) - 1;
+    const auto inkAbove = [below](const QImage& frame) {
+        double ink = 0;
+        for (int y = 0; y < below; ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                ink += qRed(frame.pixel(x, y));
+        return ink;
+    };
+    const double full = inkAbove(plain.draw(last, render::kBlackRgb));
+    ASSERT_GT(full, 0);
+    EXPECT_LE(inkAbove(fading.draw(last, render::kBlackRgb)), full / 5);
 }

@@ -29,6 +29,9 @@ render::ComposerSettings oneLine(const std::string& family, const std::string& l
     settings.angleDeg = 20;
     settings.text = line;
     settings.shaped = shaped;
+    // Stretched across the trapezoid, so that the letters are large enough to compare
+    // their shapes; the lines are shaped alike either way.
+    settings.typeset = false;
     return settings;
 }
 

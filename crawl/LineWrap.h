@@ -1,0 +1,17 @@
+// Lines broken to fit a width as a face measures them.
+#pragma once
+
+#include "gfx/Font.h"
+
+#include <string>
+
+namespace crawl {
+
+// `text` (UTF-8, lines ended by CR LF) with every line wider than `width` in `font`
+// broken where Unicode's line breaking allows, each piece as long as fits; blanks at a
+// break are dropped. A word wider than `width` by itself is broken between its letters
+// (grapheme clusters). Lines that fit are kept as they are, and so are the line breaks
+// already there.
+std::string wrapToWidth(const std::string& text, const gfx::Font& font, float width);
+
+} // namespace crawl

@@ -1,0 +1,133 @@
+// The typesetter's layout at every frame shape: letters keep their face's proportions,
+// lines are broken to the measure alike at every size and shape, and kept lines wider
+// than the measure make the whole text smaller.
+#include "kit/TextLines.h"
+#include "render/FrameComposer.h"
+
+#include <QPainterPath>
+#include <QRawFont>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kAngle = 35;
+// A face file, so that the crawl and the reference below draw the very same face.
+const char kFamily[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+const char kParagraph[] =
+    "The ferry left at dawn with eleven passengers, a crate of lemons and a piano that nobody "
+    "could play. By noon the fog had lifted, and the captain announced that the far shore was "
+    "closer than any chart admitted. The pianist, who had been hiding below with the lemons, "
+    "came up to see for herself and stayed on deck until the lights of the harbour appeared.";
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+constexpr Shape kShapes[] = {
+    {"16:9", 1920, 1080}, {"9:16", 1080, 1920}, {"1:1", 1080, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080},
+};
+
+render::ComposerSettings typeset(int width, int height, const std::string& text)
+{
+    render::ComposerSettings settings;  // no picture: white over black
+    settings.width = width;
+    settings.height = height;
+    settings.family = kFamily;
+    settings.fontEmPx = render::typesetEmPx(width, kAngle);
+    settings.angleDeg = kAngle;
+    settings.colorRgb = 0xFFFFFF;
+    settings.text = text;
+    settings.horizonFade = false;
+    return settings;
+}
+
+// The ink's bounding box (red above half).
+QRect inkBox(const QImage& frame)
+{
+    int left = frame.width(), right = -1, top = frame.height(), bottom = -1;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (qRed(frame.pixel(x, y)) > 128)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (const std::string_view line : kit::splitLines(text))
+        lines.emplace_back(line);
+    return lines;
+}
+
+} // namespace
+
+// An H standing on the bottom edge, drawn at every shape, against the face's own H (its
+// outline's box as Qt gives it): width over height within 5%. The block is as wide for a
+// short text as for a long one, so every line is set alike.
+TEST(Typeset, LettersKeepTheirProportionsAtEveryShape)
+{
+    const QRawFont raw(QString::fromLatin1(kFamily), 200);
+    ASSERT_TRUE(raw.isValid()) << kFamily << " is not installed (./build.sh test installs it)";
+    const QRectF own = raw.pathForGlyph(raw.glyphIndexesForString(QStringLiteral("H")).front()).boundingRect();
+    const double ownRatio = own.width() / own.height();
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        render::FrameComposer letter(typeset(shape.width, shape.height, "H\r\n"));
+        // Risen by its own height: its box's bottom on the frame's bottom edge.
+        const float position = float(100.0 * letter.lineHeight() / shape.height);
+        const QRect ink = inkBox(letter.draw(position, render::kBlackRgb));
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(double(ink.width()) / ink.height() / ownRatio, 1.0, 0.05);
+        render::FrameComposer paragraph(typeset(shape.width, shape.height, kParagraph));
+        EXPECT_EQ(paragraph.blockWidth(), letter.blockWidth());
+        EXPECT_EQ(paragraph.lineHeight(), letter.lineHeight());
+    }
+}
+
+// A paragraph is broken into the same lines at every shape and every size of one shape,
+// none wider than the measure, and no line is stretched to fill it.
+TEST(Typeset, TheSameLinesAtEveryShapeAndSize)
+{
+    const auto wrapped = [](int width, int height) {
+        return render::FrameComposer(typeset(width, height, kParagraph)).settings().text;
+    };
+    const std::string wide = wrapped(1920, 1080);
+    const auto lines = linesOf(wide);
+    ASSERT_GE(lines.size(), 5u);
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        EXPECT_EQ(wrapped(shape.width, shape.height), wide);
+        render::FrameComposer composer(typeset(shape.width, shape.height, kParagraph));
+        const auto font = gfx::Font::resolve({kFamily, -composer.settings().fontEmPx, true, false, 1, 0, true});
+        for (const std::string& line : lines)
+            EXPECT_LE(font->lineAdvance(kit::decodeText(line, kit::TextEncoding::Utf8)),
+                      render::typesetMeasurePx(shape.width, kAngle) + 1)
+                << line;
+    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{3840, 2160}, std::pair{720, 1280}})
+        EXPECT_EQ(wrapped(width, height), wide) << width << "x" << height;
+}
+
+// Lines kept as written: one wider than the measure sets the whole text smaller, with a
+// hint, until it fits; a text that fits is left at its size.
+TEST(Typeset, KeptLinesWiderThanTheMeasureShrinkTheText)
+{
+    auto settings = typeset(1920, 1080, kParagraph);
+    settings.wrapToWidth = false;
+    const render::FrameComposer kept(settings);
+    EXPECT_LT(kept.settings().fontEmPx, settings.fontEmPx);
+    ASSERT_EQ(kept.notes().size(), 1u);
+    EXPECT_NE(kept.notes().front().find("--wrap width"), std::string::npos);
+    const auto font = gfx::Font::resolve({kFamily, -kept.settings().fontEmPx, true, false, 1, 0, true});
+    EXPECT_LE(font->measureBlock(kit::decodeText(kParagraph, kit::TextEncoding::Utf8)).width,
+              render::typesetMeasurePx(1920, kAngle));
+    settings.text = "A SHORT LINE\r\n";
+    const render::FrameComposer fits(settings);
+    EXPECT_EQ(fits.settings().fontEmPx, settings.fontEmPx);
+    EXPECT_TRUE(fits.notes().empty());
+}
