@@ -226,6 +226,17 @@ void MainWindow::buildMenus()
     toggle->setShortcut(Qt::Key_Space);
     toggle->setShortcutContext(Qt::WindowShortcut);
     play->addAction(tr("From the &Start"), QKeySequence(Qt::Key_Home), this, [this] { m_preview->seek(0); });
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* safeAreas = view->addAction(tr("&Safe Area Guides"));
+    safeAreas->setObjectName("safeAreas");
+    safeAreas->setCheckable(true);
+    safeAreas->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    safeAreas->setChecked(QSettings().value("view/safeAreas", false).toBool());
+    m_preview->setShowsSafeAreas(safeAreas->isChecked());
+    connect(safeAreas, &QAction::toggled, this, [this](bool shown) {
+        m_preview->setShowsSafeAreas(shown);
+        QSettings().setValue("view/safeAreas", shown);
+    });
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About Trelvin Studio"), this, [this] {
         QMessageBox::about(this, tr("About Trelvin Studio"),

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -307,10 +308,7 @@ void Preview::paintEvent(QPaintEvent*)
                          m_problem.isEmpty() ? tr("Preparing the preview…") : m_problem);
         return;
     }
-    const QSizeF shown = QSizeF(m_frame.size()) / devicePixelRatioF();
-    const QSizeF fitted = shown.scaled(QSizeF(size()), Qt::KeepAspectRatio);
-    const QRectF target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
-                        fitted.height());
+    const QRectF target = frameRect();
     // A transparent background shows as a chequerboard, as in an image editor.
     if (m_frame.hasAlphaChannel()) {
         const int cell = 12;
@@ -322,6 +320,36 @@ void Preview::paintEvent(QPaintEvent*)
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_frame);
+    if (m_safeAreas) {
+        // Dashed, light over a dark line, so that they show over any picture.
+        constexpr double kTitleSafe = 0.9, kActionSafe = 0.93;
+        for (const double share : {kTitleSafe, kActionSafe}) {
+            const QSizeF inner = target.size() * share;
+            const QRectF area(target.center() - QPointF(inner.width() / 2, inner.height() / 2), inner);
+            painter.setPen(QPen(QColor(0, 0, 0, 160), 3));
+            painter.drawRect(area);
+            QPen dashes(share == kTitleSafe ? QColor(255, 255, 255, 220) : QColor(120, 200, 255, 220), 1, Qt::DashLine);
+            painter.setPen(dashes);
+            painter.drawRect(area);
+        }
+    }
+}
+
+QRectF Preview::frameRect() const
+{
+    if (m_frame.isNull())
+        return {};
+    const QSizeF shown = QSizeF(m_frame.size()) / devicePixelRatioF();
+    const QSizeF fitted = shown.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    return {(width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height()};
+}
+
+void Preview::setShowsSafeAreas(bool shown)
+{
+    if (m_safeAreas == shown)
+        return;
+    m_safeAreas = shown;
+    update();
 }
 
 void Preview::resizeEvent(QResizeEvent* event)

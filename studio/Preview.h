@@ -47,7 +47,15 @@ public:
 
     QSize sizeHint() const override { return {640, 360}; }
 
+    // Outlines of the title-safe area (90% of the frame each way, where the text, the
+    // intro and the title are kept) and the action-safe area (93%) over the frame.
+    bool showsSafeAreas() const { return m_safeAreas; }
+    // Where the frame is shown in the widget.
+    QRectF frameRect() const;
+
 public slots:
+    void setShowsSafeAreas(bool shown);
+
     void setPlaying(bool playing);
     void togglePlaying() { setPlaying(!m_playing); }
     void seek(double seconds);
@@ -94,6 +102,7 @@ private:
     bool m_transparent = false;
     double m_seconds = 0;
     bool m_playing = true;
+    bool m_safeAreas = false;
     uint64_t m_textChanges = 1, m_textChangesShown = 0;  // the first preview starts the pass
     QString m_problem;
     QString m_warning;

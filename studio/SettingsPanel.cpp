@@ -83,14 +83,45 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                 align->setCurrentIndex(i);
     });
     form->addRow(tr("Alignment"), align);
+    // How long lines are broken: to the frame's width (the default), at a number of
+    // characters (the box beside it, which is only open then), or not at all.
+    enum WrapMode { ToWidth, AtColumns, AsWritten };
+    auto* wrapMode = new QComboBox;
+    wrapMode->setObjectName("wrapMode");
+    wrapMode->addItem(tr("To the frame's width"));
+    wrapMode->addItem(tr("At a number of characters"));
+    wrapMode->addItem(tr("As written"));
     auto* wrap = new QSpinBox;
     wrap->setObjectName("wrap");
-    wrap->setRange(0, render::kMaxWrapColumns);
-    wrap->setSpecialValueText(tr("As written"));
+    wrap->setRange(1, render::kMaxWrapColumns);
+    wrap->setValue(40);
     wrap->setSuffix(tr(" characters"));
-    connect(wrap, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](scene::Scene& o) { o.wrapColumns = v; }); });
-    m_refreshers.push_back([=, this] { wrap->setValue(m_document.scene().wrapColumns); });
-    form->addRow(tr("Wrap at"), wrap);
+    connect(wrapMode, &QComboBox::activated, this, [=, this](int mode) {
+        edit([&](scene::Scene& o) {
+            o.wrapColumns = mode == AtColumns ? wrap->value() : 0;
+            o.linesAsWritten = mode == AsWritten;
+        });
+        refresh();
+    });
+    connect(wrap, &QSpinBox::valueChanged, this, [=, this](int v) {
+        edit([&](scene::Scene& o) {
+            o.wrapColumns = v;
+            o.linesAsWritten = false;
+        });
+    });
+    m_refreshers.push_back([=, this] {
+        const scene::Scene& o = m_document.scene();
+        wrapMode->setCurrentIndex(o.wrapColumns > 0 ? AtColumns : o.linesAsWritten ? AsWritten : ToWidth);
+        if (o.wrapColumns > 0)
+            wrap->setValue(o.wrapColumns);
+        wrap->setEnabled(o.wrapColumns > 0);
+    });
+    auto* wrapRow = new QWidget;
+    auto* wrapLayout = new QHBoxLayout(wrapRow);
+    wrapLayout->setContentsMargins(0, 0, 0, 0);
+    wrapLayout->addWidget(wrapMode, 1);
+    wrapLayout->addWidget(wrap);
+    form->addRow(tr("Break lines"), wrapRow);
 
     // The look.
     layout->addWidget(group(tr("Look"), form));
@@ -240,6 +271,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     auto* intro = new QPlainTextEdit;
     intro->setObjectName("intro");
     intro->setPlaceholderText(tr("A line before the crawl, fading in and out"));
+    intro->setTabChangesFocus(true);
     intro->setMaximumHeight(60);
     connect(intro, &QPlainTextEdit::textChanged, this, [=, this] {
         edit([&](scene::Scene& o) { o.intro.text = intro->toPlainText().toStdString(); });
@@ -263,10 +295,16 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                         [](scene::Scene& o) -> double& { return o.intro.fadeOutSeconds; }));
 
     layout->addWidget(group(tr("Title"), form));
-    auto* title = new QLineEdit;
+    // Two lines in view (a title may have several); Tab moves on to the next control.
+    auto* title = new QPlainTextEdit;
     title->setObjectName("title");
     title->setPlaceholderText(tr("Words that recede as the crawl begins"));
-    connect(title, &QLineEdit::textEdited, this, [=, this](const QString& text) {
+    title->setTabChangesFocus(true);
+    title->setMaximumHeight(60);
+    connect(title, &QPlainTextEdit::textChanged, this, [=, this] {
+        if (m_refreshing)
+            return;
+        const QString text = title->toPlainText();
         edit([&](scene::Scene& o) {
             o.title.text = text.toStdString();
             if (!text.isEmpty())
@@ -275,10 +313,10 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         refresh();
     });
     m_refreshers.push_back([=, this] {
-        // Only when it differs: setting a line edit's text moves its cursor to the end.
+        // Only when it differs: setting the box's text moves its cursor to the start.
         const QString text = QString::fromStdString(m_document.scene().title.text);
-        if (title->text() != text)
-            title->setText(text);
+        if (title->toPlainText() != text)
+            title->setPlainText(text);
     });
     form->addRow(tr("Words"), title);
     form->addRow(tr("Or a picture"),

@@ -7,6 +7,7 @@
 #include "studio/Preview.h"
 #include "studio/SettingsPanel.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFontComboBox>
@@ -410,13 +411,18 @@ TEST(Studio, TypingIntoTheSettingsKeepsTheCursor)
     QTest::keyClicks(intro, "and long ago");
     EXPECT_EQ(window.document().scene().intro.text, "Far from here and long ago");
 
-    auto* title = child<QLineEdit>(window.settings(), "title");
+    auto* title = child<QPlainTextEdit>(window.settings(), "title");
     title->setFocus();
     QTest::keyClicks(title, "THE BOOK");
-    title->setCursorPosition(4);
+    QTextCursor cursor = title->textCursor();
+    cursor.setPosition(4);
+    title->setTextCursor(cursor);
     QTest::keyClicks(title, "GREY ");
-    EXPECT_EQ(title->text(), "THE GREY BOOK") << "typed where the cursor was";
-    EXPECT_EQ(window.document().scene().title.text, "THE GREY BOOK");
+    EXPECT_EQ(title->toPlainText(), "THE GREY BOOK") << "typed where the cursor was";
+    title->moveCursor(QTextCursor::End);
+    QTest::keyClick(title, Qt::Key_Return);
+    QTest::keyClicks(title, "OF TIDES");
+    EXPECT_EQ(window.document().scene().title.text, "THE GREY BOOK\nOF TIDES") << "a title of two lines";
 }
 
 // The first window fits the screen it opens on, frame and status bar included (here the
@@ -447,4 +453,52 @@ TEST(Studio, TheFontBoxKeepsShowingTheScenesFace)
     EXPECT_TRUE(QTest::qWaitFor([&] { return font->currentText() == "Built-in heavy face"; }, 60000))
         << "shows " << font->currentText().toStdString();
     EXPECT_FALSE(window.document().isModified()) << "and the scene is as it was";
+}
+
+// The preview takes the export's shape, with the safe areas outlined on request (and
+// remembered); the line breaking is chosen in one box, the columns beside it.
+TEST(Studio, ThePreviewHasTheExportsShapeAndItsSafeAreas)
+{
+    QSettings().remove(QStringLiteral("view"));
+    studio::MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    window.document().edit([](scene::Scene& o) {
+        o.width = 1080;
+        o.height = 1920;
+    });
+    window.preview().rebuildNow();
+    window.preview().setPlaying(false);
+    const QRectF shown = window.preview().frameRect();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_NEAR(shown.width() / shown.height(), 1080.0 / 1920, 0.02) << "a 9:16 export previews 9:16";
+
+    auto* guides = window.findChild<QAction*>(QStringLiteral("safeAreas"));
+    ASSERT_NE(guides, nullptr);
+    EXPECT_FALSE(window.preview().showsSafeAreas());
+    const QImage plain = window.preview().grab().toImage();
+    guides->trigger();
+    EXPECT_TRUE(window.preview().showsSafeAreas());
+    const QImage outlined = window.preview().grab().toImage();
+    // The title-safe outline's top edge, a twentieth of the frame in from its top.
+    const QPointF edge = shown.center() - QPointF(0, shown.height() * 0.45);
+    const double scale = plain.devicePixelRatio();
+    const QPoint at((edge * scale).toPoint());
+    bool changed = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        changed = changed || plain.pixel(at + QPoint(0, dy)) != outlined.pixel(at + QPoint(0, dy));
+    EXPECT_TRUE(changed) << "the outline is drawn over the frame";
+    EXPECT_TRUE(QSettings().value("view/safeAreas").toBool()) << "and remembered";
+    guides->trigger();
+
+    auto* mode = child<QComboBox>(window.settings(), "wrapMode");
+    auto* columns = child<QSpinBox>(window.settings(), "wrap");
+    EXPECT_EQ(mode->currentIndex(), 0) << "broken to the frame's width by default";
+    EXPECT_FALSE(columns->isEnabled());
+    mode->activated(2);
+    EXPECT_TRUE(window.document().scene().linesAsWritten);
+    mode->activated(1);
+    EXPECT_EQ(window.document().scene().wrapColumns, columns->value());
+    EXPECT_FALSE(window.document().scene().linesAsWritten);
+    EXPECT_TRUE(columns->isEnabled());
 }
