@@ -55,9 +55,10 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
     const double measure = typesetMeasurePx(settings.width, settings.angleDeg);
     if (widest > measure) {
         const int smaller = std::max(1, int(std::floor(settings.fontEmPx * measure / widest)));
-        notes.push_back("hint: the longest line is wider than the frame's title-safe width, so the whole text is set "
+        notes.push_back("the longest line is wider than the frame's title-safe width, so the whole text is set "
                         "smaller to fit (letters " + std::to_string(smaller) + " px high instead of " +
-                        std::to_string(settings.fontEmPx) + "); --wrap width breaks the lines to fit instead");
+                        std::to_string(settings.fontEmPx) + "); breaking the lines to the frame's width "
+                        "(--wrap width) keeps them larger");
         settings.fontEmPx = smaller;
     }
     return settings;

@@ -602,6 +602,8 @@ static int run(int argc, char** argv)
                         std::to_string(options.scene.height) + " pixels (not enough memory)");
     if (!composer.opening().error().empty())
         return failWith(composer.opening().error());
+    for (const std::string& note : composer.notes())
+        std::fprintf(stderr, "trelvin-render: hint: %s\n", note.c_str());
     for (const std::string& note : composer.opening().notes())
         std::fprintf(stderr, "trelvin-render: warning: %s\n", note.c_str());
     if (const std::u32string missing = composer.missingCharacters(); !missing.empty()) {

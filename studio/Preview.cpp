@@ -192,7 +192,9 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             build.warning = QString::fromStdString(render::missingCharactersNote(missing, "FILE", build.composer->settings().shaped)) +
                             (build.warning.isEmpty() ? QString() : QStringLiteral(". ") + build.warning);
         if (!problem) {
-            for (const std::string& note : build.composer->opening().notes())
+            std::vector<std::string> notes = build.composer->notes();
+            notes.insert(notes.end(), build.composer->opening().notes().begin(), build.composer->opening().notes().end());
+            for (const std::string& note : notes)
                 build.warning += (build.warning.isEmpty() ? QString() : QStringLiteral(". ")) + QString::fromStdString(note);
         }
     }

@@ -324,6 +324,13 @@ check "scene: read back, the same frame byte for byte" '[ $status = 0 ] && cmp -
 check "scene: kept lines and the plane are read back, the same frame" \
   '[ $status = 0 ] && cmp -s "$work/plane.png" "$work/plane-again.png" && grep -q "\"wrap\": \"lines\"" "$work/plane.json" && grep -q "\"perspective\": \"plane\"" "$work/plane.json"'
 "$render" --size 192x108 --wrap lines --frame 40 --out "$work/curve.png" 2>"$work/err"
+printf 'One long line of words that runs on well past the width of any frame it is set in\n' >"$work/longline.txt"
+"$render" --size 192x108 --text "$work/longline.txt" --wrap lines --position 20 --out "$work/kept.png" 2>"$work/err"
+check "kept lines wider than the frame: the text is set smaller, and a hint says so" \
+  'grep -q "hint: the longest line is wider than the frame.s title-safe width" "$work/err" && [ -s "$work/kept.png" ]'
+"$render" --size 192x108 --text "$work/longline.txt" --position 20 --out "$work/wrapped.png" 2>"$work/err"
+check "lines broken to the width: no hint" '! grep -q "hint:" "$work/err"'
+
 check "the plane draws another frame than the curve" '! cmp -s "$work/plane.png" "$work/curve.png"'
 "$render" "${opening[@]}" --save-scene "$work/opening.json" 2>"$work/err"; status=$?
 check "scene: an existing scene is kept without --force" '[ $status = 2 ] && grep -q -- "--force" "$work/err"'
