@@ -134,6 +134,23 @@ check "captions: one at a time, two lines of 42 at most, 5/6 s to 7 s each${capt
   '[ $status = 0 ] && [ -z "$caption_faults" ]'
 check "captions: the intro, the title and the heading first, each alone" \
   '[ "$(awk -v RS= -F"\n" "NR <= 3 { print \$3 }" "$work/story.srt" | tr "\n" "|")" = "Some words first|THE GREY BOOK|Part One|" ]'
+# As a player shows them (ffmpeg's subtitles filter, libass), four times a second over
+# the whole opening: never more than two lines of words at once.
+if command -v ffmpeg >/dev/null && ffmpeg -hide_banner -filters 2>/dev/null | grep -q " subtitles "; then
+  length=$(awk -F' --> ' '/-->/ { end = $2 } END { split(end, p, /[:,]/); print p[1] * 3600 + p[2] * 60 + p[3] + 1 }' \
+    "$work/story.srt")
+  mkdir "$work/shown"
+  ffmpeg -v error -f lavfi -i "color=black:s=640x360:d=$length:r=4" -vf "subtitles=$work/story.srt" \
+    -fps_mode passthrough "$work/shown/f%04d.png"
+  most=0
+  for shown in "$work"/shown/f*.png; do
+    # Bands of rows with ink, each a line of words.
+    lines=$(convert "$shown" -colorspace gray -threshold 50% -resize '1x360!' -depth 16 txt:- |
+      awk -F'[(,)]' 'NR > 1 { on = $4 + 0 > 0; if (on && !was) ++bands; was = on } END { print bands + 0 }')
+    [ "$lines" -gt "$most" ] && most=$lines
+  done
+  check "captions as a player shows them: at most two lines at any moment ($most)" '[ "$most" = 2 ]'
+fi
 at24=$("$render" --count-frames --fps 24); at60=$("$render" --count-frames --fps 60)
 check "frame rate: a pass lasts as long at 60 as at 24 fps ($at60 and $at24 frames)" \
   'awk "BEGIN{d=$at60/60-$at24/24; if(d<0)d=-d; exit !(d <= 1/24)}"'
