@@ -10,6 +10,7 @@
 #include "kit/TFontRec.h"
 #include "kit/TextLines.h"
 #include "render/FrameComposer.h"
+#include "render/Yuv420.h"
 #include "resources/ProgramResources.h"
 
 #include <QApplication>
@@ -333,3 +334,34 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// A composed 1080p or 4K frame to the encoder's 4:2:0 planes, by each conversion path
+// (0 plain, 1 the x86-64 baseline, 2 AVX2).
+void BM_ToI420(benchmark::State& state)
+{
+    const auto path = render::ConversionPath(state.range(2));
+    if (!render::conversionPathAvailable(path)) {
+        state.SkipWithError("this processor has no such path");
+        return;
+    }
+    render::ComposerSettings settings;
+    settings.width = int(state.range(0));
+    settings.height = int(state.range(1));
+    settings.fontEmPx = render::typesetEmPx(settings.width, settings.angleDeg);
+    const std::u16string text = kit::decodeText(kit::LoadTextResource("Str1"), kit::TextEncoding::Cp1251);
+    settings.text = QString::fromStdU16String(text).toStdString();
+    render::FrameComposer composer(settings);
+    const QImage frame = composer.draw(40, render::kBlackRgb).copy();
+    std::vector<uint8_t> planes;
+    for (auto _ : state) {
+        render::toI420(frame, planes, path);
+        benchmark::DoNotOptimize(planes.data());
+    }
+}
+BENCHMARK(BM_ToI420)
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 2})
+    ->Args({3840, 2160, 1})
+    ->Args({3840, 2160, 2})
+    ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,10 @@
 // RGB to BT.709 limited-range Y'CbCr in 8-bit fixed point (coefficients × 256, from
 // ITU-R BT.709 Kr = 0.2126, Kb = 0.0722, scaled to 219 and 224 steps of 255).
+//
+// The row kernels are written once, in plain C++ that the compiler vectorises, and built
+// three times: without vectors (the reference), for the x86-64 baseline (SSE2) and for
+// AVX2, which is chosen at run time where the processor has it. The arithmetic is the
+// same integer arithmetic in each, so every build gives the same bytes.
 #include "render/Yuv420.h"
 
 #include <algorithm>
@@ -12,26 +17,22 @@ constexpr int kYr = 47, kYg = 157, kYb = 16;
 constexpr int kUr = -26, kUg = -86, kUb = 112;
 constexpr int kVr = 112, kVg = -102, kVb = -10;
 
-} // namespace
-
-QSize evenSize(QSize size)
-{
-    return {(size.width() + 1) & ~1, (size.height() + 1) & ~1};
-}
-
-// Luma of one row, a loop the compiler vectorises.
-void lumaRow(const QRgb* from, uint8_t* to, int width)
+// Luma of one row. The weighted sum of a pixel is at most 220 × 255 + 128, which fits 16
+// bits: kept in 16-bit lanes, twice as many pixels go through each vector step.
+[[gnu::always_inline]] inline void lumaKernel(const QRgb* from, uint8_t* to, int width)
 {
     for (int x = 0; x < width; ++x) {
         const uint32_t p = from[x];
-        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
-        to[x] = uint8_t(((kYr * r + kYg * g + kYb * b + 128) >> 8) + 16);
+        const uint16_t r = uint16_t(p >> 16 & 0xFF), g = uint16_t(p >> 8 & 0xFF), b = uint16_t(p & 0xFF);
+        const uint16_t sum = uint16_t(uint16_t(kYr * r) + uint16_t(kYg * g) + uint16_t(kYb * b) + 128);
+        to[x] = uint8_t((sum >> 8) + 16);
     }
 }
 
 // Chroma of `pairs` 2 × 2 blocks of two rows, the right pixel of each `step` on from the
-// left one (0 repeats it, for an odd last column). A loop the compiler vectorises.
-void chromaRow(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v, int pairs, int step = 1)
+// left one (0 repeats it, for an odd last column).
+[[gnu::always_inline]] inline void chromaKernel(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v,
+                                                int pairs, int step)
 {
     for (int i = 0; i < pairs; ++i) {
         const uint32_t a = top[2 * i], b = top[2 * i + step], c = bottom[2 * i], d = bottom[2 * i + step];
@@ -44,8 +45,85 @@ void chromaRow(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v, int 
     }
 }
 
-void toI420(const QImage& frame, std::vector<uint8_t>& planes)
+[[gnu::optimize("no-tree-vectorize")]] void lumaPlain(const QRgb* from, uint8_t* to, int width)
 {
+    lumaKernel(from, to, width);
+}
+[[gnu::optimize("no-tree-vectorize")]] void chromaPlain(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v,
+                                                        int pairs, int step)
+{
+    chromaKernel(top, bottom, u, v, pairs, step);
+}
+
+void lumaBaseline(const QRgb* from, uint8_t* to, int width)
+{
+    lumaKernel(from, to, width);
+}
+void chromaBaseline(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v, int pairs, int step)
+{
+    chromaKernel(top, bottom, u, v, pairs, step);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx2")]] void lumaAvx2(const QRgb* from, uint8_t* to, int width)
+{
+    lumaKernel(from, to, width);
+}
+[[gnu::target("avx2")]] void chromaAvx2(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v, int pairs,
+                                        int step)
+{
+    chromaKernel(top, bottom, u, v, pairs, step);
+}
+#endif
+
+struct Kernels {
+    void (*luma)(const QRgb*, uint8_t*, int);
+    void (*chroma)(const QRgb*, const QRgb*, uint8_t*, uint8_t*, int, int);
+};
+
+Kernels kernelsFor(ConversionPath path)
+{
+    switch (path) {
+    case ConversionPath::Plain:
+        return {lumaPlain, chromaPlain};
+#if defined(__x86_64__) || defined(__i386__)
+    case ConversionPath::Avx2:
+        if (conversionPathAvailable(ConversionPath::Avx2))
+            return {lumaAvx2, chromaAvx2};
+        break;
+#endif
+    default:
+        break;
+    }
+    return {lumaBaseline, chromaBaseline};
+}
+
+} // namespace
+
+QSize evenSize(QSize size)
+{
+    return {(size.width() + 1) & ~1, (size.height() + 1) & ~1};
+}
+
+bool conversionPathAvailable(ConversionPath path)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (path == ConversionPath::Avx2)
+        return __builtin_cpu_supports("avx2");
+#endif
+    return path != ConversionPath::Avx2;
+}
+
+ConversionPath fastestConversionPath()
+{
+    static const ConversionPath fastest =
+        conversionPathAvailable(ConversionPath::Avx2) ? ConversionPath::Avx2 : ConversionPath::Baseline;
+    return fastest;
+}
+
+void toI420(const QImage& frame, std::vector<uint8_t>& planes, ConversionPath path)
+{
+    const Kernels kernels = kernelsFor(path);
     const int width = frame.width(), height = frame.height();
     const QSize even = evenSize(frame.size());
     const int w2 = even.width(), h2 = even.height();
@@ -57,7 +135,7 @@ void toI420(const QImage& frame, std::vector<uint8_t>& planes)
     for (int row = 0; row < h2; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(row, height - 1)));
         uint8_t* out = y + size_t(row) * size_t(w2);
-        lumaRow(line, out, width);
+        kernels.luma(line, out, width);
         if (w2 > width)
             out[width] = out[width - 1];
     }
@@ -66,9 +144,9 @@ void toI420(const QImage& frame, std::vector<uint8_t>& planes)
         const auto* bottom = reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(row + 1, height - 1)));
         uint8_t* uRow = u + size_t(row / 2) * size_t(w2 / 2);
         uint8_t* vRow = v + size_t(row / 2) * size_t(w2 / 2);
-        chromaRow(top, bottom, uRow, vRow, width / 2);
+        kernels.chroma(top, bottom, uRow, vRow, width / 2, 1);
         if (width % 2 != 0)
-            chromaRow(top + width - 1, bottom + width - 1, uRow + width / 2, vRow + width / 2, 1, 0);
+            kernels.chroma(top + width - 1, bottom + width - 1, uRow + width / 2, vRow + width / 2, 1, 0);
     }
 }
 

@@ -13,8 +13,15 @@ namespace render {
 // once more.
 QSize evenSize(QSize size);
 
+// How the conversion runs: without vectors (the reference the others are checked
+// against), on the x86-64 baseline's SSE2 vectors, or on AVX2's where the processor has
+// them. All give the same bytes.
+enum class ConversionPath { Plain, Baseline, Avx2 };
+bool conversionPathAvailable(ConversionPath path);
+ConversionPath fastestConversionPath();
+
 // Converts a 32-bit frame into the Y, U and V planes one after the other, at evenSize();
 // each chroma sample is that of the mean of its 2 × 2 pixels.
-void toI420(const QImage& frame, std::vector<uint8_t>& planes);
+void toI420(const QImage& frame, std::vector<uint8_t>& planes, ConversionPath path = fastestConversionPath());
 
 } // namespace render

@@ -6,6 +6,7 @@
 #include "render/FrameComposer.h"
 #include "render/GeometryJson.h"
 #include "render/RenderOptions.h"
+#include "render/Yuv420.h"
 
 #include <QDir>
 #include <QProcess>
@@ -13,6 +14,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using render::parseOptions;
 using render::RenderOptions;
@@ -323,4 +326,54 @@ TEST(RenderHorizon, HeadingsFadeOutToo)
     const double full = inkAbove(plain.draw(last, render::kBlackRgb));
     ASSERT_GT(full, 0);
     EXPECT_LE(inkAbove(fading.draw(last, render::kBlackRgb)), full / 5);
+}
+
+// The 4:2:0 conversion: every vector path gives the plain path's bytes (odd sizes
+// included), and the plain path is BT.709's limited-range formula within one code value
+// (worked out here in floating point, each chroma sample from its 2 × 2 block's mean).
+TEST(VideoFrames, EveryConversionPathGivesTheSameBt709Planes)
+{
+    std::mt19937 random(20261216);
+    for (const QSize size : {QSize(37, 23), QSize(64, 2), QSize(1, 1), QSize(1921, 33)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        QImage frame(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                frame.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+        std::vector<uint8_t> plain, other;
+        render::toI420(frame, plain, render::ConversionPath::Plain);
+        for (const auto path : {render::ConversionPath::Baseline, render::ConversionPath::Avx2}) {
+            if (!render::conversionPathAvailable(path))
+                continue;
+            render::toI420(frame, other, path);
+            EXPECT_EQ(other, plain) << "path " << int(path);
+        }
+        const QSize even = render::evenSize(size);
+        const auto at = [&](int x, int y) {
+            return QColor(frame.pixel(std::min(x, size.width() - 1), std::min(y, size.height() - 1)));
+        };
+        int worst = 0;
+        for (int y = 0; y < even.height(); ++y)
+            for (int x = 0; x < even.width(); ++x) {
+                const QColor c = at(x, y);
+                const double luma = 16 + 219 * (0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue()) / 255;
+                worst = std::max(worst, std::abs(plain[size_t(y * even.width() + x)] - int(std::lround(luma))));
+            }
+        const size_t chromaStart = size_t(even.width()) * size_t(even.height());
+        const size_t chromaPlane = chromaStart / 4;
+        for (int y = 0; y < even.height() / 2; ++y)
+            for (int x = 0; x < even.width() / 2; ++x) {
+                double r = 0, g = 0, b = 0;
+                for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+                    const QColor c = at(2 * x + dx, 2 * y + dy);
+                    r += c.red() / 4.0, g += c.green() / 4.0, b += c.blue() / 4.0;
+                }
+                const double luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+                const double cb = 128 + 224 * (b - luma) / 1.8556 / 255, cr = 128 + 224 * (r - luma) / 1.5748 / 255;
+                const size_t i = chromaStart + size_t(y * (even.width() / 2) + x);
+                worst = std::max(worst, std::abs(plain[i] - int(std::lround(cb))));
+                worst = std::max(worst, std::abs(plain[i + chromaPlane] - int(std::lround(cr))));
+            }
+        EXPECT_LE(worst, 1);
+    }
 }
