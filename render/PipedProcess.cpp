@@ -144,6 +144,14 @@ bool PipedProcess::finish()
     return waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void PipedProcess::kill()
+{
+    if (m_pid > 0) {
+        ::kill(-m_pid, SIGKILL);
+        ::kill(m_pid, SIGKILL);
+    }
+}
+
 void PipedProcess::stop()
 {
     if (m_input >= 0) {

@@ -32,6 +32,10 @@ public:
     // while waiting kills it and gives false.
     bool finish();
 
+    // Kills the program and all it started, leaving the rest (its input, its exit) to
+    // finish() or the destructor: a write under way on another thread fails at once.
+    void kill();
+
     // The first line the program wrote to its error output, or why it could not start.
     std::string errorText() const;
 

@@ -10,6 +10,10 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +31,79 @@ std::string rateText(double fps)
         return "100/3";
     return QString::number(fps, 'g', 12).toStdString();
 }
+
+// Frames go through the pipe on a thread of their own, so that the next frame is drawn
+// and converted while ffmpeg reads this one. Two buffers: the one being filled, and the
+// one being written.
+class PipeWriter {
+public:
+    explicit PipeWriter(PipedProcess& process) : m_process(process) {}
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+    // A write still under way is cut short (the program is killed): only a run that has
+    // already failed or been interrupted leaves one.
+    ~PipeWriter()
+    {
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_busy)
+                m_process.kill();
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // Takes `frame`'s bytes to be written, giving back an emptied buffer of the last
+    // frame's size to fill next; false when an earlier frame could not be written.
+    bool hand(std::vector<uint8_t>& frame)
+    {
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_busy; });
+        if (m_failed)
+            return false;
+        std::swap(frame, m_writing);
+        m_busy = true;
+        lock.unlock();
+        m_changed.notify_all();
+        return true;
+    }
+
+    // Waits until every frame handed over is written: false when one could not be.
+    bool drain()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_busy; });
+        return !m_failed;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_busy || m_stopping; });
+            if (!m_busy)
+                return;
+            lock.unlock();
+            const bool written = m_process.write(m_writing.data(), m_writing.size());
+            lock.lock();
+            m_failed = m_failed || !written;
+            m_busy = false;
+            m_changed.notify_all();
+        }
+    }
+
+    PipedProcess& m_process;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<uint8_t> m_writing;
+    bool m_busy = false, m_failed = false, m_stopping = false;
+    std::thread m_thread;
+};
 
 class VideoSink : public FrameSink {
 public:
@@ -79,14 +156,17 @@ public:
             return fail("not enough memory for a frame");
         if (m_i420) {
             toI420(frame, m_planes);
-            return m_process.write(m_planes.data(), m_planes.size()) || ffmpegFailed();
+        } else {
+            // A copy: the frame's pixels are drawn over for the next one meanwhile.
+            m_planes.resize(size_t(frame.sizeInBytes()));
+            std::memcpy(m_planes.data(), frame.constBits(), m_planes.size());
         }
-        return m_process.write(frame.constBits(), size_t(frame.sizeInBytes())) || ffmpegFailed();
+        return m_writer.hand(m_planes) || ffmpegFailed();
     }
 
     bool finish() override
     {
-        if (!m_process.finish())
+        if (!m_writer.drain() || !m_process.finish())
             return ffmpegFailed();
         if (auto problem = m_scratch.place(replaces() ? Replace::Existing : Replace::Never))
             return fail(*problem);
@@ -111,7 +191,8 @@ private:
     bool m_i420 = false;
     std::vector<uint8_t> m_planes;
     Scratch m_scratch;
-    PipedProcess m_process;  // last: stopped before the scratch file goes
+    PipedProcess m_process;  // stopped before the scratch file goes
+    PipeWriter m_writer{m_process};  // last: done with the process before it goes
 };
 
 } // namespace
