@@ -51,6 +51,9 @@ public:
     void adopt(const QImage& image);
 
     const QImage& image() const { return m_image; }
+    // The image itself, for a painter. Painted while no copy of image() is kept elsewhere,
+    // it stays in place (where pixels() points) instead of being copied first.
+    QImage& imageToPaint() { return m_image; }
     PixelSpan pixels();
     Canvas& canvas() { return m_canvas; }
 

@@ -239,28 +239,31 @@ QImage FrameComposer::draw(float position, uint32_t fillRgb)
     if (text >= 0)
         m_lines.draw(m_font, m_frame.pixels(), frameRect(), m_settings.text, lineSettings(), m_settings.colorRgb,
                      float(m_settings.angleDeg), text);
-    // Shares the buffer's pixels until something is painted over them.
-    QImage frame = m_frame.image();
+    // Painted in place: a copy of the frame made now would be copied whole at the first
+    // stroke. The frame handed out shares the buffer's pixels.
     if (m_opening.hasHeadings())
-        m_opening.drawHeadings(frame, m_lineHeight, m_blockWidth, text, float(m_settings.angleDeg),
+        m_opening.drawHeadings(m_frame.imageToPaint(), m_lineHeight, m_blockWidth, text, float(m_settings.angleDeg),
                                m_settings.minFilledHeightPx, m_settings.horizonFade);
-    return frame;
+    return m_frame.image();
 }
 
 QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb)
 {
     if (moment.isIntro()) {
-        QImage frame = background(fillRgb);
-        m_opening.drawIntro(frame, scene::introOpacity(m_opening.intro(), moment.introSeconds));
-        return frame;
+        background(fillRgb);
+        if (!ready())
+            return {};
+        m_opening.drawIntro(m_frame.imageToPaint(), scene::introOpacity(m_opening.intro(), moment.introSeconds));
+        return m_frame.image();
     }
-    QImage frame = draw(moment.positionPct, fillRgb);
+    if (draw(moment.positionPct, fillRgb).isNull())
+        return {};
     if (m_opening.hasTitle()) {
-        if (const auto placed = scene::titleAt(m_opening.title(), moment.crawlSeconds, frame.width(), frame.height(),
-                                               m_horizonX, m_horizonY))
-            m_opening.drawTitle(frame, *placed);
+        if (const auto placed = scene::titleAt(m_opening.title(), moment.crawlSeconds, m_settings.width,
+                                               m_settings.height, m_horizonX, m_horizonY))
+            m_opening.drawTitle(m_frame.imageToPaint(), *placed);
     }
-    return frame;
+    return m_frame.image();
 }
 
 } // namespace render
