@@ -380,8 +380,10 @@ TEST_F(CrawlFixture, ARendererThatDrewOtherTextsDrawsAsAFreshOne)
     TOBTrelvin& host = makeCrawl(384, 261, demoPicture(), "");
     auto frame = [&host](crawl::LineRenderer& renderer, const std::string& text, kit::TextEncoding encoding) {
         host.DrawBackground();
-        renderer.draw(host.BackBuffer->canvas().font, host.BackBuffer->pixels(), host.clientRect(), text,
-                      {encoding}, 0xFFFF00, 35, 30);
+        crawl::LineSettings settings;
+        settings.encoding = encoding;
+        renderer.draw(host.BackBuffer->canvas().font, host.BackBuffer->pixels(), host.clientRect(), text, settings,
+                      0xFFFF00, 35, 30);
         return host.BackBuffer->image().copy();
     };
     for (const Case& c : cases) {
