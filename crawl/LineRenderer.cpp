@@ -219,6 +219,7 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
                         const std::string& text, const LineSettings& settings, uint32_t rgb, float angle,
                         float position)
 {
+    m_drawnRows = {};
     const std::shared_ptr<const gfx::Font> font = fontFor(wanted);
     follow(font, wanted, text, settings);
     if (m_cache.lines.empty())
@@ -268,7 +269,40 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
             std::rethrow_exception(failure);
     }
     paintColourGlyphs(job);
+    noteDrawnRows(job);
     return geometry.result;
+}
+
+// Every line's edges, and its colour glyphs' warped boxes.
+void LineRenderer::noteDrawnRows(FrameJob& job)
+{
+    gfx::RowSpan rows;
+    const auto take = [&](int from, int to) { rows = rows.united({from, to}); };
+    for (size_t k = 0; k < job.lines.published(); ++k) {
+        const LineWork& work = m_lines[k];
+        if (!work.edges.isEmpty())
+            take(work.edges.top(), work.edges.bottom());
+        if (work.colours == nullptr)
+            continue;
+        for (const auto& [glyph, relative] : *work.colours) {
+            const float x = work.topCentre.x + relative.x + glyph->box.x, y = work.topCentre.y + relative.y + glyph->box.y;
+            float high = INFINITY, low = -INFINITY;
+            bool behind = false;
+            for (const gfx::PointF corner : {gfx::PointF{x, y}, gfx::PointF{x + glyph->box.width, y},
+                                             gfx::PointF{x, y + glyph->box.height},
+                                             gfx::PointF{x + glyph->box.width, y + glyph->box.height}}) {
+                behind = behind || !work.map.isInFront(corner);
+                const gfx::PointF p = work.map.map(corner);
+                high = std::min(high, p.y), low = std::max(low, p.y);
+            }
+            // A glyph whose corners do not all land in front of the horizon: every row.
+            if (behind || !std::isfinite(high) || !std::isfinite(low))
+                take(0, job.target.height);
+            else
+                take(std::max(0, int(std::floor(high)) - 1), std::min(job.target.height, int(std::ceil(low)) + 1));
+        }
+    }
+    m_drawnRows = rows;
 }
 
 void LineRenderer::layOutLines(FrameJob& job)

@@ -68,6 +68,9 @@ public:
     bool draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& target, const gfx::RectI& rect,
               const std::string& text, const LineSettings& settings, uint32_t rgb, float angle, float position);
 
+    // The rows that the last draw() may have changed.
+    gfx::RowSpan drawnRows() const { return m_drawnRows; }
+
     // Drops the fonts of a renderer made with FontUse::Own, on the thread that made them
     // (Qt's faces belong to the thread that loads them); it draws with the shared ones
     // from then on, its measurements kept.
@@ -137,6 +140,7 @@ private:
     void cutIntoBands(FrameJob& job);
     void fillBands(FrameJob& job, int part);
     void paintColourGlyphs(FrameJob& job);
+    void noteDrawnRows(FrameJob& job);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
 
     FontUse m_fontUse;
@@ -151,6 +155,7 @@ private:
     gfx::Rasterizer m_rasterizers[2];
     std::vector<double> m_rowCost;
     std::vector<int> m_bandEnds;  // one past the last row of each band
+    gfx::RowSpan m_drawnRows;
     gfx::WorkerPair m_workers;
 };
 

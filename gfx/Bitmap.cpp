@@ -112,7 +112,7 @@ const QImage& Bitmap::scaledTo(int width, int height) const
     return m_scaled;
 }
 
-void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers)
+void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers, std::optional<RowSpan> rows)
 {
     if (!hasImage() || !source.hasImage() || rect.width() <= 0 || rect.height() <= 0)
         return;
@@ -120,8 +120,14 @@ void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* wo
     if (scaled.isNull())
         return;
     const PixelSpan target = pixels();
-    const int left = std::max(0, rect.left), top = std::max(0, rect.top);
-    const int right = std::min(target.width, rect.right), bottom = std::min(target.height, rect.bottom);
+    const int left = std::max(0, rect.left);
+    int top = std::max(0, rect.top);
+    const int right = std::min(target.width, rect.right);
+    int bottom = std::min(target.height, rect.bottom);
+    if (rows) {
+        top = std::max(top, rows->top);
+        bottom = std::min(bottom, rows->bottom);
+    }
     if (right <= left || bottom <= top)
         return;
     auto copyRows = [&](int from, int to) {

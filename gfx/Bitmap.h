@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <optional>
 
 namespace gfx {
 
@@ -66,8 +67,10 @@ public:
     // pixels each target pixel covers and enlarging interpolates, so bright points of a
     // dark picture survive a shrink. The scaled picture is kept for the next call of
     // the same size.
-    // With `workers`, a large picture's rows are copied half on each thread.
-    void stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers = nullptr);
+    // With `workers`, a large picture's rows are copied half on each thread. With `rows`,
+    // only those rows of this bitmap are drawn.
+    void stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers = nullptr,
+                     std::optional<RowSpan> rows = std::nullopt);
 
 private:
     const QImage& scaledTo(int width, int height) const;

@@ -19,6 +19,20 @@ struct RectF {
 };
 
 // Integer rectangle with exclusive right and bottom edges.
+// Rows [top, bottom) of a surface; none when top is not above bottom.
+struct RowSpan {
+    int top = 0, bottom = 0;
+    bool isEmpty() const { return top >= bottom; }
+    RowSpan united(RowSpan other) const
+    {
+        if (other.isEmpty())
+            return *this;
+        if (isEmpty())
+            return other;
+        return {top < other.top ? top : other.top, bottom > other.bottom ? bottom : other.bottom};
+    }
+};
+
 struct RectI {
     int32_t left = 0;
     int32_t top = 0;

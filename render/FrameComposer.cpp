@@ -210,8 +210,17 @@ std::string missingCharactersNote(const std::u32string& missing, const std::stri
 
 const QImage& FrameComposer::background(uint32_t fillRgb)
 {
+    // Over the same backdrop as the last frame, only the rows drawn on since are made
+    // again: the rest of the frame is the backdrop still.
+    const uint32_t backdrop = m_picture ? kPictureBackdrop : fillRgb;
+    const bool again = m_backdrop == backdrop && !m_settings.tile;
+    const gfx::RowSpan rows = again ? m_changed : gfx::RowSpan{0, m_settings.height};
+    m_backdrop = backdrop;
+    m_changed = {};
+    if (rows.isEmpty())
+        return m_frame.image();
     if (!m_picture) {
-        m_frame.fillRect(frameRect(), fillRgb);
+        m_frame.fillRect({0, rows.top, m_settings.width, rows.bottom}, fillRgb);
     } else if (m_settings.tile) {
         // One column and one row more than whole pictures fit; a picture of no size
         // has nothing to tile.
@@ -225,7 +234,7 @@ const QImage& FrameComposer::background(uint32_t fillRgb)
             }
         }
     } else {
-        m_frame.stretchDraw(*m_picture, frameRect(), &m_lines.workers());
+        m_frame.stretchDraw(*m_picture, frameRect(), &m_lines.workers(), rows);
     }
     return m_frame.image();
 }
@@ -236,14 +245,19 @@ QImage FrameComposer::draw(float position, uint32_t fillRgb)
     if (!ready())
         return {};
     const float text = textPosition(position);
-    if (text >= 0)
+    if (text >= 0) {
+        // Marked changed before the drawing, so that a drawing cut short is made again.
+        m_changed = {0, m_settings.height};
         m_lines.draw(m_font, m_frame.pixels(), frameRect(), m_settings.text, lineSettings(), m_settings.colorRgb,
                      float(m_settings.angleDeg), text);
+        m_changed = m_lines.drawnRows();
+    }
     // Painted in place: a copy of the frame made now would be copied whole at the first
     // stroke. The frame handed out shares the buffer's pixels.
     if (m_opening.hasHeadings())
-        m_opening.drawHeadings(m_frame.imageToPaint(), m_lineHeight, m_blockWidth, text, float(m_settings.angleDeg),
-                               m_settings.minFilledHeightPx, m_settings.horizonFade);
+        m_changed = m_changed.united(m_opening.drawHeadings(m_frame.imageToPaint(), m_lineHeight, m_blockWidth, text,
+                                                            float(m_settings.angleDeg), m_settings.minFilledHeightPx,
+                                                            m_settings.horizonFade));
     return m_frame.image();
 }
 
@@ -253,7 +267,7 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
         background(fillRgb);
         if (!ready())
             return {};
-        m_opening.drawIntro(m_frame.imageToPaint(), scene::introOpacity(m_opening.intro(), moment.introSeconds));
+        m_changed = m_opening.drawIntro(m_frame.imageToPaint(), scene::introOpacity(m_opening.intro(), moment.introSeconds));
         return m_frame.image();
     }
     if (draw(moment.positionPct, fillRgb).isNull())
@@ -261,7 +275,7 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
     if (m_opening.hasTitle()) {
         if (const auto placed = scene::titleAt(m_opening.title(), moment.crawlSeconds, m_settings.width,
                                                m_settings.height, m_horizonX, m_horizonY))
-            m_opening.drawTitle(m_frame.imageToPaint(), *placed);
+            m_changed = m_changed.united(m_opening.drawTitle(m_frame.imageToPaint(), *placed));
     }
     return m_frame.image();
 }

@@ -16,6 +16,7 @@ class QThread;
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ public:
 
     // The backdrop alone, over `fillRgb` where there is no picture.
     const QImage& background(uint32_t fillRgb);
+    // The rows of the frame last drawn or composed that may differ from the backdrop
+    // alone (the rest are the backdrop's exactly).
+    gfx::RowSpan changedRows() const { return m_changed; }
     // The crawl at `position` without the title, over `fillRgb`.
     QImage draw(float position, uint32_t fillRgb);
     // One frame of the opening: the intro on the backdrop, or the crawl with the title
@@ -135,6 +139,11 @@ private:
     scene::OpeningPainter m_opening;
     float m_lineHeight = 0, m_blockWidth = 0;
     float m_uprightWidth = 0;  // the typeset block's width
+    // What the frame holds besides the backdrop it was last given (the picture, or a
+    // fill colour), which only those rows need to be made again.
+    static constexpr uint32_t kPictureBackdrop = 0xFF000000u;
+    std::optional<uint32_t> m_backdrop;
+    gfx::RowSpan m_changed;
     double m_textDelayPct = 0;
     double m_horizonX = 0, m_horizonY = 0;
 };

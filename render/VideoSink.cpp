@@ -156,12 +156,49 @@ public:
             return fail("not enough memory for a frame");
         if (m_i420) {
             toI420(frame, m_planes);
+            m_planesChanged = {0, frame.height()};
+            if (!m_writer.hand(m_planes))
+                return ffmpegFailed();
+            std::swap(m_planesChanged, m_writingChanged);
+            return true;
         } else {
             // A copy: the frame's pixels are drawn over for the next one meanwhile.
             m_planes.resize(size_t(frame.sizeInBytes()));
             std::memcpy(m_planes.data(), frame.constBits(), m_planes.size());
         }
         return m_writer.hand(m_planes) || ffmpegFailed();
+    }
+
+    void setBackdrop(const QImage& backdrop) override
+    {
+        m_backdropPlanes.clear();
+        m_backdropSize = backdrop.size();
+        if (m_i420 && !backdrop.isNull())
+            toI420(backdrop, m_backdropPlanes);
+    }
+
+    // Only the changed rows are converted; the buffer being filled (the frame before
+    // last's) gets the backdrop's planes back where that frame had changed rows.
+    bool write(const QImage& frame, gfx::RowSpan changed) override
+    {
+        if (!m_i420 || m_backdropPlanes.empty() || frame.isNull() || frame.size() != m_backdropSize)
+            return write(frame);
+        if (changed.isEmpty())
+            changed = {};
+        if (m_planes.size() != m_backdropPlanes.size()) {
+            m_planes = m_backdropPlanes;
+            m_planesChanged = {};
+        }
+        const gfx::RowSpan restore[] = {{m_planesChanged.top, std::min(m_planesChanged.bottom, changed.top)},
+                                        {std::max(m_planesChanged.top, changed.bottom), m_planesChanged.bottom}};
+        for (const gfx::RowSpan rows : restore)
+            copyI420Rows(m_backdropPlanes, m_planes, frame.size(), rows.top, rows.bottom);
+        toI420Rows(frame, m_planes, changed.top, changed.bottom);
+        m_planesChanged = changed;
+        if (!m_writer.hand(m_planes))
+            return ffmpegFailed();
+        std::swap(m_planesChanged, m_writingChanged);
+        return true;
     }
 
     bool finish() override
@@ -190,6 +227,11 @@ private:
     double m_seconds;
     bool m_i420 = false;
     std::vector<uint8_t> m_planes;
+    // The backdrop's planes, and the rows that differ from them in the buffer being
+    // filled and in the one being written.
+    std::vector<uint8_t> m_backdropPlanes;
+    QSize m_backdropSize;
+    gfx::RowSpan m_planesChanged, m_writingChanged;
     Scratch m_scratch;
     PipedProcess m_process;  // stopped before the scratch file goes
     PipeWriter m_writer{m_process};  // last: done with the process before it goes

@@ -8,6 +8,7 @@
 #include "render/Yuv420.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace render {
 
@@ -123,30 +124,62 @@ ConversionPath fastestConversionPath()
 
 void toI420(const QImage& frame, std::vector<uint8_t>& planes, ConversionPath path)
 {
+    const QSize even = evenSize(frame.size());
+    planes.resize(size_t(even.width()) * size_t(even.height()) * 3 / 2);
+    toI420Rows(frame, planes, 0, even.height(), path);
+}
+
+void toI420Rows(const QImage& frame, std::vector<uint8_t>& planes, int top, int bottom, ConversionPath path)
+{
     const Kernels kernels = kernelsFor(path);
     const int width = frame.width(), height = frame.height();
     const QSize even = evenSize(frame.size());
     const int w2 = even.width(), h2 = even.height();
-    planes.resize(size_t(w2) * size_t(h2) * 3 / 2);
+    if (planes.size() != size_t(w2) * size_t(h2) * 3 / 2)
+        return;
+    top = std::max(0, top & ~1);
+    bottom = std::min(h2, (bottom + 1) & ~1);
     uint8_t* y = planes.data();
     uint8_t* u = y + size_t(w2) * size_t(h2);
     uint8_t* v = u + size_t(w2 / 2) * size_t(h2 / 2);
     // A pixel past an odd edge repeats the last one.
-    for (int row = 0; row < h2; ++row) {
+    for (int row = top; row < bottom; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(row, height - 1)));
         uint8_t* out = y + size_t(row) * size_t(w2);
         kernels.luma(line, out, width);
         if (w2 > width)
             out[width] = out[width - 1];
     }
-    for (int row = 0; row < h2; row += 2) {
-        const auto* top = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
-        const auto* bottom = reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(row + 1, height - 1)));
+    for (int row = top; row < bottom; row += 2) {
+        const auto* upper = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
+        const auto* lower = reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(row + 1, height - 1)));
         uint8_t* uRow = u + size_t(row / 2) * size_t(w2 / 2);
         uint8_t* vRow = v + size_t(row / 2) * size_t(w2 / 2);
-        kernels.chroma(top, bottom, uRow, vRow, width / 2, 1);
+        kernels.chroma(upper, lower, uRow, vRow, width / 2, 1);
         if (width % 2 != 0)
-            kernels.chroma(top + width - 1, bottom + width - 1, uRow + width / 2, vRow + width / 2, 1, 0);
+            kernels.chroma(upper + width - 1, lower + width - 1, uRow + width / 2, vRow + width / 2, 1, 0);
+    }
+}
+
+} // namespace render
+
+namespace render {
+
+void copyI420Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom)
+{
+    const QSize even = evenSize(size);
+    const size_t w2 = size_t(even.width()), h2 = size_t(even.height());
+    if (from.size() != w2 * h2 * 3 / 2 || to.size() != from.size())
+        return;
+    top = std::max(0, top & ~1);
+    bottom = std::min(int(h2), (bottom + 1) & ~1);
+    if (bottom <= top)
+        return;
+    const size_t rows = size_t(bottom - top);
+    std::memcpy(to.data() + size_t(top) * w2, from.data() + size_t(top) * w2, rows * w2);
+    for (const size_t plane : {w2 * h2, w2 * h2 + (w2 / 2) * (h2 / 2)}) {
+        const size_t offset = plane + size_t(top / 2) * (w2 / 2);
+        std::memcpy(to.data() + offset, from.data() + offset, rows / 2 * (w2 / 2));
     }
 }
 

@@ -24,4 +24,12 @@ ConversionPath fastestConversionPath();
 // each chroma sample is that of the mean of its 2 × 2 pixels.
 void toI420(const QImage& frame, std::vector<uint8_t>& planes, ConversionPath path = fastestConversionPath());
 
+// The same for rows [top, bottom) of the frame only (widened to whole row pairs), into
+// planes already of the frame's size; the other rows are left as they are.
+void toI420Rows(const QImage& frame, std::vector<uint8_t>& planes, int top, int bottom,
+                ConversionPath path = fastestConversionPath());
+// Rows [top, bottom) (widened to whole row pairs) of one frame's planes copied into
+// another's, both of frames of `size`.
+void copyI420Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom);
+
 } // namespace render

@@ -387,6 +387,11 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     std::unique_ptr<render::FrameSink> sink = render::makeSink(target, settings);
     if (!sink->open(o.scene.width, o.scene.height))
         return failWith(sink->error());
+    // Opaque frames are the backdrop but for the rows the composer drew on.
+    if (!transparent) {
+        const QImage backdrop = composer.background(kBlackRgb);
+        sink->setBackdrop(backdrop);
+    }
     Progress progress(int(selection.frames.size()), o.run.progressLines);
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (render::interrupted())
@@ -402,9 +407,12 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         } else {
             frame = composer.compose(next, kBlackRgb);
         }
-        if (next.brightness < 1)
+        gfx::RowSpan changed = transparent ? gfx::RowSpan{0, frame.height()} : composer.changedRows();
+        if (next.brightness < 1) {
             frame = render::faded(frame, next.brightness);
-        if (!sink->write(frame)) {
+            changed = {0, frame.height()};
+        }
+        if (!sink->write(frame, changed)) {
             if (render::interrupted())
                 return failWith(interruptedNote(o), kInterrupted);
             return failWith(sink->error());

@@ -273,20 +273,33 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
 
 OpeningPainter::~OpeningPainter() = default;
 
-void OpeningPainter::drawIntro(QImage& frame, double opacity)
+namespace {
+
+// The rows of `frame` that a drawing within `box` may reach, anti-aliasing included.
+gfx::RowSpan rowsOf(const QRectF& box, const QImage& frame)
+{
+    if (!box.isValid())
+        return {};
+    return {std::max(0, int(std::floor(box.top())) - 1), std::min(frame.height(), int(std::ceil(box.bottom())) + 1)};
+}
+
+} // namespace
+
+gfx::RowSpan OpeningPainter::drawIntro(QImage& frame, double opacity)
 {
     if (opacity <= 0 || m_introLines.empty())
-        return;
+        return {};
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(opacity);
     painter.fillPath(m_introLines.front(), colorOf(m_intro.font));
+    return rowsOf(m_introLines.front().boundingRect(), frame);
 }
 
-void OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& placed)
+gfx::RowSpan OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& placed)
 {
     if (placed.opacity <= 0 || m_titleSize.isEmpty())
-        return;
+        return {};
     QPainter painter(&frame);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setOpacity(placed.opacity);
@@ -304,7 +317,9 @@ void OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& placed)
         painter.translate(placed.centreX, placed.centreY);
         painter.scale(placed.scale, placed.scale);
         painter.fillPath(m_titlePath, colorOf(m_title.font));
+        return rowsOf(painter.transform().mapRect(m_titlePath.boundingRect()), frame);
     }
+    return rowsOf(box, frame);
 }
 
 std::vector<OpeningPainter::PlacedHeading> OpeningPainter::placeHeadings(float lineHeight, float blockWidth,
@@ -331,12 +346,12 @@ std::vector<OpeningPainter::PlacedHeading> OpeningPainter::placeHeadings(float l
     return placed;
 }
 
-void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWidth, float textPositionPct,
-                                  float angle, long double minFilledHeightPx, bool horizonFade)
+gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWidth, float textPositionPct,
+                                          float angle, long double minFilledHeightPx, bool horizonFade)
 {
     const auto placed = placeHeadings(lineHeight, blockWidth, textPositionPct, angle, minFilledHeightPx);
     if (placed.empty())
-        return;
+        return {};
     const float headingHeight = float(m_headings.scale) * lineHeight;
     if (m_headingLineHeight != headingHeight) {
         m_headingLineHeight = headingHeight;
@@ -361,7 +376,8 @@ void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWi
         }
     }
     if (frame.depth() != 32)
-        return;
+        return {};
+    gfx::RowSpan drawn;
     // Filled by the crawl's own rasteriser, as the text's lines are: the outlines are
     // flattened once, and only their points are warped here.
     const gfx::PixelSpan target{reinterpret_cast<uint32_t*>(frame.bits()), frame.width(), frame.height(),
@@ -395,7 +411,18 @@ void OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float blockWi
         m_rasterizer.addContours(m_warpedPoints.data(), m_contourEnds);
         m_rasterizer.fillEvenOdd(target, m_headings.font.rgb & 0xFFFFFFu,
                                  horizonFade ? crawl::horizonOpacity(g.height, minFilledHeightPx) : 1.0f);
+        float high = INFINITY, low = -INFINITY;
+        bool finite = true;
+        for (const gfx::PointF point : m_warpedPoints) {
+            finite = finite && std::isfinite(point.y);
+            high = std::min(high, point.y), low = std::max(low, point.y);
+        }
+        if (!finite)
+            drawn = {0, frame.height()};
+        else if (high <= low)
+            drawn = drawn.united({std::max(0, int(std::floor(high))), std::min(frame.height(), int(std::ceil(low)) + 1)});
     }
+    return drawn;
 }
 
 std::vector<crawl::LineGeometry> OpeningPainter::headingLines(float lineHeight, float blockWidth,

@@ -105,14 +105,15 @@ public:
     const TitleSettings& title() const { return m_title; }
     const HeadingSettings& headings() const { return m_headings; }
 
-    void drawIntro(QImage& frame, double opacity);
-    void drawTitle(QImage& frame, const TitlePlacement& placement);
+    // Each drawing gives the rows it may have changed.
+    gfx::RowSpan drawIntro(QImage& frame, double opacity);
+    gfx::RowSpan drawTitle(QImage& frame, const TitlePlacement& placement);
     // The headings above a crawl's text, whose lines are `lineHeight` high and whose block
     // is `blockWidth` wide, risen `textPositionPct`; the crawl's frame fills the image.
     // They move and warp with the text, are filled by the same rule and, with
     // `horizonFade`, fade toward the horizon as its lines do.
-    void drawHeadings(QImage& frame, float lineHeight, float blockWidth, float textPositionPct, float angle,
-                      long double minFilledHeightPx, bool horizonFade = false);
+    gfx::RowSpan drawHeadings(QImage& frame, float lineHeight, float blockWidth, float textPositionPct, float angle,
+                              long double minFilledHeightPx, bool horizonFade = false);
 
     // For each heading, whether it is filled and wholly in the frame.
     std::vector<bool> readableHeadings(float lineHeight, float blockWidth, float textPositionPct, float angle,

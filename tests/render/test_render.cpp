@@ -377,3 +377,78 @@ TEST(VideoFrames, EveryConversionPathGivesTheSameBt709Planes)
         EXPECT_LE(worst, 1);
     }
 }
+
+// Rows converted alone: a frame that differs from the backdrop in some rows, made from the
+// backdrop's planes with those rows converted (and rows changed before put back), gives
+// the planes of the whole frame converted.
+TEST(VideoFrames, ChangedRowsAloneGiveTheWholeFramesPlanes)
+{
+    std::mt19937 random(7);
+    const QSize size(61, 41);
+    const auto noise = [&](QImage& image, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+    };
+    QImage backdrop(size, QImage::Format_RGB32);
+    noise(backdrop, 0, size.height());
+    std::vector<uint8_t> backdropPlanes, planes, whole;
+    render::toI420(backdrop, backdropPlanes);
+    planes = backdropPlanes;
+    gfx::RowSpan before;
+    for (const gfx::RowSpan changed : {gfx::RowSpan{3, 17}, gfx::RowSpan{10, 41}, gfx::RowSpan{}, gfx::RowSpan{0, 1}}) {
+        SCOPED_TRACE(std::to_string(changed.top) + " to " + std::to_string(changed.bottom));
+        QImage frame = backdrop.copy();
+        noise(frame, changed.top, changed.bottom);
+        render::copyI420Rows(backdropPlanes, planes, size, before.top, before.bottom);
+        render::toI420Rows(frame, planes, changed.top, changed.bottom);
+        render::toI420(frame, whole);
+        EXPECT_EQ(planes, whole);
+        before = changed;
+    }
+}
+
+// The composer's changed rows: outside them, every composed frame of an opening (intro,
+// title, headings, text) is the backdrop alone, byte for byte.
+TEST(RenderFrames, RowsOutsideTheChangedOnesAreTheBackdrop)
+{
+    render::ComposerSettings settings;
+    settings.width = 320;
+    settings.height = 180;
+    settings.family = crawl::demo::kFont.face;
+    settings.fontEmPx = render::typesetEmPx(320, 35);
+    settings.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
+    settings.text = "THE FIRST LINE\r\nAND A SECOND ONE\r\n\r\nA THIRD AFTER A GAP\r\n";
+    settings.intro.text = "Before it all";
+    settings.intro.font.family = settings.family;
+    settings.title.text = "A TITLE";
+    settings.title.font.family = settings.family;
+    settings.headings.lines = {"HEADING"};
+    settings.headings.font.family = settings.family;
+    render::FrameComposer composer(settings);
+    const QImage backdrop = render::FrameComposer(settings).background(render::kBlackRgb).copy();
+    std::vector<scene::ExportFrame> moments;
+    for (const double seconds : {0.5, 2.0}) {
+        scene::ExportFrame intro;
+        intro.introSeconds = seconds;
+        moments.push_back(intro);
+    }
+    for (float position = 0; position < 120; position += 7.5f) {
+        scene::ExportFrame crawl;
+        crawl.positionPct = position;
+        crawl.crawlSeconds = position / 10.0;
+        moments.push_back(crawl);
+    }
+    for (const scene::ExportFrame& moment : moments) {
+        SCOPED_TRACE(moment.isIntro() ? "intro" : std::to_string(moment.positionPct));
+        const QImage frame = composer.compose(moment, render::kBlackRgb);
+        const gfx::RowSpan changed = composer.changedRows();
+        int differing = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            if (y >= changed.top && y < changed.bottom)
+                continue;
+            differing += std::memcmp(frame.constScanLine(y), backdrop.constScanLine(y), size_t(frame.bytesPerLine())) != 0;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
