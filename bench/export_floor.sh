@@ -42,23 +42,34 @@ x264=(-c:v libx264 -preset superfast -crf 20 -threads 2 -x264-params sync-lookah
       -movflags +faststart -f mp4)
 
 echo "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(nproc) cores"
-for size in 1920x1080 3840x2160; do
-  for render in "${renderers[@]}"; do
-    measure "mp4 good $size ($(dirname "$render"))" 40 \
-      "$render" "${opening[@]}" --size "$size" --out "$work/opening.mp4" --force
-  done
-  if [ "$size" = 1920x1080 ]; then
-    # The floor: the opening's own frames (as PNGs, converted once), encoded by x264 alone.
-    "${renderers[0]}" "${opening[@]}" --size "$size" --out "$work/all/" >/dev/null 2>&1
-    ffmpeg -v error -framerate 30 -i "$work/all/frame-%05d.png" -f rawvideo -pix_fmt yuv420p "$work/raw.yuv"
-    rm -rf "$work/all"
-    cat "$work/raw.yuv" >/dev/null  # in memory before the clock starts
-    measure "x264 alone on the same frames, $size" 40 \
-      ffmpeg -v error -y -f rawvideo -pixel_format yuv420p -video_size "$size" -framerate 30 -i "$work/raw.yuv" \
-      "${x264[@]}" "$work/floor.mp4"
-    rm -f "$work/raw.yuv"
-  fi
+# floor SIZE LABEL SECONDS [OPTIONS...]: x264 alone on the opening's own frames (as PNGs, converted once to
+# raw 4:2:0 and read from memory), with the settings of trelvin-render's --quality good.
+floor() {
+  local size=$1 label=$2 length=$3
+  shift 3
+  "${renderers[0]}" "${opening[@]}" --size "$size" "$@" --out "$work/all/" >/dev/null 2>&1
+  ffmpeg -v error -framerate 30 -i "$work/all/frame-%05d.png" -f rawvideo -pix_fmt yuv420p "$work/raw.yuv"
+  rm -rf "$work/all"
+  cat "$work/raw.yuv" >/dev/null  # in memory before the clock starts
+  measure "x264 alone on the same frames, $label" "$length" \
+    ffmpeg -v error -y -f rawvideo -pixel_format yuv420p -video_size "$size" -framerate 30 -i "$work/raw.yuv" \
+    "${x264[@]}" "$work/floor.mp4"
+  rm -f "$work/raw.yuv"
+}
+
+for render in "${renderers[@]}"; do
+  measure "mp4 good 1920x1080 ($(dirname "$render"))" 40 \
+    "$render" "${opening[@]}" --size 1920x1080 --out "$work/opening.mp4" --force
 done
+floor 1920x1080 "1920x1080" 40
+for render in "${renderers[@]}"; do
+  measure "mp4 good 3840x2160 ($(dirname "$render"))" 40 \
+    "$render" "${opening[@]}" --size 3840x2160 --out "$work/opening.mp4" --force
+  measure "mp4 good 3840x2160, first 300 frames ($(dirname "$render"))" 10 \
+    "$render" "${opening[@]}" --size 3840x2160 --frames 1:300 --out "$work/opening.mp4" --force
+done
+# A whole 4K opening raw is 15 GB: the floor is taken on its first 300 frames.
+floor 3840x2160 "3840x2160, first 300 frames" 10 --frames 1:300
 for render in "${renderers[@]}"; do
   name=$(dirname "$render")
   measure "mov ProRes 4444 + alpha 1920x1080 ($name)" 40 \
