@@ -7,24 +7,42 @@ namespace render {
 
 QImage straightAlpha(const QImage& overBlack, const QImage& overWhite)
 {
-    QImage out(overBlack.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
+    QImage out;
+    straightAlpha(overBlack, overWhite, out);
+    return out;
+}
+
+void straightAlpha(const QImage& overBlack, const QImage& overWhite, QImage& out)
+{
+    if (out.size() != overBlack.size() || out.format() != QImage::Format_ARGB32)
+        out = QImage(overBlack.size(), QImage::Format_ARGB32);
+    const int width = out.width(), height = out.height();
+    for (int y = 0; y < height; ++y) {
         const auto* black = reinterpret_cast<const QRgb*>(overBlack.constScanLine(y));
         const auto* white = reinterpret_cast<const QRgb*>(overWhite.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const int spread = (qRed(white[x]) - qRed(black[x])) + (qGreen(white[x]) - qGreen(black[x])) +
-                               (qBlue(white[x]) - qBlue(black[x]));
+        for (int x = 0; x < width; ++x) {
+            // Most pixels are the background alone (black over black, white over white) or
+            // the text alone (the same over both): neither needs a division.
+            const QRgb b = black[x] & 0xFFFFFFu, w = white[x] & 0xFFFFFFu;
+            if (b == 0 && w == 0xFFFFFFu) {
+                to[x] = 0;
+                continue;
+            }
+            if (b == w) {
+                to[x] = 0xFF000000u | b;
+                continue;
+            }
+            const int spread = (qRed(w) - qRed(b)) + (qGreen(w) - qGreen(b)) + (qBlue(w) - qBlue(b));
             const int alpha = std::clamp(255 - (spread + 1) / 3, 0, 255);
             if (alpha == 0) {
                 to[x] = 0;
                 continue;
             }
             const auto unmix = [alpha](int channel) { return std::min(255, (channel * 255 + alpha / 2) / alpha); };
-            to[x] = qRgba(unmix(qRed(black[x])), unmix(qGreen(black[x])), unmix(qBlue(black[x])), alpha);
+            to[x] = qRgba(unmix(qRed(b)), unmix(qGreen(b)), unmix(qBlue(b)), alpha);
         }
     }
-    return out;
 }
 
 } // namespace render

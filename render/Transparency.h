@@ -10,5 +10,7 @@ namespace render {
 // divided by that coverage: straight (not premultiplied) alpha, so anti-aliased edges
 // keep their colour and fade out. Both frames have the same size.
 QImage straightAlpha(const QImage& overBlack, const QImage& overWhite);
+// The same into `out`, whose pixels are reused when it has the frames' size already.
+void straightAlpha(const QImage& overBlack, const QImage& overWhite, QImage& out);
 
 } // namespace render

@@ -33,6 +33,7 @@
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -393,17 +394,30 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         sink->setBackdrop(backdrop);
     }
     Progress progress(int(selection.frames.size()), o.run.progressLines);
+    // A transparent frame's drawing over black, and the frame made of both: kept from
+    // frame to frame, so that no frame allocates them anew.
+    QImage overBlack, straight;
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (render::interrupted())
             return failWith(interruptedNote(o), kInterrupted);
         const scene::ExportFrame& next = selection.frames[k];
         QImage frame;
         if (transparent) {
-            const QImage overBlack = composer.compose(next, kBlackRgb).copy();
-            if (overBlack.isNull())
+            {
+                const QImage drawn = composer.compose(next, kBlackRgb);
+                if (!drawn.isNull() && (overBlack.size() != drawn.size() || overBlack.format() != drawn.format()))
+                    overBlack = QImage(drawn.size(), drawn.format());
+                if (drawn.isNull() || overBlack.isNull())
+                    return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
+                                    std::to_string(o.scene.height));
+                for (int y = 0; y < drawn.height(); ++y)
+                    std::memcpy(overBlack.scanLine(y), drawn.constScanLine(y), size_t(drawn.width()) * 4);
+            }
+            render::straightAlpha(overBlack, composer.compose(next, kWhiteRgb), straight);
+            if (straight.isNull())
                 return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
                                 std::to_string(o.scene.height));
-            frame = render::straightAlpha(overBlack, composer.compose(next, kWhiteRgb));
+            frame = straight;
         } else {
             frame = composer.compose(next, kBlackRgb);
         }
