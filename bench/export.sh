@@ -9,24 +9,7 @@ render=$(realpath "${1:-build/trelvin-render}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# measure LABEL SECONDS_OF_VIDEO ARGS...: prints the label, the time, the ratio and the peak.
-measure() {
-  local label=$1 length=$2
-  shift 2
-  local start end peak=0 rss pid
-  start=$(date +%s.%N)
-  "$render" "$@" >/dev/null 2>"$work/err" &
-  pid=$!
-  while kill -0 "$pid" 2>/dev/null; do
-    rss=$(ps -o rss= --pid "$pid" --ppid "$pid" 2>/dev/null | awk '{s += $1} END {print s + 0}')
-    [ "$rss" -gt "$peak" ] && peak=$rss
-    sleep 0.1
-  done
-  wait "$pid" || { echo "$label: failed: $(cat "$work/err")"; return; }
-  end=$(date +%s.%N)
-  awk -v l="$label" -v s="$start" -v e="$end" -v v="$length" -v p="$peak" \
-    'BEGIN { printf "%-28s %6.1f s for %5.1f s of video: %5.2f x real time, peak %4.0f MB\n", l, e - s, v, v / (e - s), p / 1024 }'
-}
+source "$(dirname "$(realpath "$0")")/measure.sh"
 
 size=(--size 1920x1080)
 frames30=$("$render" "${size[@]}" --fps 30 --count-frames)
@@ -34,10 +17,10 @@ ticks=$("$render" "${size[@]}" --count-frames)
 video=$(awk -v f="$frames30" 'BEGIN { print f / 30 }')
 echo "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(nproc) cores; 1080p pass: $frames30 frames at 30 fps"
 for quality in draft good best; do
-  measure "mp4, $quality" "$video" "${size[@]}" --quality "$quality" --out "$work/$quality.mp4"
+  measure "mp4, $quality" "$video" "$render" "${size[@]}" --quality "$quality" --out "$work/$quality.mp4"
 done
-measure "webm, good" "$video" "${size[@]}" --out "$work/good.webm"
-measure "mov (ProRes 422 HQ), good" "$video" "${size[@]}" --out "$work/good.mov"
+measure "webm, good" "$video" "$render" "${size[@]}" --out "$work/good.webm"
+measure "mov (ProRes 422 HQ), good" "$video" "$render" "${size[@]}" --out "$work/good.mov"
 # PNG and GIF: the first 300 frames (9 s at the demo's 30 ms frames).
-measure "png sequence, 300 frames" 9 "${size[@]}" --frames 1:300 --out "$work/frames/"
-measure "gif, 300 frames" 9 "${size[@]}" --frames 1:300 --out "$work/pass.gif"
+measure "png sequence, 300 frames" 9 "$render" "${size[@]}" --frames 1:300 --out "$work/frames/"
+measure "gif, 300 frames" 9 "$render" "${size[@]}" --frames 1:300 --out "$work/pass.gif"

@@ -15,24 +15,7 @@ renderers=("$(realpath "${1:-build/trelvin-render}")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# measure LABEL SECONDS_OF_VIDEO COMMAND...: the time, the ratio and the peak.
-measure() {
-  local label=$1 length=$2
-  shift 2
-  local start end peak=0 rss pid
-  start=$(date +%s.%N)
-  "$@" >/dev/null 2>"$work/err" &
-  pid=$!
-  while kill -0 "$pid" 2>/dev/null; do
-    rss=$(ps -o rss= --pid "$pid" --ppid "$pid" 2>/dev/null | awk '{s += $1} END {print s + 0}')
-    [ "$rss" -gt "$peak" ] && peak=$rss
-    sleep 0.1
-  done
-  wait "$pid" || { echo "$label: failed: $(cat "$work/err")"; return; }
-  end=$(date +%s.%N)
-  awk -v l="$label" -v s="$start" -v e="$end" -v v="$length" -v p="$peak" \
-    'BEGIN { printf "%-44s %6.1f s  %5.2f x real time  peak %5.0f MB\n", l, e - s, v / (e - s), p / 1024 }'
-}
+source "$(dirname "$(realpath "$0")")/measure.sh"
 
 opening=(--text "$here/opening.txt" --align justify --duration 40 --fps 30 --quality good
          --intro "Far along the western shore, in the last year of the long calm"
