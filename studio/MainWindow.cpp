@@ -84,7 +84,10 @@ MainWindow::MainWindow() : m_document(new Document(this))
     m_editor = new QPlainTextEdit;
     m_editor->setObjectName("editor");
     m_editor->setPlaceholderText(tr("Type or paste the text to crawl"));
-    m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines wrap on screen only; Tab moves on to the next control, as in a form.
+    m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_editor->setTabChangesFocus(true);
     m_preview = new Preview(*m_document);
     m_preview->setObjectName("preview");
     m_play = new QToolButton;
@@ -130,8 +133,12 @@ MainWindow::MainWindow() : m_document(new Document(this))
     addDockWidget(Qt::RightDockWidgetArea, dock);
 
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_loadingText)
-            m_document->setText(m_editor->toPlainText());
+        if (m_loadingText)
+            return;
+        m_document->setText(m_editor->toPlainText());
+        // The greeting about the built-in story holds no longer.
+        if (statusBar()->currentMessage() == builtInStoryMessage())
+            statusBar()->clearMessage();
     });
     connect(m_document, &Document::changed, this, [this](bool textChanged) {
         if (textChanged && m_editor->toPlainText() != m_document->text()) {
@@ -167,7 +174,7 @@ MainWindow::MainWindow() : m_document(new Document(this))
     m_editor->setPlainText(m_document->text());
     m_loadingText = false;
     updateTitle();
-    statusBar()->showMessage(tr("The built-in story: type your own text on the left, or drop a file here."));
+    statusBar()->showMessage(builtInStoryMessage());
 
     QSettings settings;
     if (!restoreGeometry(settings.value("window/geometry").toByteArray()))
@@ -226,6 +233,12 @@ void MainWindow::buildMenus()
     toggle->setShortcut(Qt::Key_Space);
     toggle->setShortcutContext(Qt::WindowShortcut);
     play->addAction(tr("From the &Start"), QKeySequence(Qt::Key_Home), this, [this] { m_preview->seek(0); });
+    // Left and Right step a frame unless a control that takes them (the text) has the focus.
+    QAction* next = play->addAction(tr("&Next Frame"), QKeySequence(Qt::Key_Right), this, [this] { m_preview->stepFrames(1); });
+    next->setObjectName("nextFrame");
+    QAction* previous =
+        play->addAction(tr("P&revious Frame"), QKeySequence(Qt::Key_Left), this, [this] { m_preview->stepFrames(-1); });
+    previous->setObjectName("previousFrame");
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QAction* safeAreas = view->addAction(tr("&Safe Area Guides"));
     safeAreas->setObjectName("safeAreas");

@@ -61,6 +61,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QString builtInStoryMessage() const
+    {
+        return tr("The built-in story: type your own text on the left, or drop a file here.");
+    }
     void buildMenus();
     void fitTheScreen();
     void updateTitle();

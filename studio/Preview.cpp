@@ -13,6 +13,7 @@
 #include <QPen>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace studio {
@@ -259,6 +260,22 @@ void Preview::seek(double seconds)
     m_clock.restart();
     drawFrame();
     emit timeChanged(m_seconds, totalSeconds());
+}
+
+int64_t Preview::frameIndex() const
+{
+    if (m_frames.empty())
+        return 0;
+    return std::min(int64_t(m_frames.size()) - 1, int64_t(std::max(0.0, std::floor(m_seconds * m_fps))));
+}
+
+void Preview::stepFrames(int count)
+{
+    if (m_frames.empty())
+        return;
+    setPlaying(false);
+    const int64_t next = std::clamp<int64_t>(frameIndex() + count, 0, int64_t(m_frames.size()) - 1);
+    seek((double(next) + 0.5) / m_fps);  // the middle of the frame: no rounding takes it to its neighbour
 }
 
 void Preview::tick()

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,8 @@ public:
 
     bool isPlaying() const { return m_playing; }
     double seconds() const { return m_seconds; }
+    // The frame shown, counted from 0.
+    int64_t frameIndex() const;
     double totalSeconds() const;
     // Why the scene cannot be shown, or empty.
     const QString& problem() const { return m_problem; }
@@ -59,6 +62,8 @@ public slots:
     void setPlaying(bool playing);
     void togglePlaying() { setPlaying(!m_playing); }
     void seek(double seconds);
+    // Pauses and moves `count` frames on (back, when negative), within the opening.
+    void stepFrames(int count);
 
 signals:
     void timeChanged(double seconds, double total);

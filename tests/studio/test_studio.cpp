@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -501,4 +502,46 @@ TEST(Studio, ThePreviewHasTheExportsShapeAndItsSafeAreas)
     EXPECT_EQ(window.document().scene().wrapColumns, columns->value());
     EXPECT_FALSE(window.document().scene().linesAsWritten);
     EXPECT_TRUE(columns->isEnabled());
+}
+
+// Left and Right step the paused preview a frame at a time, within the opening; Tab leaves
+// the text editor; the greeting about the built-in story goes once the text is one's own;
+// long lines wrap on screen only.
+TEST(Studio, FrameSteppingTabAndTheGreeting)
+{
+    studio::MainWindow window;
+    makeQuick(window.document());
+    window.show();
+    window.preview().rebuildNow();
+    ASSERT_NE(window.preview().composer(), nullptr);
+    window.preview().seek(1.0);
+    const int64_t at = window.preview().frameIndex();
+    auto* next = window.findChild<QAction*>(QStringLiteral("nextFrame"));
+    auto* previous = window.findChild<QAction*>(QStringLiteral("previousFrame"));
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    next->trigger();
+    EXPECT_FALSE(window.preview().isPlaying()) << "stepping pauses";
+    EXPECT_EQ(window.preview().frameIndex(), at + 1);
+    previous->trigger();
+    previous->trigger();
+    EXPECT_EQ(window.preview().frameIndex(), at - 1);
+    window.preview().seek(0);
+    previous->trigger();
+    EXPECT_EQ(window.preview().frameIndex(), 0) << "not before the first frame";
+
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains("built-in story"));
+    window.editor().setFocus();
+    QTest::keyClicks(&window.editor(), "My own words");
+    EXPECT_FALSE(window.statusBar()->currentMessage().contains("built-in story"));
+    window.preview().rebuildNow();
+    window.preview().setPlaying(false);
+    const int64_t shown = window.preview().frameIndex();
+    const int cursor = window.editor().textCursor().position();
+    QTest::keyClick(&window.editor(), Qt::Key_Left);
+    EXPECT_EQ(window.editor().textCursor().position(), cursor - 1) << "in the text, Left moves the cursor";
+    EXPECT_EQ(window.preview().frameIndex(), shown) << "and not the preview";
+    QTest::keyClick(&window.editor(), Qt::Key_Tab);
+    EXPECT_FALSE(window.editor().toPlainText().contains('\t')) << "Tab is not typed into the text";
+    EXPECT_EQ(window.editor().lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
