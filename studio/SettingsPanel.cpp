@@ -41,6 +41,17 @@ void showColor(QPushButton* button, uint32_t rgb)
                               .arg(color.name(), qGray(color.rgb()) > 140 ? QStringLiteral("black") : QStringLiteral("white")));
 }
 
+// A form row of a control that takes the room and a smaller one beside it.
+QWidget* sideBySide(QWidget* wide, QWidget* beside)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(wide, 1);
+    layout->addWidget(beside);
+    return row;
+}
+
 const std::pair<const char*, crawl::LineAlign> kAligns[] = {{QT_TRANSLATE_NOOP("studio", "Centre"), crawl::LineAlign::Center},
                                                             {QT_TRANSLATE_NOOP("studio", "Left"), crawl::LineAlign::Left},
                                                             {QT_TRANSLATE_NOOP("studio", "Right"), crawl::LineAlign::Right},
@@ -116,12 +127,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             wrap->setValue(o.wrapColumns);
         wrap->setEnabled(o.wrapColumns > 0);
     });
-    auto* wrapRow = new QWidget;
-    auto* wrapLayout = new QHBoxLayout(wrapRow);
-    wrapLayout->setContentsMargins(0, 0, 0, 0);
-    wrapLayout->addWidget(wrapMode, 1);
-    wrapLayout->addWidget(wrap);
-    form->addRow(tr("Break lines"), wrapRow);
+    form->addRow(tr("Break lines"), sideBySide(wrapMode, wrap));
 
     // The look.
     layout->addWidget(group(tr("Look"), form));
@@ -156,12 +162,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             });
         refresh();
     });
-    auto* fontRow = new QWidget;
-    auto* fontLayout = new QHBoxLayout(fontRow);
-    fontLayout->setContentsMargins(0, 0, 0, 0);
-    fontLayout->addWidget(family, 1);
-    fontLayout->addWidget(fontFile);
-    form->addRow(tr("Font"), fontRow);
+    form->addRow(tr("Font"), sideBySide(family, fontFile));
     auto* sizePt = new QSpinBox;
     sizePt->setObjectName("sizePt");
     sizePt->setRange(0, render::kMaxSizePt);
