@@ -31,12 +31,12 @@ constexpr double kMaxGapGrowthEms = 0.5;
 
 std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, int emPx, crawl::FontUse use)
 {
-    gfx::FontSpec spec;
-    spec.family = settings.family;
-    spec.heightPx = -emPx;
-    spec.bold = true;
-    spec.shaped = settings.shaped;
-    return use == crawl::FontUse::Own ? gfx::Font::load(spec) : gfx::Font::resolve(spec);
+    gfx::FontSpec face;
+    face.family = settings.family;
+    face.heightPx = -emPx;
+    face.bold = true;
+    face.shaped = settings.shaped;
+    return use == crawl::FontUse::Own ? gfx::Font::load(face) : gfx::Font::resolve(face);
 }
 
 // A typeset text broken to the measure, or set smaller as a whole where its lines are

@@ -247,15 +247,26 @@ TEST(RenderAlign, JustifiedLinesReachBothEdges)
 // With the horizon fade, a line's last filled frame carries at most a fifth of its ink at
 // full strength (measured over its warped box against the same frame without the fade),
 // and a line well above the smallest filled height is drawn exactly as without it.
-TEST(RenderHorizon, LinesFadeOutBeforeTheyVanish)
+namespace {
+
+// A 640 × 360 frame over black (no picture) in the demo's face, with the horizon fade.
+render::ComposerSettings fadingOverBlack(int emPx, std::string text)
 {
-    render::ComposerSettings settings;  // no picture: over black
+    render::ComposerSettings settings;
     settings.width = 640;
     settings.height = 360;
     settings.family = crawl::demo::kFont.face;
-    settings.fontEmPx = 30;
-    settings.text = "THE FIRST LINE\r\nTHE SECOND LINE\r\nTHE THIRD\r\n";
+    settings.fontEmPx = emPx;
+    settings.text = std::move(text);
     settings.horizonFade = true;
+    return settings;
+}
+
+} // namespace
+
+TEST(RenderHorizon, LinesFadeOutBeforeTheyVanish)
+{
+    render::ComposerSettings settings = fadingOverBlack(30, "THE FIRST LINE\r\nTHE SECOND LINE\r\nTHE THIRD\r\n");
     render::FrameComposer fading(settings);
     settings.horizonFade = false;
     render::FrameComposer plain(settings);
@@ -290,17 +301,11 @@ TEST(RenderHorizon, LinesFadeOutBeforeTheyVanish)
 // line, which is all the heading's).
 TEST(RenderHorizon, HeadingsFadeOutToo)
 {
-    render::ComposerSettings settings;  // no picture: over black
-    settings.width = 640;
-    settings.height = 360;
-    settings.family = crawl::demo::kFont.face;
-    settings.fontEmPx = render::typesetEmPx(640, 35);
+    render::ComposerSettings settings = fadingOverBlack(render::typesetEmPx(640, 35), "A LINE BELOW\r\n");
     settings.colorRgb = 0xFFFFFF;
-    settings.text = "A LINE BELOW\r\n";
     settings.headings.lines = {"THE HEADING"};
     settings.headings.font.family = settings.family;
     settings.headings.font.rgb = 0xFFFFFF;
-    settings.horizonFade = true;
     render::FrameComposer fading(settings);
     settings.horizonFade = false;
     render::FrameComposer plain(settings);
