@@ -16,8 +16,16 @@ void straightAlpha(const QImage& overBlack, const QImage& overWhite, QImage& out
 {
     if (out.size() != overBlack.size() || out.format() != QImage::Format_ARGB32)
         out = QImage(overBlack.size(), QImage::Format_ARGB32);
-    const int width = out.width(), height = out.height();
-    for (int y = 0; y < height; ++y) {
+    straightAlphaRows(overBlack, overWhite, out, 0, out.height());
+}
+
+void straightAlphaRows(const QImage& overBlack, const QImage& overWhite, QImage& out, int top, int bottom)
+{
+    if (out.isNull() || out.size() != overBlack.size() || out.size() != overWhite.size() ||
+        out.format() != QImage::Format_ARGB32)
+        return;
+    const int width = out.width();
+    for (int y = std::max(0, top); y < std::min(bottom, out.height()); ++y) {
         const auto* black = reinterpret_cast<const QRgb*>(overBlack.constScanLine(y));
         const auto* white = reinterpret_cast<const QRgb*>(overWhite.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));

@@ -12,5 +12,8 @@ namespace render {
 QImage straightAlpha(const QImage& overBlack, const QImage& overWhite);
 // The same into `out`, whose pixels are reused when it has the frames' size already.
 void straightAlpha(const QImage& overBlack, const QImage& overWhite, QImage& out);
+// The same for rows [top, bottom) only, into `out` already of the frames' size; the
+// other rows are left as they are.
+void straightAlphaRows(const QImage& overBlack, const QImage& overWhite, QImage& out, int top, int bottom);
 
 } // namespace render

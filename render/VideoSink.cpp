@@ -154,34 +154,30 @@ public:
     {
         if (frame.isNull())
             return fail("not enough memory for a frame");
-        if (m_i420) {
-            toI420(frame, m_planes);
-            m_planesChanged = {0, frame.height()};
-            if (!m_writer.hand(m_planes))
-                return ffmpegFailed();
-            std::swap(m_planesChanged, m_writingChanged);
-            return true;
-        } else {
-            // A copy: the frame's pixels are drawn over for the next one meanwhile.
-            m_planes.resize(size_t(frame.sizeInBytes()));
-            std::memcpy(m_planes.data(), frame.constBits(), m_planes.size());
-        }
-        return m_writer.hand(m_planes) || ffmpegFailed();
+        // Made whole, into the buffer being filled (the frame before last's).
+        convertRows(frame, m_planes, 0, frame.height());
+        m_planesChanged = {0, frame.height()};
+        if (!m_writer.hand(m_planes))
+            return ffmpegFailed();
+        std::swap(m_planesChanged, m_writingChanged);
+        return true;
     }
 
     void setBackdrop(const QImage& backdrop) override
     {
         m_backdropPlanes.clear();
         m_backdropSize = backdrop.size();
-        if (m_i420 && !backdrop.isNull())
-            toI420(backdrop, m_backdropPlanes);
+        m_backdropFormat = backdrop.format();
+        if (!backdrop.isNull())
+            convertRows(backdrop, m_backdropPlanes, 0, backdrop.height());
     }
 
-    // Only the changed rows are converted; the buffer being filled (the frame before
-    // last's) gets the backdrop's planes back where that frame had changed rows.
+    // Only the changed rows are made; the buffer being filled (the frame before last's)
+    // gets the backdrop's rows back where that frame had changed rows.
     bool write(const QImage& frame, gfx::RowSpan changed) override
     {
-        if (!m_i420 || m_backdropPlanes.empty() || frame.isNull() || frame.size() != m_backdropSize)
+        if (m_backdropPlanes.empty() || frame.isNull() || frame.size() != m_backdropSize ||
+            (!m_i420 && frame.format() != m_backdropFormat))
             return write(frame);
         if (changed.isEmpty())
             changed = {};
@@ -192,8 +188,8 @@ public:
         const gfx::RowSpan restore[] = {{m_planesChanged.top, std::min(m_planesChanged.bottom, changed.top)},
                                         {std::max(m_planesChanged.top, changed.bottom), m_planesChanged.bottom}};
         for (const gfx::RowSpan rows : restore)
-            copyI420Rows(m_backdropPlanes, m_planes, frame.size(), rows.top, rows.bottom);
-        toI420Rows(frame, m_planes, changed.top, changed.bottom);
+            copyRows(m_backdropPlanes, m_planes, frame.size(), rows.top, rows.bottom);
+        convertRows(frame, m_planes, changed.top, changed.bottom);
         m_planesChanged = changed;
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
@@ -211,6 +207,34 @@ public:
     }
 
 private:
+    // Rows [top, bottom) of `frame` made into `planes` in the format ffmpeg is given (the
+    // planes sized for the frame first if they are not).
+    void convertRows(const QImage& frame, std::vector<uint8_t>& planes, int top, int bottom)
+    {
+        if (m_i420) {
+            const QSize even = evenSize(frame.size());
+            planes.resize(size_t(even.width()) * size_t(even.height()) * 3 / 2);
+            toI420Rows(frame, planes, top, bottom);
+            return;
+        }
+        // BGRA as the frame holds it: 32-bit rows have no padding.
+        const size_t row = size_t(frame.width()) * 4;
+        planes.resize(row * size_t(frame.height()));
+        for (int y = std::max(0, top); y < std::min(bottom, frame.height()); ++y)
+            std::memcpy(planes.data() + size_t(y) * row, frame.constScanLine(y), row);
+    }
+
+    void copyRows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom)
+    {
+        if (m_i420)
+            return copyI420Rows(from, to, size, top, bottom);
+        const size_t row = size_t(size.width()) * 4;
+        top = std::max(0, top);
+        bottom = std::min(bottom, size.height());
+        if (bottom > top && from.size() == to.size() && to.size() >= size_t(bottom) * row)
+            std::memcpy(to.data() + size_t(top) * row, from.data() + size_t(top) * row, size_t(bottom - top) * row);
+    }
+
     bool ffmpegFailed()
     {
         m_process.finish();
@@ -231,6 +255,7 @@ private:
     // filled and in the one being written.
     std::vector<uint8_t> m_backdropPlanes;
     QSize m_backdropSize;
+    QImage::Format m_backdropFormat = QImage::Format_Invalid;
     gfx::RowSpan m_planesChanged, m_writingChanged;
     Scratch m_scratch;
     PipedProcess m_process;  // stopped before the scratch file goes

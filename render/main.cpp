@@ -388,40 +388,69 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     std::unique_ptr<render::FrameSink> sink = render::makeSink(target, settings);
     if (!sink->open(o.scene.width, o.scene.height))
         return failWith(sink->error());
-    // Opaque frames are the backdrop but for the rows the composer drew on.
+    // Frames are the backdrop but for the rows the composer drew on: opaque frames the
+    // picture or the fill, transparent ones nothing at all.
     if (!transparent) {
-        const QImage backdrop = composer.background(kBlackRgb);
-        sink->setBackdrop(backdrop);
+        sink->setBackdrop(composer.background(kBlackRgb));
+    } else {
+        QImage clear(o.scene.width, o.scene.height, QImage::Format_ARGB32);
+        if (clear.isNull())
+            return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
+                            std::to_string(o.scene.height));
+        clear.fill(0);
+        sink->setBackdrop(clear);
     }
     Progress progress(int(selection.frames.size()), o.run.progressLines);
     // A transparent frame's drawing over black, and the frame made of both: kept from
-    // frame to frame, so that no frame allocates them anew.
+    // frame to frame, so that no frame allocates them anew. Only the rows drawn on over
+    // either backdrop are made again; `straight` is clear in every other row.
     QImage overBlack, straight;
+    gfx::RowSpan straightRows;
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (render::interrupted())
             return failWith(interruptedNote(o), kInterrupted);
         const scene::ExportFrame& next = selection.frames[k];
         QImage frame;
+        gfx::RowSpan changed;
         if (transparent) {
-            {
-                const QImage drawn = composer.compose(next, kBlackRgb);
-                if (!drawn.isNull() && (overBlack.size() != drawn.size() || overBlack.format() != drawn.format()))
-                    overBlack = QImage(drawn.size(), drawn.format());
-                if (drawn.isNull() || overBlack.isNull())
-                    return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
-                                    std::to_string(o.scene.height));
-                for (int y = 0; y < drawn.height(); ++y)
-                    std::memcpy(overBlack.scanLine(y), drawn.constScanLine(y), size_t(drawn.width()) * 4);
+            const QImage drawn = composer.compose(next, kBlackRgb);
+            const gfx::RowSpan blackRows = composer.changedRows();
+            if (!drawn.isNull() && (overBlack.size() != drawn.size() || overBlack.format() != drawn.format())) {
+                overBlack = QImage(drawn.size(), drawn.format());
+                straight = QImage(drawn.size(), QImage::Format_ARGB32);
+                straight.fill(0);
+                straightRows = {};
             }
-            render::straightAlpha(overBlack, composer.compose(next, kWhiteRgb), straight);
-            if (straight.isNull())
+            if (drawn.isNull() || overBlack.isNull() || straight.isNull())
                 return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
                                 std::to_string(o.scene.height));
+            for (int y = blackRows.top; y < blackRows.bottom; ++y)
+                std::memcpy(overBlack.scanLine(y), drawn.constScanLine(y), size_t(drawn.width()) * 4);
+            const QImage overWhite = composer.compose(next, kWhiteRgb);
+            if (overWhite.isNull())
+                return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
+                                std::to_string(o.scene.height));
+            changed = blackRows.united(composer.changedRows());
+            // Rows drawn over white alone are plain black over black.
+            for (const gfx::RowSpan rows : {gfx::RowSpan{changed.top, std::min(changed.bottom, blackRows.top)},
+                                            gfx::RowSpan{std::max(changed.top, blackRows.bottom), changed.bottom}})
+                for (int y = rows.top; y < rows.bottom; ++y) {
+                    auto* line = reinterpret_cast<QRgb*>(overBlack.scanLine(y));
+                    std::fill(line, line + overBlack.width(), kBlackRgb | 0xFF000000u);
+                }
+            render::straightAlphaRows(overBlack, overWhite, straight, changed.top, changed.bottom);
+            // Rows drawn on last time but not now are clear again.
+            for (const gfx::RowSpan rows :
+                 {gfx::RowSpan{straightRows.top, std::min(straightRows.bottom, changed.top)},
+                  gfx::RowSpan{std::max(straightRows.top, changed.bottom), straightRows.bottom}})
+                for (int y = rows.top; y < rows.bottom; ++y)
+                    std::memset(straight.scanLine(y), 0, size_t(straight.width()) * 4);
+            straightRows = changed;
             frame = straight;
         } else {
             frame = composer.compose(next, kBlackRgb);
+            changed = composer.changedRows();
         }
-        gfx::RowSpan changed = transparent ? gfx::RowSpan{0, frame.height()} : composer.changedRows();
         if (next.brightness < 1) {
             frame = render::faded(frame, next.brightness);
             changed = {0, frame.height()};
