@@ -49,16 +49,20 @@ QStringList proRes(Quality quality, bool alpha)
 {
     // ProRes 4444 carries alpha; without it 422 HQ (or 422 for a draft) is the usual cut.
     const QString format = alpha ? "yuva444p10le" : "yuv422p10le";
+    // The frames are BT.709; ProRes says so in each frame's header, which the encoders
+    // leave unset: without it, players and editors guess.
+    const QStringList bt709 = {"-bsf:v", "prores_metadata=color_primaries=bt709:color_trc=bt709:colorspace=bt709"};
     if (quality == Quality::Best) {
         // prores_ks's finer rate control, for the final cut.
-        return {"-c:v", "prores_ks", "-profile:v", alpha ? "4444" : "hq", "-pix_fmt", format, "-qscale:v", "4"};
+        return QStringList{"-c:v", "prores_ks", "-profile:v", alpha ? "4444" : "hq", "-pix_fmt", format, "-qscale:v", "4"}
+               << bt709;
     }
     // ffmpeg's other ProRes encoder, on a frame thread per core: 4.3 times as fast as
     // prores_ks on the crawl's 1080p 4444 frames with alpha (1.37 against 0.32 times real
     // time, encoding alone), closer to the frames (RMSE 0.0011 against 0.0013), the same
     // profiles and tags. Its profiles: 2 is 422 (apcn), 3 422 HQ (apch), 4 4444 (ap4h).
     const QString profile = alpha ? "4" : quality == Quality::Draft ? "2" : "3";
-    return {"-c:v", "prores_aw", "-profile:v", profile, "-threads", "2", "-pix_fmt", format};
+    return QStringList{"-c:v", "prores_aw", "-profile:v", profile, "-threads", "2", "-pix_fmt", format} << bt709;
 }
 
 } // namespace

@@ -121,16 +121,23 @@ public:
         // ffmpeg writes into the scratch file in place (same file, so the lock holds).
         if (auto problem = m_scratch.create(m_path, Scratch::Kind::File, "." + m_container))
             return fail(*problem);
-        // H.264 and VP9 without alpha take 4:2:0 frames, made here (less than half the
-        // bytes through the pipe, no scaling in ffmpeg); ProRes and alpha take BGRA.
-        m_i420 = m_container != "mov" && !m_alpha;
-        const QSize size = m_i420 ? evenSize({width, height}) : QSize(width, height);
+        // Frames are made here in the planes the encoder takes, so that ffmpeg does no
+        // scaling: 4:2:0 for H.264 and VP9 without alpha (less than half the bytes through
+        // the pipe), 10-bit 4:4:4 for ProRes (which subsamples 422 itself); VP9 with
+        // alpha takes BGRA.
+        m_format = m_container == "mov" ? PipeFormat::Yuv444p10 : m_alpha ? PipeFormat::Bgra : PipeFormat::I420;
+        const QSize size = m_format == PipeFormat::I420 ? evenSize({width, height}) : QSize(width, height);
+        const char* pixels = m_format == PipeFormat::I420 ? "yuv420p"
+                             : m_format == PipeFormat::Bgra ? "bgra"
+                             : m_alpha                      ? "yuva444p10le"
+                                                            : "yuv444p10le";
         std::vector<std::string> arguments = {"-hide_banner", "-loglevel", "error", "-y", "-f", "rawvideo",
-                                              "-pixel_format", m_i420 ? "yuv420p" : "bgra", "-video_size",
+                                              "-pixel_format", pixels, "-video_size",
                                               std::to_string(size.width()) + "x" + std::to_string(size.height()),
                                               "-framerate", rateText(m_fps)};
         const std::vector<std::string> bt709 = {"-color_range", "tv", "-colorspace", "bt709"};
-        if (m_i420)
+        const bool yuv = m_format != PipeFormat::Bgra;
+        if (yuv)
             arguments.insert(arguments.end(), bt709.begin(), bt709.end());
         arguments.insert(arguments.end(), {"-i", "pipe:0"});
         if (m_sound) {
@@ -138,7 +145,7 @@ public:
             arguments.insert(arguments.end(), in.begin(), in.end());
             arguments.insert(arguments.end(), out.begin(), out.end());
         }
-        if (m_i420) {
+        if (yuv) {
             arguments.insert(arguments.end(), bt709.begin(), bt709.end());
             arguments.insert(arguments.end(), {"-color_primaries", "bt709", "-color_trc", "bt709"});
         }
@@ -177,7 +184,7 @@ public:
     bool write(const QImage& frame, gfx::RowSpan changed) override
     {
         if (m_backdropPlanes.empty() || frame.isNull() || frame.size() != m_backdropSize ||
-            (!m_i420 && frame.format() != m_backdropFormat))
+            (m_format == PipeFormat::Bgra && frame.format() != m_backdropFormat))
             return write(frame);
         if (changed.isEmpty())
             changed = {};
@@ -211,10 +218,15 @@ private:
     // planes sized for the frame first if they are not).
     void convertRows(const QImage& frame, std::vector<uint8_t>& planes, int top, int bottom)
     {
-        if (m_i420) {
+        if (m_format == PipeFormat::I420) {
             const QSize even = evenSize(frame.size());
             planes.resize(size_t(even.width()) * size_t(even.height()) * 3 / 2);
             toI420Rows(frame, planes, top, bottom);
+            return;
+        }
+        if (m_format == PipeFormat::Yuv444p10) {
+            planes.resize(yuva444p10Size(frame.size(), m_alpha));
+            toYuva444p10Rows(frame, planes, m_alpha, top, bottom);
             return;
         }
         // BGRA as the frame holds it: 32-bit rows have no padding.
@@ -226,8 +238,10 @@ private:
 
     void copyRows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom)
     {
-        if (m_i420)
+        if (m_format == PipeFormat::I420)
             return copyI420Rows(from, to, size, top, bottom);
+        if (m_format == PipeFormat::Yuv444p10)
+            return copyYuva444p10Rows(from, to, size, m_alpha, top, bottom);
         const size_t row = size_t(size.width()) * 4;
         top = std::max(0, top);
         bottom = std::min(bottom, size.height());
@@ -249,7 +263,7 @@ private:
     bool m_alpha;
     std::optional<SoundTrack> m_sound;
     double m_seconds;
-    bool m_i420 = false;
+    enum class PipeFormat { I420, Yuv444p10, Bgra } m_format = PipeFormat::I420;
     std::vector<uint8_t> m_planes;
     // The backdrop's planes, and the rows that differ from them in the buffer being
     // filled and in the one being written.

@@ -1,5 +1,6 @@
-// RGB to BT.709 limited-range Y'CbCr in 8-bit fixed point (coefficients × 256, from
-// ITU-R BT.709 Kr = 0.2126, Kb = 0.0722, scaled to 219 and 224 steps of 255).
+// RGB to BT.709 limited-range Y'CbCr in fixed point (from ITU-R BT.709 Kr = 0.2126,
+// Kb = 0.0722, scaled to 219 and 224 steps of 255): 8-bit 4:2:0 with coefficients × 256,
+// 10-bit 4:4:4 with coefficients × 2^14.
 //
 // The row kernels are written once, in plain C++ that the compiler vectorises, and built
 // three times: without vectors (the reference), for the x86-64 baseline (SSE2) and for
@@ -46,6 +47,34 @@ constexpr int kVr = 112, kVg = -102, kVb = -10;
     }
 }
 
+// 10-bit BT.709 limited range, coefficients × 2^14 (219 and 224 steps of 255 scaled by
+// four), of straight-alpha pixels, each its own sample (4:4:4); alpha widened to 10 bits
+// as a ten-bit copy of its eight. Planes Y, U, V and, where `a` is not null, A.
+constexpr int kShift = 14;
+// Each chroma row sums to zero (green's U rounded toward it), so that greys have none.
+constexpr int k10Yr = 11966, k10Yg = 40254, k10Yb = 4064;
+constexpr int k10Ur = -6596, k10Ug = -22188, k10Ub = 28784;
+constexpr int k10Vr = 28784, k10Vg = -26145, k10Vb = -2639;
+
+[[gnu::always_inline]] inline void yuva10Kernel(const QRgb* from, uint16_t* y, uint16_t* u, uint16_t* v,
+                                                uint16_t* a, int width)
+{
+    constexpr int half = 1 << (kShift - 1);
+    for (int x = 0; x < width; ++x) {
+        const uint32_t p = from[x];
+        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+        y[x] = uint16_t(((k10Yr * r + k10Yg * g + k10Yb * b + half) >> kShift) + 64);
+        u[x] = uint16_t(((k10Ur * r + k10Ug * g + k10Ub * b + half) >> kShift) + 512);
+        v[x] = uint16_t(((k10Vr * r + k10Vg * g + k10Vb * b + half) >> kShift) + 512);
+    }
+    if (a) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t alpha = from[x] >> 24;
+            a[x] = uint16_t(alpha << 2 | alpha >> 6);
+        }
+    }
+}
+
 [[gnu::optimize("no-tree-vectorize")]] void lumaPlain(const QRgb* from, uint8_t* to, int width)
 {
     lumaKernel(from, to, width);
@@ -56,6 +85,12 @@ constexpr int kVr = 112, kVg = -102, kVb = -10;
     chromaKernel(top, bottom, u, v, pairs, step);
 }
 
+[[gnu::optimize("no-tree-vectorize")]] void yuva10Plain(const QRgb* from, uint16_t* y, uint16_t* u, uint16_t* v,
+                                                        uint16_t* a, int width)
+{
+    yuva10Kernel(from, y, u, v, a, width);
+}
+
 void lumaBaseline(const QRgb* from, uint8_t* to, int width)
 {
     lumaKernel(from, to, width);
@@ -63,6 +98,10 @@ void lumaBaseline(const QRgb* from, uint8_t* to, int width)
 void chromaBaseline(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v, int pairs, int step)
 {
     chromaKernel(top, bottom, u, v, pairs, step);
+}
+void yuva10Baseline(const QRgb* from, uint16_t* y, uint16_t* u, uint16_t* v, uint16_t* a, int width)
+{
+    yuva10Kernel(from, y, u, v, a, width);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -75,28 +114,34 @@ void chromaBaseline(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v,
 {
     chromaKernel(top, bottom, u, v, pairs, step);
 }
+[[gnu::target("avx2")]] void yuva10Avx2(const QRgb* from, uint16_t* y, uint16_t* u, uint16_t* v, uint16_t* a,
+                                        int width)
+{
+    yuva10Kernel(from, y, u, v, a, width);
+}
 #endif
 
 struct Kernels {
     void (*luma)(const QRgb*, uint8_t*, int);
     void (*chroma)(const QRgb*, const QRgb*, uint8_t*, uint8_t*, int, int);
+    void (*yuva10)(const QRgb*, uint16_t*, uint16_t*, uint16_t*, uint16_t*, int);
 };
 
 Kernels kernelsFor(ConversionPath path)
 {
     switch (path) {
     case ConversionPath::Plain:
-        return {lumaPlain, chromaPlain};
+        return {lumaPlain, chromaPlain, yuva10Plain};
 #if defined(__x86_64__) || defined(__i386__)
     case ConversionPath::Avx2:
         if (conversionPathAvailable(ConversionPath::Avx2))
-            return {lumaAvx2, chromaAvx2};
+            return {lumaAvx2, chromaAvx2, yuva10Avx2};
         break;
 #endif
     default:
         break;
     }
-    return {lumaBaseline, chromaBaseline};
+    return {lumaBaseline, chromaBaseline, yuva10Baseline};
 }
 
 } // namespace
@@ -180,6 +225,47 @@ void copyI420Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QS
     for (const size_t plane : {w2 * h2, w2 * h2 + (w2 / 2) * (h2 / 2)}) {
         const size_t offset = plane + size_t(top / 2) * (w2 / 2);
         std::memcpy(to.data() + offset, from.data() + offset, rows / 2 * (w2 / 2));
+    }
+}
+
+} // namespace render
+
+namespace render {
+
+size_t yuva444p10Size(QSize size, bool alpha)
+{
+    return size_t(size.width()) * size_t(size.height()) * (alpha ? 4 : 3) * sizeof(uint16_t);
+}
+
+void toYuva444p10Rows(const QImage& frame, std::vector<uint8_t>& planes, bool alpha, int top, int bottom,
+                      ConversionPath path)
+{
+    const Kernels kernels = kernelsFor(path);
+    const size_t width = size_t(frame.width()), samples = width * size_t(frame.height());
+    if (planes.size() != yuva444p10Size(frame.size(), alpha))
+        return;
+    auto* y = reinterpret_cast<uint16_t*>(planes.data());
+    for (int row = std::max(0, top); row < std::min(bottom, frame.height()); ++row) {
+        const size_t at = size_t(row) * width;
+        kernels.yuva10(reinterpret_cast<const QRgb*>(frame.constScanLine(row)), y + at, y + samples + at,
+                       y + 2 * samples + at, alpha ? y + 3 * samples + at : nullptr, int(width));
+    }
+}
+
+void copyYuva444p10Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, bool alpha,
+                        int top, int bottom)
+{
+    if (from.size() != yuva444p10Size(size, alpha) || to.size() != from.size())
+        return;
+    top = std::max(0, top);
+    bottom = std::min(bottom, size.height());
+    if (bottom <= top)
+        return;
+    const size_t row = size_t(size.width()) * sizeof(uint16_t);
+    const size_t plane = row * size_t(size.height());
+    for (int k = 0; k < (alpha ? 4 : 3); ++k) {
+        const size_t offset = size_t(k) * plane + size_t(top) * row;
+        std::memcpy(to.data() + offset, from.data() + offset, size_t(bottom - top) * row);
     }
 }
 

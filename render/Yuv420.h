@@ -1,5 +1,6 @@
-// Frames as 8-bit 4:2:0 video (I420, BT.709, limited range): what the H.264 and VP9
-// encoders take, made here so that ffmpeg gets less than half the bytes and no scaling.
+// Frames as the planes video encoders take, made here so that ffmpeg does no scaling:
+// 8-bit 4:2:0 (I420) for H.264 and VP9, less than half the bytes of the RGB frame, and
+// 10-bit 4:4:4 with alpha for ProRes; both BT.709, limited range.
 #pragma once
 
 #include <QImage>
@@ -31,5 +32,15 @@ void toI420Rows(const QImage& frame, std::vector<uint8_t>& planes, int top, int 
 // Rows [top, bottom) (widened to whole row pairs) of one frame's planes copied into
 // another's, both of frames of `size`.
 void copyI420Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom);
+
+// Frames as 10-bit 4:4:4 (BT.709, limited range), what ProRes takes: planes Y, U, V and,
+// with `alpha`, A (the frame's straight alpha widened to 10 bits, full range), each of
+// 16-bit little-endian samples (ffmpeg's yuva444p10le, or yuv444p10le without alpha).
+size_t yuva444p10Size(QSize size, bool alpha);
+// Rows [top, bottom) of a 32-bit frame into planes already of yuva444p10Size().
+void toYuva444p10Rows(const QImage& frame, std::vector<uint8_t>& planes, bool alpha, int top, int bottom,
+                      ConversionPath path = fastestConversionPath());
+void copyYuva444p10Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, bool alpha,
+                        int top, int bottom);
 
 } // namespace render

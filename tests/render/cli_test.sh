@@ -90,8 +90,8 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
     check "alpha $container: exit 0, the composite matches the PNG's ($differ pixels off)" \
       '[ $status = 0 ] && [ "$differ" -lt 150 ]'
   done
-  check "alpha mov: ProRes 4444 with alpha" \
-    'ffprobe -v error -show_entries stream=codec_name,pix_fmt -of csv=p=0 "$work/alpha.mov" | grep -q "^prores,yuva444p"'
+  check "alpha mov: ProRes 4444 with alpha, tagged BT.709" \
+    'ffprobe -v error -show_entries stream=codec_name,pix_fmt,color_space,color_primaries,color_transfer -of csv=p=0 "$work/alpha.mov" | grep -q "^prores,yuva444p[0-9a-z]*,bt709,bt709,bt709"'
   check "alpha webm: VP9 with alpha" \
     'ffprobe -v error -show_entries stream_tags=alpha_mode -of csv=p=0 "$work/alpha.webm" | grep -q 1'
   corner=$(convert "$work/board-mov.png" -format "%[pixel:p{0,0}]" info:)

@@ -383,6 +383,59 @@ TEST(VideoFrames, EveryConversionPathGivesTheSameBt709Planes)
     }
 }
 
+// ProRes's 10-bit 4:4:4 planes: the same from every path, each sample within one step of
+// BT.709's equations (alpha of the eight bits scaled to ten), and rows made alone over
+// the backdrop's planes equal to the whole frame made at once.
+TEST(VideoFrames, TenBitPlanesAreBt709OnEveryPath)
+{
+    std::mt19937 random(1216);
+    for (const QSize size : {QSize(37, 23), QSize(1, 1), QSize(1921, 3)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        QImage frame(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                frame.setPixel(x, y, uint32_t(random()));
+        for (const bool alpha : {true, false}) {
+            std::vector<uint8_t> plain(render::yuva444p10Size(size, alpha)), other(plain.size());
+            render::toYuva444p10Rows(frame, plain, alpha, 0, size.height(), render::ConversionPath::Plain);
+            for (const auto path : {render::ConversionPath::Baseline, render::ConversionPath::Avx2}) {
+                if (!render::conversionPathAvailable(path))
+                    continue;
+                render::toYuva444p10Rows(frame, other, alpha, 0, size.height(), path);
+                EXPECT_EQ(other, plain) << "path " << int(path);
+            }
+            const auto* samples = reinterpret_cast<const uint16_t*>(plain.data());
+            const size_t count = size_t(size.width()) * size_t(size.height());
+            int worst = 0;
+            for (size_t i = 0; i < count; ++i) {
+                const QRgb p = frame.pixel(int(i % size_t(size.width())), int(i / size_t(size.width())));
+                const double r = qRed(p), g = qGreen(p), b = qBlue(p), luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+                const double expected[] = {64 + 876 * luma / 255, 512 + 896 * (b - luma) / 1.8556 / 255,
+                                           512 + 896 * (r - luma) / 1.5748 / 255, qAlpha(p) * 1023 / 255.0};
+                for (int plane = 0; plane < (alpha ? 4 : 3); ++plane)
+                    worst = std::max(worst, std::abs(samples[size_t(plane) * count + i] -
+                                                     int(std::lround(expected[plane]))));
+            }
+            EXPECT_LE(worst, 1);
+        }
+        // One row changed from a clear backdrop, after a frame that changed them all.
+        QImage changed(size, QImage::Format_ARGB32);
+        changed.fill(0);
+        for (int x = 0; x < size.width(); ++x)
+            changed.setPixel(x, size.height() / 2, frame.pixel(x, size.height() / 2));
+        std::vector<uint8_t> backdrop(render::yuva444p10Size(size, true)), planes(backdrop.size()),
+            whole(backdrop.size());
+        QImage clear = changed.copy();
+        clear.fill(0);
+        render::toYuva444p10Rows(clear, backdrop, true, 0, size.height());
+        render::toYuva444p10Rows(frame, planes, true, 0, size.height());
+        render::copyYuva444p10Rows(backdrop, planes, size, true, 0, size.height());
+        render::toYuva444p10Rows(changed, planes, true, size.height() / 2, size.height() / 2 + 1);
+        render::toYuva444p10Rows(changed, whole, true, 0, size.height());
+        EXPECT_EQ(planes, whole);
+    }
+}
+
 // Rows converted alone: a frame that differs from the backdrop in some rows, made from the
 // backdrop's planes with those rows converted (and rows changed before put back), gives
 // the planes of the whole frame converted.
