@@ -6,8 +6,12 @@
 #include "render/SafeFile.h"
 #include "render/SceneFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUndoCommand>
 
 namespace studio {
 
@@ -15,6 +19,62 @@ namespace {
 
 constexpr int kStudioWidth = 1920, kStudioHeight = 1080;
 constexpr double kStudioFps = 30;
+// Changes of one thing closer together than this are one step to undo.
+constexpr qint64 kBurstMs = 1500;
+
+// One step: the document before and after it. Made once the change is done, so the
+// first redo, which the stack runs as it takes the step, has nothing to do.
+class Change : public QUndoCommand {
+public:
+    Change(Document& document, Document::Snapshot before, const QString& what)
+        : QUndoCommand(what), m_document(document), m_before(std::move(before)),
+          m_after{document.scene(), document.text()}, m_at(QDateTime::currentMSecsSinceEpoch())
+    {
+    }
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const Change*>(other);
+        if (next->text() != text() || next->m_at - m_at > kBurstMs)
+            return false;
+        m_after = next->m_after;
+        m_at = next->m_at;
+        return true;
+    }
+    void undo() override { m_document.restore(m_before); }
+    void redo() override
+    {
+        if (m_done)
+            m_document.restore(m_after);
+        m_done = true;
+    }
+
+private:
+    Document& m_document;
+    Document::Snapshot m_before, m_after;
+    qint64 m_at;
+    bool m_done = false;
+};
+
+// The first place where two JSON values differ, as a path of keys.
+QStringList firstDifference(const QJsonValue& before, const QJsonValue& after)
+{
+    if (before == after)
+        return {};
+    if (!before.isObject() || !after.isObject())
+        return {QString()};
+    const QJsonObject a = before.toObject(), b = after.toObject();
+    QStringList keys = a.keys() + b.keys();
+    keys.removeDuplicates();
+    for (const QString& key : keys) {
+        if (a.value(key) != b.value(key)) {
+            QStringList path = firstDifference(a.value(key), b.value(key));
+            path.prepend(key);
+            return path;
+        }
+    }
+    return {QString()};
+}
 
 } // namespace
 
@@ -32,6 +92,8 @@ QString builtInStory()
 
 Document::Document(QObject* parent) : QObject(parent)
 {
+    // Undone back to what was last saved or opened, the scene is as it was there.
+    connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) { setModified(!clean); });
     reset();
 }
 
@@ -43,6 +105,7 @@ void Document::reset()
     m_scene.fps = kStudioFps;
     m_text = builtInStory();
     m_path.clear();
+    m_undo.clear();
     emit pathChanged(m_path);
     setModified(false);
     emit changed(true);
@@ -60,8 +123,54 @@ void Document::setText(const QString& text)
 {
     if (text == m_text)
         return;
+    Snapshot before{m_scene, m_text};
     m_text = text;
+    m_undo.push(new Change(*this, std::move(before), tr("Typing")));
     touched(true);
+}
+
+void Document::changedFrom(Snapshot before, const QString& what)
+{
+    m_undo.push(new Change(*this, std::move(before), what));
+    touched(false);
+}
+
+void Document::restore(const Snapshot& snapshot)
+{
+    const bool text = snapshot.text != m_text;
+    m_scene = snapshot.scene;
+    m_text = snapshot.text;
+    emit changed(text);
+}
+
+QString Document::settingName(const std::string& before, const std::string& after)
+{
+    QStringList path = firstDifference(QJsonDocument::fromJson(QByteArray::fromStdString(before)).object(),
+                                       QJsonDocument::fromJson(QByteArray::fromStdString(after)).object());
+    path.removeAll(QString());
+    // The settings of the text and its motion are named alone, those of the opening's
+    // parts with the part's name.
+    static const QHash<QString, QString> words = {
+        {"align", tr("Alignment")},  {"angle", tr("Angle")},       {"audio", tr("Sound")},
+        {"background", tr("Background")}, {"color", tr("Colour")}, {"duration", tr("Duration")},
+        {"fadeIn", tr("Fade-in")},   {"fadeOut", tr("Fade-out")},  {"file", tr("File")},
+        {"font", tr("Font")},        {"fps", tr("Frame Rate")},    {"frame", tr("Frame")},
+        {"headings", tr("Headings")}, {"height", tr("Height")},    {"hold", tr("Hold")},
+        {"horizonFade", tr("Horizon Fade")}, {"intro", tr("Intro")}, {"lines", tr("Lines")},
+        {"offset", tr("Offset")},    {"perspective", tr("Perspective")}, {"picture", tr("Picture")},
+        {"quality", tr("Quality")},  {"scale", tr("Size")},        {"size", tr("Size")},
+        {"sizePt", tr("Size in Points")}, {"sound", tr("Sound")},  {"speed", tr("Speed")},
+        {"tile", tr("Tiling")},      {"title", tr("Title")},       {"width", tr("Width")},
+        {"wrap", tr("Line Breaking")}};
+    const auto word = [&](const QString& key) { return words.value(key, key); };
+    if (path.isEmpty())
+        return tr("Change");
+    const QString& part = path.first();
+    if (path.size() == 1 || part == "text" || part == "crawl" || part == "frame")
+        return word(path.last());
+    if (path.last() == "text" || path.last() == "lines")
+        return word(part);
+    return word(part) + QLatin1Char(' ') + word(path.last());
 }
 
 std::string Document::sceneText() const
@@ -90,6 +199,7 @@ bool Document::open(const QString& path, QString& error)
     m_text = m_scene.textContent ? QString::fromStdString(*m_scene.textContent) : builtInStory();
     m_scene.textContent.reset();
     m_path = QFileInfo(path).absoluteFilePath();
+    m_undo.clear();
     emit pathChanged(m_path);
     setModified(false);
     emit changed(true);
@@ -111,6 +221,7 @@ bool Document::save(const QString& path, QString& error)
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
+    m_undo.setClean();
     emit pathChanged(m_path);
     setModified(false);
     return true;

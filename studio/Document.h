@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -27,16 +28,31 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& text);
 
-    // Changes the scene through `change`; says so to those who listen unless nothing
-    // changed.
+    // Changes the scene through `change`; says so to those who listen, and puts it on the
+    // undo stack, unless nothing changed.
     template <class Change>
     void edit(Change&& change)
     {
-        const std::string before = sceneText();
+        Snapshot before{m_scene, m_text};
+        const std::string beforeText = sceneText();
         change(m_scene);
-        if (sceneText() != before)
-            touched(false);
+        const std::string afterText = sceneText();
+        if (afterText != beforeText)
+            changedFrom(std::move(before), settingName(beforeText, afterText));
     }
+
+    // What can be undone and redone: every change of the text and the settings since the
+    // scene was opened or made. A burst of typing, or of one setting's changes (a slider
+    // dragged), is one step.
+    QUndoStack& undoStack() { return m_undo; }
+
+    // The scene and its text at one moment.
+    struct Snapshot {
+        scene::Scene scene;
+        QString text;
+    };
+    // Puts the document back to `snapshot` (what undo and redo do), telling those who listen.
+    void restore(const Snapshot& snapshot);
 
     const QString& path() const { return m_path; }
     bool isModified() const { return m_modified; }
@@ -57,12 +73,16 @@ signals:
 
 private:
     void touched(bool text);
+    void changedFrom(Snapshot before, const QString& what);
+    // The setting that differs between two of the scene's files, in words.
+    static QString settingName(const std::string& before, const std::string& after);
     void setModified(bool modified);
 
     scene::Scene m_scene;
     QString m_text;
     QString m_path;
     bool m_modified = false;
+    QUndoStack m_undo;
 };
 
 // The built-in story as text.

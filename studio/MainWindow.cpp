@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -28,8 +29,11 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace studio {
 
@@ -141,11 +145,8 @@ MainWindow::MainWindow() : m_document(new Document(this))
             statusBar()->clearMessage();
     });
     connect(m_document, &Document::changed, this, [this](bool textChanged) {
-        if (textChanged && m_editor->toPlainText() != m_document->text()) {
-            m_loadingText = true;
-            m_editor->setPlainText(m_document->text());
-            m_loadingText = false;
-        }
+        if (textChanged && m_editor->toPlainText() != m_document->text())
+            showText(m_document->text());
     });
     connect(m_document, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     connect(m_document, &Document::pathChanged, this, &MainWindow::updateTitle);
@@ -169,6 +170,8 @@ MainWindow::MainWindow() : m_document(new Document(this))
     });
     m_play->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
 
+    m_editor->setUndoRedoEnabled(false);
+    qApp->installEventFilter(this);
     buildMenus();
     m_loadingText = true;
     m_editor->setPlainText(m_document->text());
@@ -217,8 +220,16 @@ void MainWindow::buildMenus()
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
     QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
-    editMenu->addAction(tr("&Undo"), QKeySequence::Undo, m_editor, &QPlainTextEdit::undo);
-    editMenu->addAction(tr("&Redo"), QKeySequence::Redo, m_editor, &QPlainTextEdit::redo);
+    // Undo and redo take back any change of the scene, text and settings alike, wherever
+    // the focus is: the text controls' own undo is left out (see eventFilter).
+    QAction* undo = m_document->undoStack().createUndoAction(this, tr("&Undo"));
+    undo->setObjectName("undo");
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_document->undoStack().createRedoAction(this, tr("&Redo"));
+    redo->setObjectName("redo");
+    redo->setShortcut(QKeySequence::Redo);
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
     editMenu->addSeparator();
     editMenu->addAction(tr("Cu&t"), QKeySequence::Cut, m_editor, &QPlainTextEdit::cut);
     editMenu->addAction(tr("&Copy"), QKeySequence::Copy, m_editor, &QPlainTextEdit::copy);
@@ -226,7 +237,8 @@ void MainWindow::buildMenus()
     editMenu->addAction(tr("Select &All"), QKeySequence::SelectAll, m_editor, &QPlainTextEdit::selectAll);
     // The editor takes these keys itself while it has the focus.
     for (QAction* action : editMenu->actions())
-        action->setShortcutContext(Qt::WidgetShortcut);
+        if (action != undo && action != redo)
+            action->setShortcutContext(Qt::WidgetShortcut);
     QMenu* play = menuBar()->addMenu(tr("&Play"));
     // Space plays and pauses unless the text is being typed.
     auto* toggle = play->addAction(tr("Play / &Pause"), m_preview, &Preview::togglePlaying);
@@ -289,6 +301,37 @@ bool MainWindow::maybeSave()
     default:
         return false;
     }
+}
+
+// The editor shows `text` (the document's, after an undo or an opened scene) with the
+// cursor where the text first differs from what it showed, as after an edit there.
+void MainWindow::showText(const QString& text)
+{
+    const QString shown = m_editor->toPlainText();
+    qsizetype same = 0;
+    while (same < shown.size() && same < text.size() && shown[same] == text[same])
+        ++same;
+    m_loadingText = true;
+    m_editor->setPlainText(text);
+    m_loadingText = false;
+    QTextCursor cursor = m_editor->textCursor();
+    cursor.setPosition(int(std::min(same, text.size())));
+    m_editor->setTextCursor(cursor);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Text controls claim Ctrl+Z for their own undo; within this window it is the scene's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) && widget != nullptr &&
+            widget->window() == this) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::newScene()

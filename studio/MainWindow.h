@@ -56,6 +56,7 @@ public slots:
     ExportDialog* exportDialog();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -66,6 +67,7 @@ private:
         return tr("The built-in story: type your own text on the left, or drop a file here.");
     }
     void buildMenus();
+    void showText(const QString& text);
     void fitTheScreen();
     void updateTitle();
     void updateTime(double seconds, double total);

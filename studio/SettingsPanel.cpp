@@ -395,6 +395,10 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     layout->addStretch(1);
     connect(&m_document, &Document::changed, this, [this](bool) { refresh(); });
     refresh();
+    // The document's undo takes back what is typed here too, in its order among the other
+    // changes.
+    for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>())
+        box->setUndoRedoEnabled(false);
     // A wheel turned over the panel scrolls it: a number or a list changes only once it
     // has been clicked.
     for (QWidget* control : findChildren<QWidget*>()) {

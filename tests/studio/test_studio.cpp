@@ -8,6 +8,7 @@
 #include "studio/SettingsPanel.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFontComboBox>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -544,4 +546,99 @@ TEST(Studio, FrameSteppingTabAndTheGreeting)
     QTest::keyClick(&window.editor(), Qt::Key_Tab);
     EXPECT_FALSE(window.editor().toPlainText().contains('\t')) << "Tab is not typed into the text";
     EXPECT_EQ(window.editor().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// A 5,000-word text pasted into the editor: the window's thread never spends more than a
+// tenth of a second at a time (counted in its own processor time, so that a loaded machine
+// does not count) while the paste is taken in and the preview comes to show it.
+TEST(Studio, APastedLongTextNeverStallsTheWindow)
+{
+    studio::MainWindow window;
+    window.show();
+    window.preview().rebuildNow();
+    QString words;
+    for (int i = 1; i <= 5000; ++i)
+        words += QStringLiteral("word%1").arg(i) + (i % 120 == 0 ? QStringLiteral("\n\n") : QStringLiteral(" "));
+    words += QStringLiteral("theend");
+    QGuiApplication::clipboard()->setText(words);
+    window.editor().setFocus();
+    window.editor().selectAll();
+
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    double last = threadSeconds(), longest = 0;
+    QTimer beat;
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const double now = threadSeconds();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    beat.start();
+    QTimer::singleShot(0, &window.editor(), &QPlainTextEdit::paste);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window.preview().composer() != nullptr && !window.preview().isPreparing() &&
+                   window.preview().composer()->settings().text.find("theend") != std::string::npos;
+        },
+        120000));
+    QTest::qWait(200);  // a few frames of the long text drawn
+    EXPECT_LT(longest, 0.1) << "the window's thread was busy " << longest * 1000 << " ms at a stretch";
+    EXPECT_EQ(window.document().text(), words);
+}
+
+// Undo takes back the last change, whatever it was (the text or a setting), and the menu
+// names it; a burst of typing or of one setting's changes is one step; Ctrl+Z typed in a
+// settings box undoes the scene's last change too; undone back to the saved scene, the
+// scene is unmodified.
+TEST(Studio, UndoTakesBackTextAndSettingsInTheirOrder)
+{
+    studio::MainWindow window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* undo = window.findChild<QAction*>(QStringLiteral("undo"));
+    auto* redo = window.findChild<QAction*>(QStringLiteral("redo"));
+    auto* angle = child<QSpinBox>(window.settings(), "angle");
+    ASSERT_TRUE(undo && redo && angle);
+    const QString story = window.document().text();
+    const int angleBefore = angle->value();
+    EXPECT_FALSE(undo->isEnabled()) << "nothing to undo in a new scene";
+
+    window.editor().setPlainText(QStringLiteral("A tale of my own\n"));
+    for (int value = angleBefore + 1; value <= 50; ++value)  // a drag
+        angle->setValue(value);
+    EXPECT_EQ(undo->text(), "&Undo Angle");
+    undo->trigger();
+    EXPECT_EQ(window.document().scene().angleDeg, angleBefore) << "the whole drag in one step";
+    EXPECT_EQ(angle->value(), angleBefore);
+    EXPECT_EQ(window.document().text(), "A tale of my own\n") << "the text stays";
+    EXPECT_EQ(undo->text(), "&Undo Typing");
+    undo->trigger();
+    EXPECT_EQ(window.document().text(), story);
+    EXPECT_EQ(window.editor().toPlainText(), story);
+    EXPECT_FALSE(window.document().isModified()) << "back to the scene as it began";
+    redo->trigger();
+    redo->trigger();
+    EXPECT_EQ(window.editor().toPlainText(), "A tale of my own\n");
+    EXPECT_EQ(angle->value(), 50);
+
+    window.editor().setFocus();
+    window.editor().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&window.editor(), "The end.");
+    undo->trigger();
+    EXPECT_EQ(window.editor().toPlainText(), "A tale of my own\n") << "the burst of typing in one step";
+
+    auto* headings = child<QPlainTextEdit>(window.settings(), "headings");
+    headings->setFocus();
+    QTest::keyClicks(headings, "Part One");
+    QTest::keySequence(headings, QKeySequence(QKeySequence::Undo));
+    EXPECT_TRUE(window.document().scene().headings.lines.empty());
+    EXPECT_EQ(headings->toPlainText(), "");
+    QTest::keySequence(headings, redo->shortcut());
+    EXPECT_EQ(headings->toPlainText(), "Part One");
+    EXPECT_EQ(window.document().scene().angleDeg, 50) << "undo went back one step at a time";
 }
