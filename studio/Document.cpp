@@ -5,6 +5,7 @@
 #include "kit/Resources.h"
 #include "render/SafeFile.h"
 #include "render/SceneFile.h"
+#include "studio/Starters.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -97,13 +98,15 @@ Document::Document(QObject* parent) : QObject(parent)
     reset();
 }
 
-void Document::reset()
+void Document::reset(const Starter* starter)
 {
     m_scene = scene::Scene{};
     m_scene.width = kStudioWidth;
     m_scene.height = kStudioHeight;
     m_scene.fps = kStudioFps;
     m_text = builtInStory();
+    if (starter != nullptr)
+        starter->make(m_scene, m_text);
     m_path.clear();
     m_undo.clear();
     emit pathChanged(m_path);

@@ -12,14 +12,17 @@
 
 namespace studio {
 
+struct Starter;
+
 class Document : public QObject {
     Q_OBJECT
 
 public:
     explicit Document(QObject* parent = nullptr);
 
-    // The built-in story in a 1080p frame at 30 frames a second: what a new scene is.
-    void reset();
+    // The built-in story in a 1080p frame at 30 frames a second: what a new scene is;
+    // with a starter, what it makes of that.
+    void reset(const Starter* starter = nullptr);
 
     const scene::Scene& scene() const { return m_scene; }
     // The scene as a render takes it: the text carried inside.

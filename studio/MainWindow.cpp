@@ -5,10 +5,13 @@
 #include "studio/ExportDialog.h"
 #include "studio/Preview.h"
 #include "studio/SettingsPanel.h"
+#include "studio/Starters.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -18,6 +21,8 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -83,6 +88,7 @@ MainWindow::MainWindow() : m_document(new Document(this))
         return QFileDialog::getSaveFileName(this, tr("Save the scene"), start, tr("Trelvin scenes (*.trelvin.json *.json)"));
     };
     showError = [this](const QString& message) { QMessageBox::warning(this, tr("Trelvin Studio"), message); };
+    askStarter = [this] { return chooseStarter(); };
 
     // The text on the left, the preview and its timeline on the right.
     m_editor = new QPlainTextEdit;
@@ -151,6 +157,8 @@ MainWindow::MainWindow() : m_document(new Document(this))
     connect(m_document, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     connect(m_document, &Document::pathChanged, this, &MainWindow::updateTitle);
     connect(m_preview, &Preview::timeChanged, this, &MainWindow::updateTime);
+    connect(m_preview, &Preview::prepared, this,
+            [this] { m_settings->showTiming(m_preview->speedUsed(), m_preview->soundSeconds()); });
     connect(m_preview, &Preview::warningChanged, this, [this](const QString& warning) {
         if (warning.isEmpty())
             statusBar()->clearMessage();
@@ -336,10 +344,48 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::newScene()
 {
-    if (maybeSave()) {
-        m_document->reset();
-        m_editor->setFocus();
-    }
+    if (!maybeSave())
+        return;
+    const int chosen = askStarter();
+    if (chosen < 0 || size_t(chosen) >= starters().size())
+        return;
+    m_document->reset(&starters()[size_t(chosen)]);
+    // The sample text selected, so that typing replaces it.
+    m_editor->setFocus();
+    m_editor->selectAll();
+}
+
+// The New dialog: the starting scenes, each with what it is for; the last one chosen is
+// offered first.
+int MainWindow::chooseStarter()
+{
+    QDialog dialog(this);
+    dialog.setObjectName("newScene");
+    dialog.setWindowTitle(tr("New Scene"));
+    auto* list = new QListWidget;
+    list->setObjectName("starters");
+    auto* about = new QLabel;
+    about->setWordWrap(true);
+    about->setMinimumHeight(about->fontMetrics().lineSpacing() * 3);
+    for (const Starter& starter : starters())
+        list->addItem(starter.name);
+    connect(list, &QListWidget::currentRowChanged, about,
+            [about](int row) { about->setText(row >= 0 ? starters()[size_t(row)].description : QString()); });
+    list->setCurrentRow(std::clamp(QSettings().value("new/starter", 0).toInt(), 0, int(starters().size()) - 1));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Create"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(tr("Start from:")));
+    layout->addWidget(list);
+    layout->addWidget(about);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    QSettings().setValue("new/starter", list->currentRow());
+    return list->currentRow();
 }
 
 void MainWindow::openDialog()

@@ -45,6 +45,9 @@ public:
     std::function<QString()> askSavePath;
     // Messages, replaceable in tests.
     std::function<void(const QString&)> showError;
+    // Which starting scene File ▸ New makes (an index into starters()), or -1 for none;
+    // replaceable in tests.
+    std::function<int()> askStarter;
 
     QStringList recentFiles() const;
 
@@ -67,6 +70,7 @@ private:
         return tr("The built-in story: type your own text on the left, or drop a file here.");
     }
     void buildMenus();
+    int chooseStarter();
     void showText(const QString& text);
     void fitTheScreen();
     void updateTitle();

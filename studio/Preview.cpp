@@ -206,6 +206,7 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
         } else {
             const auto& settings = std::get<scene::TimelineSettings>(timeline);
             build.fps = scene::frameRate(settings);
+            build.speedPct = double(settings.speedPct);
             auto frames = render::frameList(kMaxPreviewFrames, settings, *build.composer);
             if (const auto* reason = std::get_if<std::string>(&frames))
                 problem = *reason;
@@ -233,6 +234,7 @@ void Preview::adopt(Build build)
     m_composer = std::move(build.composer);
     m_frames = std::move(build.frames);
     m_fps = build.fps;
+    m_speedUsed = build.speedPct;
     m_transparent = build.transparent;
     // A text not shown before starts its pass again; a look changes it where it is.
     if (build.textChanges > m_textChangesShown) {
@@ -241,6 +243,14 @@ void Preview::adopt(Build build)
     } else {
         seek(std::min(m_seconds, std::max(0.0, totalSeconds() - 1 / m_fps)));
     }
+    emit prepared();
+}
+
+std::optional<double> Preview::soundSeconds() const
+{
+    if (const auto* sound = std::get_if<render::SoundTrack>(&m_sound); sound && !m_soundKey.isEmpty())
+        return sound->seconds;
+    return std::nullopt;
 }
 
 void Preview::setPlaying(bool playing)

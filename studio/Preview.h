@@ -41,6 +41,10 @@ public:
     render::FrameComposer* composer() { return m_composer.get(); }
     // Whether a change is still being prepared on the preview's thread.
     bool isPreparing() const { return m_worker.joinable(); }
+    // The speed the pass moves at (the one chosen so that it fills a duration, where one
+    // is set), and the sound's length where there is one that can be read.
+    double speedUsed() const { return m_speedUsed; }
+    std::optional<double> soundSeconds() const;
     // The frame last drawn, at the preview's own size.
     const QImage& frame() const { return m_frame; }
 
@@ -69,6 +73,8 @@ signals:
     void timeChanged(double seconds, double total);
     void playingChanged(bool playing);
     void warningChanged(const QString& warning);
+    // A new preparation was taken up: the speed used and the sound's length may differ.
+    void prepared();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +88,7 @@ private:
         std::unique_ptr<render::FrameComposer> composer;
         std::vector<scene::ExportFrame> frames;
         double fps = 30;
+        double speedPct = 0;
         bool transparent = false;
         QString problem, warning;
         // The sound file last read (its path, size and time) and what it gave.
@@ -104,6 +111,7 @@ private:
     std::unique_ptr<render::FrameComposer> m_composer;
     std::vector<scene::ExportFrame> m_frames;
     double m_fps = 30;
+    double m_speedUsed = 0;
     bool m_transparent = false;
     double m_seconds = 0;
     bool m_playing = true;

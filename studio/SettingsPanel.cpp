@@ -210,11 +210,16 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     });
     m_refreshers.push_back([=, this] {
         const scene::Scene& o = m_document.scene();
-        speed->setValue(double(o.speedPct));
-        duration->setValue(o.duration.value_or(0));
+        const bool chosen = o.duration || o.durationFromSound;
+        // Where a duration chooses the speed, the one it chose, once the preview knows it.
+        speed->setValue(chosen && m_speedUsed > 0 ? m_speedUsed : double(o.speedPct));
         fitSound->setChecked(o.durationFromSound);
         fitSound->setEnabled(o.audio.has_value());
-        speed->setEnabled(!o.duration && !o.durationFromSound);
+        fitSound->setText(o.audio && m_soundSeconds ? tr("As long as the sound (%1 s)").arg(*m_soundSeconds, 0, 'f', 1)
+                                                    : tr("As long as the sound"));
+        duration->setValue(o.durationFromSound && m_soundSeconds ? *m_soundSeconds + o.audioOffsetSeconds
+                                                                 : o.duration.value_or(0));
+        speed->setEnabled(!chosen);
         speed->setToolTip(speed->isEnabled() ? QString() : tr("Chosen so that the crawl fills the duration"));
         duration->setEnabled(!o.durationFromSound);
     });
@@ -419,6 +424,13 @@ bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SettingsPanel::showTiming(double speedUsed, std::optional<double> soundSeconds)
+{
+    m_speedUsed = speedUsed;
+    m_soundSeconds = soundSeconds;
+    refresh();
 }
 
 void SettingsPanel::refresh()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QDoubleSpinBox;
@@ -27,6 +28,9 @@ public:
 
     // Puts every control back to what the document holds.
     void refresh();
+    // What the preview made of the timing: the speed it moves at (shown, greyed, where a
+    // duration chooses it) and the sound's length, where there is a sound.
+    void showTiming(double speedUsed, std::optional<double> soundSeconds);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +52,8 @@ private:
     Document& m_document;
     std::vector<std::function<void()>> m_refreshers;  // one per control
     bool m_refreshing = false;
+    double m_speedUsed = 0;
+    std::optional<double> m_soundSeconds;
 };
 
 } // namespace studio

@@ -6,11 +6,16 @@
 #include "studio/MainWindow.h"
 #include "studio/Preview.h"
 #include "studio/SettingsPanel.h"
+#include "studio/Starters.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QFile>
 #include <QImage>
@@ -23,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,6 +284,10 @@ TEST(Studio, UnsavedChangesAreAskedAbout)
     answer = QMessageBox::Save;
     window.askSavePath = [] { return QString(); };
     EXPECT_FALSE(window.close()) << "no place chosen to save: still open";
+    const auto builtIn = std::find_if(studio::starters().begin(), studio::starters().end(),
+                                      [](const studio::Starter& s) { return s.name.contains("built-in"); });
+    ASSERT_NE(builtIn, studio::starters().end());
+    window.askStarter = [&] { return int(builtIn - studio::starters().begin()); };
     window.newScene();
     EXPECT_EQ(window.document().text(), "something new") << "new asks too";
     answer = QMessageBox::Discard;
@@ -641,4 +651,84 @@ TEST(Studio, UndoTakesBackTextAndSettingsInTheirOrder)
     QTest::keySequence(headings, redo->shortcut());
     EXPECT_EQ(headings->toPlainText(), "Part One");
     EXPECT_EQ(window.document().scene().angleDeg, 50) << "undo went back one step at a time";
+}
+
+// File ▸ New offers its starting scenes: each opens with its shape and its own sample text
+// (selected, so that typing replaces it), the transparent one without a picture, and the
+// built-in story among them; the dialog itself lists them all with what each is for.
+TEST(Studio, NewScenesStartFromSomethingUseful)
+{
+    studio::MainWindow window;
+    window.show();
+    const auto dialogChooser = window.askStarter;
+    struct Expected {
+        const char* name;
+        int width, height;
+        bool picture;
+    };
+    for (const Expected& expected : {Expected{"Opening, 16:9", 1920, 1080, true},
+                                     Expected{"Vertical short, 9:16", 1080, 1920, true},
+                                     Expected{"Transparent overlay", 1920, 1080, false}}) {
+        SCOPED_TRACE(expected.name);
+        const auto& all = studio::starters();
+        const auto found = std::find_if(all.begin(), all.end(), [&](const auto& s) { return s.name == expected.name; });
+        ASSERT_NE(found, all.end());
+        window.askStarter = [&] { return int(found - all.begin()); };
+        window.newScene();
+        const scene::Scene& o = window.document().scene();
+        EXPECT_EQ(o.width, expected.width);
+        EXPECT_EQ(o.height, expected.height);
+        EXPECT_EQ(o.noPicture, !expected.picture);
+        EXPECT_NE(window.document().text(), studio::builtInStory());
+        EXPECT_EQ(window.editor().textCursor().selectedText().size(), window.document().text().size());
+        EXPECT_FALSE(window.document().isModified());
+        window.preview().rebuildNow();
+        EXPECT_TRUE(window.preview().problem().isEmpty()) << window.preview().problem().toStdString();
+        EXPECT_TRUE(window.preview().warning().isEmpty()) << window.preview().warning().toStdString();
+    }
+    EXPECT_EQ(window.document().scene().title.text, "");
+
+    window.askStarter = dialogChooser;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<QDialog*>(QStringLiteral("newScene"));
+        auto* list = dialog ? dialog->findChild<QListWidget*>(QStringLiteral("starters")) : nullptr;
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), int(studio::starters().size()));
+        list->setCurrentRow(1);
+        dialog->accept();
+    });
+    window.newScene();
+    EXPECT_EQ(window.document().scene().height, 1920) << "the dialog's choice";
+}
+
+// With the pass fitted to the sound, the greyed speed shows the speed the pass moves at,
+// and the duration the sound's length.
+TEST(Studio, AFittedPassShowsItsSpeedAndTheSoundsLength)
+{
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        GTEST_SKIP() << "no ffmpeg to make a sound with";
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("tune.wav");
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=12",
+                                           sound}),
+              0);
+    studio::MainWindow window;
+    makeQuick(window.document());
+    window.openFile(sound);
+    auto* speed = child<QDoubleSpinBox>(window.settings(), "speed");
+    auto* duration = child<QDoubleSpinBox>(window.settings(), "duration");
+    auto* fitSound = child<QCheckBox>(window.settings(), "fitSound");
+    ASSERT_TRUE(speed && duration && fitSound);
+    fitSound->setChecked(true);
+    window.preview().rebuildNow();
+    EXPECT_FALSE(speed->isEnabled());
+    EXPECT_NEAR(speed->value(), window.preview().speedUsed(), 0.001);
+    EXPECT_GT(std::abs(speed->value() - 4), 0.01) << "not the scene's own speed";
+    EXPECT_NEAR(duration->value(), 12, 0.05);
+    EXPECT_TRUE(fitSound->text().contains("12.0 s")) << fitSound->text().toStdString();
+    EXPECT_NEAR(window.preview().totalSeconds(), 12, 0.1);
+    fitSound->setChecked(false);
+    window.preview().rebuildNow();
+    EXPECT_TRUE(speed->isEnabled());
+    EXPECT_NEAR(speed->value(), 4, 1e-9);
 }
