@@ -304,11 +304,17 @@ QImage faded(const QImage& frame, float brightness)
     return out;
 }
 
-std::optional<std::string> readInputs(const scene::Scene& o, Inputs& in)
+std::optional<std::string> readInputs(const scene::Scene& o, Inputs& in, std::string* failed)
 {
-    for (const auto& read : {readText, readPicture, resolveFont, readOpening}) {
-        if (auto problem = read(o, in))
+    using Reader = std::optional<std::string> (*)(const scene::Scene&, Inputs&);
+    const std::pair<Reader, const char*> readers[] = {
+        {readText, "text"}, {readPicture, "picture"}, {resolveFont, "font"}, {readOpening, "opening"}};
+    for (const auto& [read, name] : readers) {
+        if (auto problem = read(o, in)) {
+            if (failed)
+                *failed = name;
             return problem;
+        }
     }
     return std::nullopt;
 }

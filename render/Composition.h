@@ -39,7 +39,9 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in);
 std::optional<std::string> resolveFont(const scene::Scene& o, Inputs& in);
 std::optional<std::string> readOpening(const scene::Scene& o, Inputs& in);
 // All four, in order.
-std::optional<std::string> readInputs(const scene::Scene& o, Inputs& in);
+// `failed`, where given, is set to which input could not be read: "text", "picture",
+// "font" or "opening".
+std::optional<std::string> readInputs(const scene::Scene& o, Inputs& in, std::string* failed = nullptr);
 
 // What the composer draws for these options and inputs. Unless a font size is given,
 // the composition scales with the frame's height: the font and the smallest filled

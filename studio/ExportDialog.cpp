@@ -4,6 +4,7 @@
 #include "studio/Document.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -16,7 +17,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace studio {
@@ -69,6 +72,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
                                      QMessageBox::No) == QMessageBox::Yes;
     };
     showError = [this](const QString& message) { QMessageBox::warning(this, tr("Export failed"), message); };
+    openWithDesktop = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
     auto* form = new QFormLayout;
     m_format = new QComboBox;
@@ -105,6 +109,12 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_quality->addItems({tr("Draft (fastest)"), tr("Good"), tr("Best (slowest)")});
     m_quality->setCurrentIndex(int(document.scene().quality));
     form->addRow(tr("Quality"), m_quality);
+    m_captions = new QComboBox;
+    m_captions->setObjectName("captions");
+    m_captions->addItems({tr("None"), tr("SRT file beside the export"), tr("WebVTT file beside the export")});
+    m_captions->setToolTip(tr("The text's words as they cross the middle of the frame, for players and video sites"));
+    m_captions->setCurrentIndex(QSettings().value("export/captions", 0).toInt());
+    form->addRow(tr("Captions"), m_captions);
     m_out = new QLineEdit;
     m_out->setObjectName("out");
     auto* browse = new QPushButton(tr("Browse…"));
@@ -130,7 +140,18 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_cancel = new QPushButton(tr("Close"));
     m_cancel->setAutoDefault(false);
     m_cancel->setObjectName("cancel");
+    // Once an export has ended well: open it in the desktop's player, or its folder.
+    m_play = new QPushButton(tr("Play"));
+    m_play->setObjectName("play");
+    m_showFolder = new QPushButton(tr("Show in Folder"));
+    m_showFolder->setObjectName("showFolder");
+    for (QPushButton* after : {m_play, m_showFolder}) {
+        after->setAutoDefault(false);
+        after->hide();
+    }
     auto* buttons = new QDialogButtonBox;
+    buttons->addButton(m_play, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_showFolder, QDialogButtonBox::ActionRole);
     buttons->addButton(m_start, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
 
@@ -147,6 +168,16 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     connect(browse, &QPushButton::clicked, this, &ExportDialog::browse);
     connect(m_start, &QPushButton::clicked, this, &ExportDialog::startExport);
     connect(m_cancel, &QPushButton::clicked, this, &ExportDialog::reject);
+    connect(m_play, &QPushButton::clicked, this, [this] {
+        // A sequence of frames opens as its folder.
+        if (!openWithDesktop(m_running.endsWith(QLatin1Char('/')) ? m_running.chopped(1) : m_running))
+            showError(tr("No program on this desktop opens %1.").arg(m_running));
+    });
+    connect(m_showFolder, &QPushButton::clicked, this, [this] {
+        const QFileInfo done(m_running.endsWith(QLatin1Char('/')) ? m_running.chopped(1) : m_running);
+        if (!openWithDesktop(done.absolutePath()))
+            showError(tr("No program on this desktop opens the folder %1.").arg(done.absolutePath()));
+    });
     connect(&m_exporter, &Exporter::progress, this, [this](int done, int total, double left) {
         m_progress->setRange(0, total);
         m_progress->setValue(done);
@@ -173,6 +204,7 @@ ExportSettings ExportDialog::settings() const
     s.fps = m_fps->value();
     s.quality = render::Quality(m_quality->currentIndex());
     s.transparent = kFormats[m_format->currentIndex()].transparent;
+    s.captions = captionsFor(s.out);
     return s;
 }
 
@@ -242,13 +274,20 @@ void ExportDialog::startExport()
         m_out->setText(s.out);
     }
     const QFileInfo target(s.out.endsWith(QLatin1Char('/')) ? s.out.chopped(1) : s.out);
+    s.captions = captionsFor(s.out);
     // A folder of frames is replaced only when it holds nothing but an earlier sequence:
     // the renderer refuses any other.
-    if (target.exists()) {
-        if (!confirm(tr("%1 already exists. Replace it?").arg(target.fileName())))
+    QStringList there;
+    for (const QString& path : {target.filePath(), s.captions})
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            there << QFileInfo(path).fileName();
+    if (!there.isEmpty()) {
+        if (!confirm(there.size() == 1 ? tr("%1 already exists. Replace it?").arg(there.first())
+                                       : tr("%1 already exist. Replace them?").arg(there.join(tr(" and ")))))
             return;
         s.replace = true;
     }
+    QSettings().setValue("export/captions", m_captions->currentIndex());
     QString error;
     if (!m_exporter.start(m_document.sceneToRender(), m_document.text(), s, error)) {
         showError(error);
@@ -256,6 +295,8 @@ void ExportDialog::startExport()
     }
     m_running = s.out;
     m_progress->setRange(0, 0);  // busy until the first frame
+    m_play->hide();
+    m_showFolder->hide();
     m_status->setText(tr("Starting…"));
     setRunning(true);
 }
@@ -266,7 +307,11 @@ void ExportDialog::finished(bool ok, const QString& reason)
     m_progress->setRange(0, 1);
     if (ok) {
         m_progress->setValue(1);
-        m_status->setText(tr("Exported to %1").arg(m_running));
+        const QString captions = captionsFor(m_running);
+        m_status->setText(captions.isEmpty() ? tr("Exported to %1").arg(m_running)
+                                             : tr("Exported to %1, with captions in %2").arg(m_running, captions));
+        m_play->show();
+        m_showFolder->show();
         emit exported(m_running);
         return;
     }
@@ -279,10 +324,20 @@ void ExportDialog::finished(bool ok, const QString& reason)
     showError(reason);
 }
 
+QString ExportDialog::captionsFor(const QString& out) const
+{
+    const int kind = m_captions->currentIndex();
+    if (kind == 0 || out.trimmed().isEmpty())
+        return {};
+    const QFileInfo target(out.endsWith(QLatin1Char('/')) ? out.chopped(1) : out);
+    const QString base = out.endsWith(QLatin1Char('/')) ? target.fileName() : target.completeBaseName();
+    return QDir(target.path()).filePath(base + (kind == 1 ? QStringLiteral(".srt") : QStringLiteral(".vtt")));
+}
+
 void ExportDialog::setRunning(bool running)
 {
     m_start->setEnabled(!running);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_size, m_fps, m_quality, m_out,
+    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_size, m_fps, m_quality, m_captions, m_out,
                                                             findChild<QPushButton*>("browse")})
         control->setEnabled(!running);
     if (!running) {

@@ -36,6 +36,8 @@ public:
     // Questions and messages, replaceable in tests.
     std::function<bool(const QString& question)> confirm;
     std::function<void(const QString& message)> showError;
+    // Opens a file or a folder with the desktop's own program, replaceable in tests.
+    std::function<bool(const QString& path)> openWithDesktop;
 
 public slots:
     void startExport();
@@ -52,6 +54,8 @@ private:
     void browse();
     void finished(bool ok, const QString& reason);
     void setRunning(bool running);
+    // The caption file for an export to `out` (beside it, named after it), or none.
+    QString captionsFor(const QString& out) const;
 
     Document& m_document;
     Exporter m_exporter;
@@ -61,11 +65,14 @@ private:
     QSpinBox* m_height;
     QDoubleSpinBox* m_fps;
     QComboBox* m_quality;
+    QComboBox* m_captions;
     QLineEdit* m_out;
     QProgressBar* m_progress;
     QLabel* m_status;
     QPushButton* m_start;
     QPushButton* m_cancel;
+    QPushButton* m_play;
+    QPushButton* m_showFolder;
     QString m_running;  // the output being written
 };
 

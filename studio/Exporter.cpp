@@ -93,7 +93,9 @@ QStringList Exporter::arguments(const QString& sceneFile, const ExportSettings& 
         arguments << QStringLiteral("--picture") << QStringLiteral("none");
     if (s.replace)
         arguments << QStringLiteral("--force");
-    // The name goes after --out=, so that one starting with a dash stays a name.
+    // Names go after "=", so that one starting with a dash stays a name.
+    if (!s.captions.isEmpty())
+        arguments << QStringLiteral("--subtitles=") + s.captions;
     arguments << QStringLiteral("--out=") + s.out;
     return arguments;
 }

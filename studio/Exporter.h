@@ -23,6 +23,7 @@ struct ExportSettings {
     render::Quality quality = render::Quality::Good;
     bool transparent = false;  // no background (MOV and WebM keep the alpha)
     bool replace = false;      // the user agreed to replace what is there
+    QString captions;          // a caption file (.srt or .vtt) written beside, or none
 };
 
 class Exporter : public QObject {

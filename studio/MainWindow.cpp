@@ -157,8 +157,13 @@ MainWindow::MainWindow() : m_document(new Document(this))
     connect(m_document, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     connect(m_document, &Document::pathChanged, this, &MainWindow::updateTitle);
     connect(m_preview, &Preview::timeChanged, this, &MainWindow::updateTime);
-    connect(m_preview, &Preview::prepared, this,
-            [this] { m_settings->showTiming(m_preview->speedUsed(), m_preview->soundSeconds()); });
+    connect(m_preview, &Preview::prepared, this, [this] {
+        m_settings->showTiming(m_preview->speedUsed(), m_preview->soundSeconds());
+        std::vector<std::pair<QString, QString>> notes;
+        for (const Preview::Note& note : m_preview->notes())
+            notes.emplace_back(note.concern, note.text);
+        m_settings->showNotes(notes);
+    });
     connect(m_preview, &Preview::warningChanged, this, [this](const QString& warning) {
         if (warning.isEmpty())
             statusBar()->clearMessage();

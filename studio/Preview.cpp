@@ -160,7 +160,10 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
     build.transparent = o.noPicture;
     render::Inputs inputs;
     std::optional<render::SoundTrack> sound;
-    std::optional<std::string> problem = render::readInputs(o, inputs);
+    std::string failedInput;
+    std::optional<std::string> problem = render::readInputs(o, inputs, &failedInput);
+    if (problem)
+        build.notes.push_back({QString::fromStdString(failedInput), QString::fromStdString(*problem)});
     if (!problem && o.audio) {
         // Read once for each file (and each change to it), not for every change made.
         const QFileInfo file(QString::fromStdString(*o.audio));
@@ -175,8 +178,8 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             // preview goes on, and the export will say the same.
             if (o.durationFromSound)
                 problem = *reason;
-            else
-                build.warning = QObject::tr("The sound cannot be used: %1").arg(QString::fromStdString(*reason));
+            build.notes.push_back({QStringLiteral("sound"),
+                                   QObject::tr("The sound cannot be used: %1").arg(QString::fromStdString(*reason))});
         } else {
             sound = std::get<render::SoundTrack>(build.sound);
             sound->offsetSeconds = o.audioOffsetSeconds;
@@ -190,15 +193,24 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
         else if (!build.composer->opening().error().empty())
             problem = build.composer->opening().error();
         else if (const std::u32string missing = build.composer->missingCharacters(); !missing.empty())
-            build.warning = QString::fromStdString(render::missingCharactersNote(missing, "FILE", build.composer->settings().shaped)) +
-                            (build.warning.isEmpty() ? QString() : QStringLiteral(". ") + build.warning);
+            build.notes.push_back({QStringLiteral("font"),
+                                   QString::fromStdString(render::missingCharactersNote(
+                                       missing, "FILE", build.composer->settings().shaped))});
         if (!problem) {
-            std::vector<std::string> notes = build.composer->notes();
-            notes.insert(notes.end(), build.composer->opening().notes().begin(), build.composer->opening().notes().end());
-            for (const std::string& note : notes)
-                build.warning += (build.warning.isEmpty() ? QString() : QStringLiteral(". ")) + QString::fromStdString(note);
+            // The renderer's hints, with the studio's name for what its options are.
+            for (const std::string& note : build.composer->notes())
+                build.notes.push_back({QStringLiteral("text"),
+                                       QString::fromStdString(note).replace(
+                                           QStringLiteral("(--wrap width)"), QObject::tr("(Break lines: To the frame's width)"))});
+            for (const std::string& note : build.composer->opening().notes())
+                build.notes.push_back({note.rfind("the title", 0) == 0 ? QStringLiteral("title") : QStringLiteral("intro"),
+                                       QString::fromStdString(note)});
         }
     }
+    // The status bar has them all, in one line.
+    for (const auto& [concern, note] : build.notes)
+        if (!problem || concern == QLatin1String("sound") || concern == QLatin1String("font"))
+            build.warning += (build.warning.isEmpty() ? QString() : QStringLiteral(". ")) + note;
     if (!problem) {
         auto timeline = render::timelineOf(o, render::OutputKind::Video, *build.composer, sound);
         if (const auto* reason = std::get_if<std::string>(&timeline)) {
@@ -226,6 +238,7 @@ void Preview::adopt(Build build)
 {
     m_soundKey = build.soundKey;
     m_sound = std::move(build.sound);
+    m_notes = std::move(build.notes);
     if (build.warning != m_warning) {
         m_warning = build.warning;
         emit warningChanged(m_warning);

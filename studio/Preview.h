@@ -37,6 +37,13 @@ public:
     // What is wrong but does not stop the preview (a sound that cannot be read, characters
     // that no font has), in words for the window, or empty.
     const QString& warning() const { return m_warning; }
+    // What the renderer said of the scene, each with the setting it concerns: "text",
+    // "font", "picture", "intro", "title", "opening" or "sound". The problem that stops
+    // the preview is among them where it comes from one of the scene's files.
+    struct Note {
+        QString concern, text;
+    };
+    const std::vector<Note>& notes() const { return m_notes; }
     // The composer that draws the frames (none while the scene cannot be shown).
     render::FrameComposer* composer() { return m_composer.get(); }
     // Whether a change is still being prepared on the preview's thread.
@@ -91,6 +98,7 @@ private:
         double speedPct = 0;
         bool transparent = false;
         QString problem, warning;
+        std::vector<Note> notes;
         // The sound file last read (its path, size and time) and what it gave.
         QString soundKey;
         std::variant<render::SoundTrack, std::string> sound;
@@ -119,6 +127,7 @@ private:
     uint64_t m_textChanges = 1, m_textChangesShown = 0;  // the first preview starts the pass
     QString m_problem;
     QString m_warning;
+    std::vector<Note> m_notes;
     QString m_soundKey;
     std::variant<render::SoundTrack, std::string> m_sound;
     QImage m_frame;

@@ -128,6 +128,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         wrap->setEnabled(o.wrapColumns > 0);
     });
     form->addRow(tr("Break lines"), sideBySide(wrapMode, wrap));
+    addNote(form, "text");
 
     // The look.
     layout->addWidget(group(tr("Look"), form));
@@ -163,6 +164,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         refresh();
     });
     form->addRow(tr("Font"), sideBySide(family, fontFile));
+    addNote(form, "font");
     auto* sizePt = new QSpinBox;
     sizePt->setObjectName("sizePt");
     sizePt->setRange(0, render::kMaxSizePt);
@@ -271,6 +273,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     form->addRow(tr("Background"), background);
     form->addRow(tr("Picture"), picture);
     form->addRow(QString(), tile);
+    addNote(form, "picture");
 
     // The opening's parts.
     layout->addWidget(group(tr("Intro"), form));
@@ -291,6 +294,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     form->addRow(tr("Colour"), colorButton(tr("The intro's colour"), [this] { return m_document.scene().intro.font.rgb; },
                                            [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.intro.font.rgb = rgb; }); }));
     form->addRow(tr("Font"), partFont("introFont", [](scene::Scene& o) -> std::string& { return o.intro.font.family; }));
+    addNote(form, "intro");
     form->addRow(tr("Size"), number("introSize", 0.5, 50, 1, tr(" % of the height"),
                                     [](scene::Scene& o) -> double& { return o.intro.sizePct; }));
     form->addRow(tr("Fade in"), number("introFadeIn", 0, 60, 1, tr(" s"),
@@ -340,6 +344,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                            [this] { return m_document.scene().titleRgb.value_or(m_document.scene().colorRgb); },
                                            [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.titleRgb = rgb; }); }));
     form->addRow(tr("Font"), partFont("titleFont", [](scene::Scene& o) -> std::string& { return o.title.font.family; }));
+    addNote(form, "title");
     form->addRow(tr("Starts at"), number("titleSize", 1, 100, 0, tr(" % of the frame"),
                                          [](scene::Scene& o) -> double& { return o.title.startPct; }));
     form->addRow(tr("Recedes for"), number("titleSeconds", 0.1, 600, 1, tr(" s"),
@@ -396,6 +401,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                      "sound"));
     form->addRow(tr("Starts after"), number("soundOffset", -600, 600, 2, tr(" s"),
                                             [](scene::Scene& o) -> double& { return o.audioOffsetSeconds; }));
+    addNote(form, "sound");
 
     layout->addStretch(1);
     connect(&m_document, &Document::changed, this, [this](bool) { refresh(); });
@@ -424,6 +430,40 @@ bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SettingsPanel::addNote(QFormLayout* form, const char* concern)
+{
+    auto* note = new QLabel;
+    note->setObjectName(QStringLiteral("note-") + QLatin1String(concern));
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    note->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; background: #fff4d6; border: 1px solid #e0b050; "
+                                       "border-radius: 3px; padding: 3px; }"));
+    note->hide();
+    form->addRow(note);
+    m_notes[QLatin1String(concern)] = note;
+}
+
+void SettingsPanel::showNotes(const std::vector<std::pair<QString, QString>>& notes)
+{
+    std::map<QString, QStringList> said;
+    for (const auto& [concern, text] : notes) {
+        // What concerns the opening's files (an intro file, a title picture) is shown
+        // with the title.
+        const QString where = concern == QLatin1String("opening") ? QStringLiteral("title") : concern;
+        QString sentence = text;
+        if (!sentence.isEmpty())
+            sentence[0] = sentence[0].toUpper();
+        if (!sentence.endsWith(QLatin1Char('.')))
+            sentence += QLatin1Char('.');
+        said[m_notes.count(where) ? where : QStringLiteral("text")] << sentence;
+    }
+    for (const auto& [concern, label] : m_notes) {
+        const auto found = said.find(concern);
+        label->setVisible(found != said.end());
+        label->setText(found != said.end() ? QStringLiteral("⚠ ") + found->second.join(QStringLiteral("\n⚠ ")) : QString());
+    }
 }
 
 void SettingsPanel::showTiming(double speedUsed, std::optional<double> soundSeconds)

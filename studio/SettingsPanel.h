@@ -8,12 +8,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 class QDoubleSpinBox;
 class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace studio {
@@ -31,6 +33,9 @@ public:
     // What the preview made of the timing: the speed it moves at (shown, greyed, where a
     // duration chooses it) and the sound's length, where there is a sound.
     void showTiming(double speedUsed, std::optional<double> soundSeconds);
+    // What the renderer says of the scene, each note under the setting it concerns
+    // ("text", "font", "picture", "intro", "title", "opening" or "sound"); none hides them.
+    void showNotes(const std::vector<std::pair<QString, QString>>& notes);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,6 +50,7 @@ private:
                            std::function<double&(scene::Scene&)> field);
     QWidget* partFont(const char* name, std::function<std::string&(scene::Scene&)> field);
     QGroupBox* group(const QString& title, QFormLayout*& form);
+    void addNote(QFormLayout* form, const char* concern);
     QPushButton* colorButton(const QString& title, std::function<uint32_t()> get, std::function<void(uint32_t)> set);
     QWidget* fileRow(const QString& title, const QString& filter, std::function<QString()> get,
                      std::function<void(const QString&)> set, const QString& objectName);
@@ -54,6 +60,7 @@ private:
     bool m_refreshing = false;
     double m_speedUsed = 0;
     std::optional<double> m_soundSeconds;
+    std::map<QString, QLabel*> m_notes;  // by the concern they show
 };
 
 } // namespace studio

@@ -19,6 +19,7 @@
 #include <QFontComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -324,14 +325,27 @@ TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
     studio::ExportDialog* dialog = window.exportDialog();
     child<QComboBox>(*dialog, "format")->setCurrentIndex(3);  // GIF
     dialog->setOutput(dir.filePath("quick"));  // typed without its ending
+    child<QComboBox>(*dialog, "captions")->setCurrentIndex(1);  // SRT
     const studio::ExportSettings settings = dialog->settings();
     EXPECT_EQ(settings.width, 192) << "the scene's own size";
+    QStringList opened;
+    dialog->openWithDesktop = [&](const QString& path) {
+        opened << path;
+        return true;
+    };
     QSignalSpy done(&dialog->exporter(), &studio::Exporter::finished);
     QSignalSpy progress(&dialog->exporter(), &studio::Exporter::progress);
     dialog->startExport();
     ASSERT_TRUE(done.wait(60000));
     EXPECT_TRUE(done.first().at(0).toBool()) << done.first().at(1).toString().toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("quick.gif")));
+    QFile captions(dir.filePath("quick.srt"));
+    ASSERT_TRUE(captions.open(QIODevice::ReadOnly)) << "the captions beside it";
+    EXPECT_TRUE(captions.readAll().contains("-->"));
+    // Once it has ended: Play opens the export, Show in Folder its folder.
+    child<QPushButton>(*dialog, "play")->click();
+    child<QPushButton>(*dialog, "showFolder")->click();
+    EXPECT_EQ(opened, QStringList({dir.filePath("quick.gif"), QFileInfo(dir.path()).absoluteFilePath()}));
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.last().at(0).toInt(), progress.last().at(1).toInt()) << "the progress reaches the end";
     auto* bar = child<QProgressBar>(*dialog, "progress");
@@ -344,8 +358,9 @@ TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
         return false;
     };
     dialog->startExport();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 1) << "one question for the export and its captions";
     EXPECT_FALSE(dialog->exporter().isRunning());
+    child<QComboBox>(*dialog, "captions")->setCurrentIndex(0);
 
     // A long export, cancelled once it runs: nothing is left in the folder.
     child<QComboBox>(*dialog, "format")->setCurrentIndex(4);  // PNG sequence
@@ -358,7 +373,7 @@ TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
     EXPECT_FALSE(done.last().at(0).toBool());
     EXPECT_TRUE(done.last().at(1).toString().isEmpty()) << "a cancel is no error";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"quick.gif"});
+              QStringList({"quick.gif", "quick.srt"}));
 }
 
 // A renderer killed by someone else is no cancel: the user is told, and what it had begun
@@ -731,4 +746,46 @@ TEST(Studio, AFittedPassShowsItsSpeedAndTheSoundsLength)
     window.preview().rebuildNow();
     EXPECT_TRUE(speed->isEnabled());
     EXPECT_NEAR(speed->value(), 4, 1e-9);
+}
+
+// What the renderer says of the scene stands under the setting it concerns, and goes once
+// the scene is mended: a picture that cannot be read, a line too long to keep the letters'
+// size, characters that no installed font has.
+TEST(Studio, NotesStandNextToTheirSettings)
+{
+    QTemporaryDir dir;
+    QFile bogus(dir.filePath("sky.png"));
+    ASSERT_TRUE(bogus.open(QIODevice::WriteOnly));
+    bogus.write("not a picture");
+    bogus.close();
+    studio::MainWindow window;
+    makeQuick(window.document());
+    window.show();
+    const auto note = [&](const char* concern) {
+        return child<QLabel>(window.settings(), (std::string("note-") + concern).c_str());
+    };
+    window.document().edit([&](scene::Scene& o) { o.pictureFile = bogus.fileName().toStdString(); });
+    window.preview().rebuildNow();
+    ASSERT_FALSE(window.preview().problem().isEmpty());
+    EXPECT_TRUE(note("picture")->isVisible());
+    EXPECT_TRUE(note("picture")->text().contains("sky.png")) << note("picture")->text().toStdString();
+
+    window.document().edit([&](scene::Scene& o) {
+        o.pictureFile.reset();
+        o.linesAsWritten = true;
+    });
+    window.document().setText(QString(QStringLiteral("a very long line of words ")).repeated(12) +
+                              QString::fromUcs4(U"\U0010FFFD"));
+    window.preview().rebuildNow();
+    EXPECT_FALSE(note("picture")->isVisible());
+    EXPECT_TRUE(note("text")->isVisible());
+    EXPECT_TRUE(note("text")->text().contains("Break lines")) << note("text")->text().toStdString();
+    EXPECT_TRUE(note("font")->isVisible());
+    EXPECT_TRUE(note("font")->text().contains("U+10FFFD")) << note("font")->text().toStdString();
+
+    window.document().edit([&](scene::Scene& o) { o.linesAsWritten = false; });
+    window.document().setText(QStringLiteral("Short and plain"));
+    window.preview().rebuildNow();
+    for (const char* concern : {"text", "font", "picture", "intro", "title", "sound"})
+        EXPECT_FALSE(note(concern)->isVisible()) << concern;
 }
