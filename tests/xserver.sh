@@ -6,9 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 # bare environment sets none. C.UTF-8 is always there on Debian.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-# start_x FIRST LAST: starts both on the first free display number from FIRST to LAST and
-# exports DISPLAY; xvfb_pid and wm_pid name them for stop_x. Returns 1, saying why, when
-# either is not up within wait_s.
+# start_x FIRST LAST [SCREEN]: starts both on the first free display number from FIRST to
+# LAST, with a screen of SCREEN (1920x1080x24 unless given), and exports DISPLAY; xvfb_pid
+# and wm_pid name them for stop_x. Returns 1, saying why, when either is not up within wait_s.
 start_x() {
   local n
   for n in $(seq "$1" "$2"); do
@@ -16,7 +16,7 @@ start_x() {
   done
   # Without -noreset the server resets as its first client, xdpyinfo below, leaves, and a
   # window manager connecting at that moment fails to open the display.
-  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${3:-1920x1080x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=":$n"
   wait_until "$wait_s" 'xdpyinfo >/dev/null 2>&1' ||
