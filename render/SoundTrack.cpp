@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <cmath>
 
 namespace render {
 
@@ -89,6 +92,61 @@ std::variant<SoundTrack, std::string> probeSound(const std::string& path, double
     if (!(sound.seconds > 0))
         return "cannot tell how long the sound " + path + " lasts";
     return sound;
+}
+
+std::vector<uint8_t> soundPeaks(const std::string& path, double stepSeconds, const std::function<bool()>& interrupted)
+{
+    // Mono at a rate that is plenty for a picture of its loudness; an hour is 29 MB.
+    constexpr int kRate = 4000;
+    constexpr int kWaitMs = 200;
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty() || stepSeconds <= 0)
+        return {};
+    QStringList arguments = {"-nostdin", "-v", "error"};
+    for (const std::string& limit : readingLimits())
+        arguments.push_back(QString::fromStdString(limit));
+    arguments << "-i" << QString::fromStdString(fileUrl(path)) << "-vn" << "-ac" << "1" << "-ar" << QString::number(kRate)
+              << "-f" << "s16le" << "pipe:1";
+    QProcess decoder;
+    decoder.start(ffmpeg, arguments);
+    const size_t perStep = std::max<size_t>(1, size_t(std::lround(stepSeconds * kRate)));
+    std::vector<uint8_t> peaks;
+    size_t inStep = 0;
+    int loudest = 0;
+    QByteArray pending;
+    QElapsedTimer clock;
+    clock.start();
+    constexpr qint64 kMostMs = 300000;  // a decoder that hangs is given up
+    const auto take = [&](const QByteArray& bytes) {
+        pending += bytes;
+        const qsizetype whole = pending.size() / 2 * 2;
+        for (qsizetype i = 0; i < whole; i += 2) {
+            const int sample = int(int16_t(uint16_t(uint8_t(pending[i])) | uint16_t(uint8_t(pending[i + 1])) << 8));
+            loudest = std::max(loudest, std::abs(sample));
+            if (++inStep == perStep) {
+                peaks.push_back(uint8_t(std::min(255, loudest * 255 / 32767)));
+                inStep = 0;
+                loudest = 0;
+            }
+        }
+        pending.remove(0, whole);
+    };
+    while (decoder.state() != QProcess::NotRunning || decoder.bytesAvailable() > 0) {
+        if ((interrupted && interrupted()) || clock.elapsed() > kMostMs) {
+            decoder.kill();
+            decoder.waitForFinished();
+            return {};
+        }
+        if (decoder.bytesAvailable() == 0 && !decoder.waitForReadyRead(kWaitMs) && decoder.state() == QProcess::NotRunning)
+            break;
+        take(decoder.readAllStandardOutput());
+    }
+    take(decoder.readAllStandardOutput());
+    if (decoder.exitStatus() != QProcess::NormalExit || decoder.exitCode() != 0)
+        return {};
+    if (inStep > 0)
+        peaks.push_back(uint8_t(std::min(255, loudest * 255 / 32767)));
+    return peaks;
 }
 
 std::vector<std::string> soundInputArguments(const SoundTrack& sound)

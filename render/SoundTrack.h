@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +21,12 @@ struct SoundTrack {
 // The sound at `path`, or why it cannot be used (missing, unreadable, no sound in it,
 // or no ffprobe to look at it).
 std::variant<SoundTrack, std::string> probeSound(const std::string& path, double offsetSeconds);
+
+// How loud the sound is along its length: the largest sample of each `stepSeconds`, from
+// 0 (silence) to 255 (full scale), its channels mixed; ffmpeg decodes it. Empty when it
+// cannot be read, or when `interrupted` says so (it is asked now and then).
+std::vector<uint8_t> soundPeaks(const std::string& path, double stepSeconds,
+                                const std::function<bool()>& interrupted = {});
 
 // The arguments that add the sound as ffmpeg's second input (after the frames' own), and
 // those that map it into `container` beside a video of `videoSeconds`.

@@ -6,6 +6,7 @@
 #include "studio/Preview.h"
 #include "studio/SettingsPanel.h"
 #include "studio/Starters.h"
+#include "studio/Waveform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -112,11 +114,16 @@ MainWindow::MainWindow() : m_document(new Document(this))
     m_time = new QLabel;
     m_time->setObjectName("time");
     auto* timeline = new QWidget;
-    auto* timelineLayout = new QHBoxLayout(timeline);
+    // The sound's waveform under the slider, as wide as it.
+    auto* waveform = new Waveform(*m_preview);
+    auto* timelineLayout = new QGridLayout(timeline);
     timelineLayout->setContentsMargins(4, 0, 4, 0);
-    timelineLayout->addWidget(m_play);
-    timelineLayout->addWidget(m_slider, 1);
-    timelineLayout->addWidget(m_time);
+    timelineLayout->setVerticalSpacing(2);
+    timelineLayout->addWidget(m_play, 0, 0);
+    timelineLayout->addWidget(m_slider, 0, 1);
+    timelineLayout->addWidget(m_time, 0, 2);
+    timelineLayout->addWidget(waveform, 1, 1);
+    timelineLayout->setColumnStretch(1, 1);
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -157,6 +164,8 @@ MainWindow::MainWindow() : m_document(new Document(this))
     connect(m_document, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     connect(m_document, &Document::pathChanged, this, &MainWindow::updateTitle);
     connect(m_preview, &Preview::timeChanged, this, &MainWindow::updateTime);
+    connect(m_preview, &Preview::prepared, waveform, &Waveform::follow);
+    connect(m_preview, &Preview::timeChanged, waveform, qOverload<>(&QWidget::update));
     connect(m_preview, &Preview::prepared, this, [this] {
         m_settings->showTiming(m_preview->speedUsed(), m_preview->soundSeconds());
         std::vector<std::pair<QString, QString>> notes;

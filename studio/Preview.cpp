@@ -70,6 +70,7 @@ Preview::Build Preview::nextBuild(scene::Scene& scene)
     build.textChanges = m_textChanges;
     build.soundKey = m_soundKey;
     build.sound = m_sound;
+    build.peaks = m_peaks;
     scene = m_document.sceneToRender();
     const QSize size = frameSize();
     scene.width = size.width();
@@ -164,6 +165,10 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
     std::optional<std::string> problem = render::readInputs(o, inputs, &failedInput);
     if (problem)
         build.notes.push_back({QString::fromStdString(failedInput), QString::fromStdString(*problem)});
+    if (!o.audio) {
+        build.soundKey.clear();
+        build.peaks.reset();
+    }
     if (!problem && o.audio) {
         // Read once for each file (and each change to it), not for every change made.
         const QFileInfo file(QString::fromStdString(*o.audio));
@@ -172,6 +177,9 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
         if (key != build.soundKey) {
             build.soundKey = key;
             build.sound = render::probeSound(*o.audio, 0);
+            build.peaks.reset();
+            if (std::holds_alternative<render::SoundTrack>(build.sound))
+                build.peaks = std::make_shared<const std::vector<uint8_t>>(render::soundPeaks(*o.audio, kPeakSeconds));
         }
         if (const auto* reason = std::get_if<std::string>(&build.sound)) {
             // Without the sound's length the pass cannot be fitted to it; otherwise the
@@ -238,6 +246,7 @@ void Preview::adopt(Build build)
 {
     m_soundKey = build.soundKey;
     m_sound = std::move(build.sound);
+    m_peaks = std::move(build.peaks);
     m_notes = std::move(build.notes);
     if (build.warning != m_warning) {
         m_warning = build.warning;
@@ -257,6 +266,11 @@ void Preview::adopt(Build build)
         seek(std::min(m_seconds, std::max(0.0, totalSeconds() - 1 / m_fps)));
     }
     emit prepared();
+}
+
+double Preview::soundOffset() const
+{
+    return m_document.scene().audioOffsetSeconds;
 }
 
 std::optional<double> Preview::soundSeconds() const

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -52,6 +53,11 @@ public:
     // is set), and the sound's length where there is one that can be read.
     double speedUsed() const { return m_speedUsed; }
     std::optional<double> soundSeconds() const;
+    // How loud the sound is every kPeakSeconds of its length (0 to 255), and where it
+    // starts on the timeline; none without a sound that can be read.
+    static constexpr double kPeakSeconds = 0.01;
+    const std::vector<uint8_t>* soundPeaks() const { return m_peaks.get(); }
+    double soundOffset() const;
     // The frame last drawn, at the preview's own size.
     const QImage& frame() const { return m_frame; }
 
@@ -102,6 +108,7 @@ private:
         // The sound file last read (its path, size and time) and what it gave.
         QString soundKey;
         std::variant<render::SoundTrack, std::string> sound;
+        std::shared_ptr<const std::vector<uint8_t>> peaks;
     };
     static Build prepare(scene::Scene o, Build build);
     static Build prepareSafely(scene::Scene scene, Build build, QThread* drawingThread);
@@ -130,6 +137,7 @@ private:
     std::vector<Note> m_notes;
     QString m_soundKey;
     std::variant<render::SoundTrack, std::string> m_sound;
+    std::shared_ptr<const std::vector<uint8_t>> m_peaks;
     QImage m_frame;
     // The preparation under way, what it made once done, and whether the scene changed
     // meanwhile (another follows then).

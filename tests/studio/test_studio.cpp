@@ -789,3 +789,52 @@ TEST(Studio, NotesStandNextToTheirSettings)
     for (const char* concern : {"text", "font", "picture", "intro", "title", "sound"})
         EXPECT_FALSE(note(concern)->isVisible()) << concern;
 }
+
+// The sound's loudness is drawn under the timeline: a sound quiet for 2 s and then loud
+// shows small, then large peaks, placed at its offset; without a sound there is no waveform.
+TEST(Studio, TheSoundsWaveformLiesUnderTheTimeline)
+{
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        GTEST_SKIP() << "no ffmpeg to make a sound with";
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("swell.wav");
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                                           "aevalsrc=if(lt(t\\,2)\\,0.05\\,0.9)*sin(2*PI*220*t):d=6", sound}),
+              0);
+    studio::MainWindow window;
+    makeQuick(window.document());
+    window.show();
+    auto* waveform = child<QWidget>(window, "waveform");
+    ASSERT_NE(waveform, nullptr);
+    window.preview().rebuildNow();
+    EXPECT_FALSE(waveform->isVisible()) << "no sound, no waveform";
+    window.openFile(sound);
+    window.document().edit([](scene::Scene& o) {
+        o.durationFromSound = true;
+        o.audioOffsetSeconds = 1;
+    });
+    window.preview().rebuildNow();
+    ASSERT_NE(window.preview().soundPeaks(), nullptr);
+    const std::vector<uint8_t>& peaks = *window.preview().soundPeaks();
+    ASSERT_NEAR(double(peaks.size()) * studio::Preview::kPeakSeconds, 6, 0.05);
+    const auto at = [&](double seconds) { return int(peaks[size_t(seconds / studio::Preview::kPeakSeconds)]); };
+    EXPECT_NEAR(at(1.0), 0.05 * 255, 4);
+    EXPECT_NEAR(at(4.0), 0.9 * 255, 6);
+    EXPECT_TRUE(waveform->isVisible());
+
+    // Drawn: nothing in the first second (before the sound starts), short strokes while it is
+    // quiet, tall ones once it swells.
+    window.preview().setPlaying(false);
+    window.preview().seek(window.preview().totalSeconds());  // the playhead out of the way
+    const QImage drawn = waveform->grab().toImage();
+    const auto reach = [&](double seconds) {
+        const int x = int(seconds / window.preview().totalSeconds() * drawn.width());
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            inked += drawn.pixel(x, y) != drawn.pixel(x, 0) ? 1 : 0;
+        return inked;
+    };
+    EXPECT_EQ(reach(0.5), 0);
+    EXPECT_GT(reach(2.0), 0);
+    EXPECT_GT(reach(5.0), 4 * reach(2.0));
+}
