@@ -98,6 +98,14 @@ Document::Document(QObject* parent) : QObject(parent)
     reset();
 }
 
+// The undo stack says it is clean as it goes; by then the window that listens may be half
+// gone, so nobody is told any more.
+Document::~Document()
+{
+    QObject::disconnect(&m_undo, nullptr, this, nullptr);
+    blockSignals(true);
+}
+
 void Document::reset(const Starter* starter)
 {
     m_scene = scene::Scene{};

@@ -19,6 +19,7 @@ class Document : public QObject {
 
 public:
     explicit Document(QObject* parent = nullptr);
+    ~Document() override;
 
     // The built-in story in a 1080p frame at 30 frames a second: what a new scene is;
     // with a starter, what it makes of that.
