@@ -388,6 +388,10 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     std::unique_ptr<render::FrameSink> sink = render::makeSink(target, settings);
     if (!sink->open(o.scene.width, o.scene.height))
         return failWith(sink->error());
+    const auto noRoomForAFrame = [&] {
+        return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
+                        std::to_string(o.scene.height));
+    };
     // Frames are the backdrop but for the rows the composer drew on: opaque frames the
     // picture or the fill, transparent ones nothing at all.
     if (!transparent) {
@@ -395,8 +399,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     } else {
         QImage clear(o.scene.width, o.scene.height, QImage::Format_ARGB32);
         if (clear.isNull())
-            return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
-                            std::to_string(o.scene.height));
+            return noRoomForAFrame();
         clear.fill(0);
         sink->setBackdrop(clear);
     }
@@ -422,14 +425,12 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
                 straightRows = {};
             }
             if (drawn.isNull() || overBlack.isNull() || straight.isNull())
-                return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
-                                std::to_string(o.scene.height));
+                return noRoomForAFrame();
             for (int y = blackRows.top; y < blackRows.bottom; ++y)
                 std::memcpy(overBlack.scanLine(y), drawn.constScanLine(y), size_t(drawn.width()) * 4);
             const QImage overWhite = composer.compose(next, kWhiteRgb);
             if (overWhite.isNull())
-                return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
-                                std::to_string(o.scene.height));
+                return noRoomForAFrame();
             changed = blackRows.united(composer.changedRows());
             // Rows drawn over white alone are plain black over black.
             for (const gfx::RowSpan rows : {gfx::RowSpan{changed.top, std::min(changed.bottom, blackRows.top)},

@@ -61,6 +61,12 @@ QString timeText(double seconds)
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
+// A sequence's folder is named with a final '/'; the file or folder without it.
+QString withoutFinalSlash(const QString& out)
+{
+    return out.endsWith(QLatin1Char('/')) ? out.chopped(1) : out;
+}
+
 } // namespace
 
 ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* parent)
@@ -170,11 +176,11 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     connect(m_cancel, &QPushButton::clicked, this, &ExportDialog::reject);
     connect(m_play, &QPushButton::clicked, this, [this] {
         // A sequence of frames opens as its folder.
-        if (!openWithDesktop(m_running.endsWith(QLatin1Char('/')) ? m_running.chopped(1) : m_running))
+        if (!openWithDesktop(withoutFinalSlash(m_running)))
             showError(tr("No program on this desktop opens %1.").arg(m_running));
     });
     connect(m_showFolder, &QPushButton::clicked, this, [this] {
-        const QFileInfo done(m_running.endsWith(QLatin1Char('/')) ? m_running.chopped(1) : m_running);
+        const QFileInfo done(withoutFinalSlash(m_running));
         if (!openWithDesktop(done.absolutePath()))
             showError(tr("No program on this desktop opens the folder %1.").arg(done.absolutePath()));
     });
@@ -273,7 +279,7 @@ void ExportDialog::startExport()
         s.out += QLatin1String(format.extension);
         m_out->setText(s.out);
     }
-    const QFileInfo target(s.out.endsWith(QLatin1Char('/')) ? s.out.chopped(1) : s.out);
+    const QFileInfo target(withoutFinalSlash(s.out));
     s.captions = captionsFor(s.out);
     // A folder of frames is replaced only when it holds nothing but an earlier sequence:
     // the renderer refuses any other.
@@ -329,7 +335,7 @@ QString ExportDialog::captionsFor(const QString& out) const
     const int kind = m_captions->currentIndex();
     if (kind == 0 || out.trimmed().isEmpty())
         return {};
-    const QFileInfo target(out.endsWith(QLatin1Char('/')) ? out.chopped(1) : out);
+    const QFileInfo target(withoutFinalSlash(out));
     const QString base = out.endsWith(QLatin1Char('/')) ? target.fileName() : target.completeBaseName();
     return QDir(target.path()).filePath(base + (kind == 1 ? QStringLiteral(".srt") : QStringLiteral(".vtt")));
 }

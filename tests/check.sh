@@ -50,3 +50,10 @@ find_window() {
     sleep 0.1
   done
 }
+
+# activate WINDOW WHAT: gives it the focus and waits until it has it, so that keys reach it.
+activate() {
+  local target=$1
+  xdotool windowactivate --sync "$target" 2>/dev/null
+  await "$wait_s" "focus on $2" '[ "$(xdotool getactivewindow 2>/dev/null)" = "$target" ]'
+}

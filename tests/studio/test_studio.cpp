@@ -62,6 +62,14 @@ void makeQuick(studio::Document& document)
     });
 }
 
+// A file named `name` in `dir` holding `bytes`; its path.
+QString fileWith(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return file.fileName();
+}
+
 } // namespace
 
 TEST(Studio, StartsWithTheBuiltInStoryMoving)
@@ -177,12 +185,9 @@ TEST(Studio, ABadSettingIsShownNotFatal)
 TEST(Studio, ASoundThatCannotBeReadIsSaidAndThePreviewGoesOn)
 {
     QTemporaryDir dir;
-    QFile bogus(dir.filePath("bogus.mp3"));
-    ASSERT_TRUE(bogus.open(QIODevice::WriteOnly));
-    bogus.write("no sound in here");
-    bogus.close();
+    const QString bogus = fileWith(dir, "bogus.mp3", "no sound in here");
     studio::MainWindow window;
-    window.openFile(bogus.fileName());
+    window.openFile(bogus);
     window.preview().rebuildNow();
     EXPECT_NE(window.preview().composer(), nullptr);
     EXPECT_FALSE(window.preview().warning().isEmpty());
@@ -754,17 +759,14 @@ TEST(Studio, AFittedPassShowsItsSpeedAndTheSoundsLength)
 TEST(Studio, NotesStandNextToTheirSettings)
 {
     QTemporaryDir dir;
-    QFile bogus(dir.filePath("sky.png"));
-    ASSERT_TRUE(bogus.open(QIODevice::WriteOnly));
-    bogus.write("not a picture");
-    bogus.close();
+    const QString bogus = fileWith(dir, "sky.png", "not a picture");
     studio::MainWindow window;
     makeQuick(window.document());
     window.show();
     const auto note = [&](const char* concern) {
         return child<QLabel>(window.settings(), (std::string("note-") + concern).c_str());
     };
-    window.document().edit([&](scene::Scene& o) { o.pictureFile = bogus.fileName().toStdString(); });
+    window.document().edit([&](scene::Scene& o) { o.pictureFile = bogus.toStdString(); });
     window.preview().rebuildNow();
     ASSERT_FALSE(window.preview().problem().isEmpty());
     EXPECT_TRUE(note("picture")->isVisible());

@@ -24,12 +24,6 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME"
 start_x 400 499 1366x768x24 || { echo "FAIL: no X server with a window manager"; exit 1; }
 
-activate() {
-  local target=$1
-  xdotool windowactivate --sync "$target" 2>/dev/null
-  await "$wait_s" "focus on $2" '[ "$(xdotool getactivewindow 2>/dev/null)" = "$target" ]'
-}
-
 # A short, small scene, saved, so that the window's title shows whether it has changed.
 printf 'A SHORT TEXT\nTO CRAWL\n' >"$work/text.txt"
 "$render" --text "$work/text.txt" --size 192x108 --speed 1 --fps 30 --save-scene "$HOME/keys.trelvin.json" >/dev/null

@@ -20,13 +20,6 @@ pid=
 export_s=$((2 * wait_s))
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# activate WINDOW WHAT: gives it the focus and waits until it has it, so that keys reach it.
-activate() {
-  local target=$1
-  xdotool windowactivate --sync "$target" 2>/dev/null
-  await "$wait_s" "focus on $2" '[ "$(xdotool getactivewindow 2>/dev/null)" = "$target" ]'
-}
-
 # A short, small scene, so that the export is quick.
 printf 'A SHORT TEXT\nTO CRAWL\n' >"$work/text.txt"
 "$render" --text "$work/text.txt" --size 192x108 --speed 4 --fps 30 --save-scene "$HOME/quick.trelvin.json" >/dev/null
