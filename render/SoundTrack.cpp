@@ -94,59 +94,95 @@ std::variant<SoundTrack, std::string> probeSound(const std::string& path, double
     return sound;
 }
 
-std::vector<uint8_t> soundPeaks(const std::string& path, double stepSeconds, const std::function<bool()>& interrupted)
+namespace {
+
+// Decodes the sound at `path` to signed 16-bit samples at `rate` Hz in `channels`
+// channels (interleaved), at most its first `mostSeconds`, and hands them to `take` as
+// they come. False when it cannot be read or when `interrupted` says so.
+bool decodeSound(const std::string& path, int rate, int channels, double mostSeconds,
+                 const std::function<bool()>& interrupted, const std::function<void(const int16_t*, size_t)>& take)
 {
-    // Mono at a rate that is plenty for a picture of its loudness; an hour is 29 MB.
-    constexpr int kRate = 4000;
     constexpr int kWaitMs = 200;
+    constexpr qint64 kMostMs = 300000;  // a decoder that hangs is given up
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty() || stepSeconds <= 0)
-        return {};
+    if (ffmpeg.isEmpty())
+        return false;
     QStringList arguments = {"-nostdin", "-v", "error"};
     for (const std::string& limit : readingLimits())
         arguments.push_back(QString::fromStdString(limit));
-    arguments << "-i" << QString::fromStdString(fileUrl(path)) << "-vn" << "-ac" << "1" << "-ar" << QString::number(kRate)
-              << "-f" << "s16le" << "pipe:1";
+    arguments << "-i" << QString::fromStdString(fileUrl(path)) << "-vn" << "-ac" << QString::number(channels) << "-ar"
+              << QString::number(rate);
+    if (mostSeconds > 0)
+        arguments << "-t" << QString::fromStdString(secondsText(mostSeconds));
+    arguments << "-f" << "s16le" << "pipe:1";
     QProcess decoder;
     decoder.start(ffmpeg, arguments);
+    QByteArray pending;
+    const auto pass = [&](const QByteArray& bytes) {
+        pending += bytes;
+        const qsizetype whole = pending.size() / 2;
+        std::vector<int16_t> samples(size_t(whole), 0);
+        for (qsizetype i = 0; i < whole; ++i)
+            samples[size_t(i)] = int16_t(uint16_t(uint8_t(pending[2 * i])) | uint16_t(uint8_t(pending[2 * i + 1])) << 8);
+        pending.remove(0, whole * 2);
+        if (whole > 0)
+            take(samples.data(), samples.size());
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (decoder.state() != QProcess::NotRunning || decoder.bytesAvailable() > 0) {
+        if ((interrupted && interrupted()) || clock.elapsed() > kMostMs) {
+            decoder.kill();
+            decoder.waitForFinished();
+            return false;
+        }
+        if (decoder.bytesAvailable() == 0 && !decoder.waitForReadyRead(kWaitMs) && decoder.state() == QProcess::NotRunning)
+            break;
+        pass(decoder.readAllStandardOutput());
+    }
+    pass(decoder.readAllStandardOutput());
+    return decoder.exitStatus() == QProcess::NormalExit && decoder.exitCode() == 0;
+}
+
+} // namespace
+
+std::vector<uint8_t> soundPeaks(const std::string& path, double stepSeconds, const std::function<bool()>& interrupted)
+{
+    // Mono at a rate that is plenty for a picture of its loudness.
+    constexpr int kRate = 4000;
+    if (stepSeconds <= 0)
+        return {};
     const size_t perStep = std::max<size_t>(1, size_t(std::lround(stepSeconds * kRate)));
     std::vector<uint8_t> peaks;
     size_t inStep = 0;
     int loudest = 0;
-    QByteArray pending;
-    QElapsedTimer clock;
-    clock.start();
-    constexpr qint64 kMostMs = 300000;  // a decoder that hangs is given up
-    const auto take = [&](const QByteArray& bytes) {
-        pending += bytes;
-        const qsizetype whole = pending.size() / 2 * 2;
-        for (qsizetype i = 0; i < whole; i += 2) {
-            const int sample = int(int16_t(uint16_t(uint8_t(pending[i])) | uint16_t(uint8_t(pending[i + 1])) << 8));
-            loudest = std::max(loudest, std::abs(sample));
+    const bool read = decodeSound(path, kRate, 1, 0, interrupted, [&](const int16_t* samples, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            loudest = std::max(loudest, std::abs(int(samples[i])));
             if (++inStep == perStep) {
                 peaks.push_back(uint8_t(std::min(255, loudest * 255 / 32767)));
                 inStep = 0;
                 loudest = 0;
             }
         }
-        pending.remove(0, whole);
-    };
-    while (decoder.state() != QProcess::NotRunning || decoder.bytesAvailable() > 0) {
-        if ((interrupted && interrupted()) || clock.elapsed() > kMostMs) {
-            decoder.kill();
-            decoder.waitForFinished();
-            return {};
-        }
-        if (decoder.bytesAvailable() == 0 && !decoder.waitForReadyRead(kWaitMs) && decoder.state() == QProcess::NotRunning)
-            break;
-        take(decoder.readAllStandardOutput());
-    }
-    take(decoder.readAllStandardOutput());
-    if (decoder.exitStatus() != QProcess::NormalExit || decoder.exitCode() != 0)
+    });
+    if (!read)
         return {};
     if (inStep > 0)
         peaks.push_back(uint8_t(std::min(255, loudest * 255 / 32767)));
     return peaks;
+}
+
+std::vector<int16_t> soundSamples(const std::string& path, int rate, int channels, double mostSeconds,
+                                  const std::function<bool()>& interrupted)
+{
+    std::vector<int16_t> all;
+    const bool read = decodeSound(path, rate, channels, mostSeconds, interrupted,
+                                  [&](const int16_t* samples, size_t count) { all.insert(all.end(), samples, samples + count); });
+    if (!read)
+        return {};
+    all.resize(all.size() / size_t(channels) * size_t(channels));
+    return all;
 }
 
 std::vector<std::string> soundInputArguments(const SoundTrack& sound)

@@ -28,6 +28,12 @@ std::variant<SoundTrack, std::string> probeSound(const std::string& path, double
 std::vector<uint8_t> soundPeaks(const std::string& path, double stepSeconds,
                                 const std::function<bool()>& interrupted = {});
 
+// The sound itself, as signed 16-bit samples at `rate` Hz in `channels` interleaved
+// channels, from its start to its end or to `mostSeconds` (0: no limit). Empty when it
+// cannot be read, or when `interrupted` says so.
+std::vector<int16_t> soundSamples(const std::string& path, int rate, int channels, double mostSeconds,
+                                  const std::function<bool()>& interrupted = {});
+
 // The arguments that add the sound as ffmpeg's second input (after the frames' own), and
 // those that map it into `container` beside a video of `videoSeconds`.
 std::vector<std::string> soundInputArguments(const SoundTrack& sound);

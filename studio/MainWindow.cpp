@@ -49,6 +49,8 @@ namespace {
 constexpr int kMaxRecent = 8;
 constexpr int kSliderSteps = 10000;
 constexpr qint64 kMaxTextBytes = qint64(16) << 20;
+// How long a passing word stays in the status bar.
+constexpr int kSaidMs = 15000;
 const QStringList kSoundSuffixes = {"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac"};
 
 // A click on the timeline jumps there, as in a media player, instead of stepping.
@@ -179,6 +181,8 @@ MainWindow::MainWindow() : m_document(new Document(this))
         else
             statusBar()->showMessage(warning);
     });
+    connect(&m_preview->sound(), &PreviewSound::silent, this,
+            [this](const QString& why) { statusBar()->showMessage(why, kSaidMs); });
     connect(m_preview, &Preview::playingChanged, this, [this](bool playing) {
         m_play->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     });

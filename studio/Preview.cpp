@@ -25,6 +25,13 @@ constexpr int kFrameMs = 16;
 // The preview draws at most this many pixels a side; a larger window shows it scaled.
 constexpr int kMaxPreviewSide = 1920;
 constexpr int kMaxPreviewFrames = 200000;
+// The sound is decoded for playing up to the timeline's end and a minute more (so that
+// a longer text seldom asks for it again), but never more than this: 15 minutes of it
+// take 170 MB. Beyond that the preview is silent.
+constexpr double kMostSoundSeconds = 15 * 60;
+constexpr double kMoreSoundSeconds = 60;
+// The timeline keeps to the sound: set by it again when they part by more than this.
+constexpr double kMaxDriftSeconds = 0.01;
 
 } // namespace
 
@@ -71,6 +78,8 @@ Preview::Build Preview::nextBuild(scene::Scene& scene)
     build.soundKey = m_soundKey;
     build.sound = m_sound;
     build.peaks = m_peaks;
+    build.samples = m_samples;
+    build.samplesAsked = m_samplesAsked;
     scene = m_document.sceneToRender();
     const QSize size = frameSize();
     scene.width = size.width();
@@ -168,6 +177,8 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
     if (!o.audio) {
         build.soundKey.clear();
         build.peaks.reset();
+        build.samples.reset();
+        build.samplesAsked = 0;
     }
     if (!problem && o.audio) {
         // Read once for each file (and each change to it), not for every change made.
@@ -178,6 +189,8 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             build.soundKey = key;
             build.sound = render::probeSound(*o.audio, 0);
             build.peaks.reset();
+            build.samples.reset();
+            build.samplesAsked = 0;
             if (std::holds_alternative<render::SoundTrack>(build.sound))
                 build.peaks = std::make_shared<const std::vector<uint8_t>>(render::soundPeaks(*o.audio, kPeakSeconds));
         }
@@ -234,6 +247,16 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
                 build.frames = std::move(std::get<std::vector<scene::ExportFrame>>(frames));
         }
     }
+    if (!problem && sound) {
+        // As much of the sound as the timeline plays.
+        const double timelineEnd = double(build.frames.size()) / build.fps;
+        const double needed = std::min({timelineEnd - sound->offsetSeconds, sound->seconds, kMostSoundSeconds});
+        if (needed > build.samplesAsked) {
+            build.samplesAsked = std::min(needed + kMoreSoundSeconds, kMostSoundSeconds);
+            build.samples = std::make_shared<const std::vector<int16_t>>(render::soundSamples(
+                sound->path, PreviewSound::kRate, PreviewSound::kChannels, build.samplesAsked));
+        }
+    }
     if (problem) {
         build.problem = QString::fromStdString(*problem);
         build.composer.reset();
@@ -247,6 +270,8 @@ void Preview::adopt(Build build)
     m_soundKey = build.soundKey;
     m_sound = std::move(build.sound);
     m_peaks = std::move(build.peaks);
+    m_samples = std::move(build.samples);
+    m_samplesAsked = build.samplesAsked;
     m_notes = std::move(build.notes);
     if (build.warning != m_warning) {
         m_warning = build.warning;
@@ -258,6 +283,8 @@ void Preview::adopt(Build build)
     m_fps = build.fps;
     m_speedUsed = build.speedPct;
     m_transparent = build.transparent;
+    // After the warning: a silent preview says so in the status bar.
+    m_player.setTrack(m_samples && !m_samples->empty() ? m_samples : nullptr, m_document.scene().audioOffsetSeconds);
     // A text not shown before starts its pass again; a look changes it where it is.
     if (build.textChanges > m_textChangesShown) {
         m_textChangesShown = build.textChanges;
@@ -287,6 +314,7 @@ void Preview::setPlaying(bool playing)
     m_playing = playing;
     m_clockStart = m_seconds;
     m_clock.restart();
+    m_player.follow(m_playing, m_seconds);
     emit playingChanged(playing);
 }
 
@@ -295,8 +323,14 @@ void Preview::seek(double seconds)
     m_seconds = std::max(0.0, seconds);
     m_clockStart = m_seconds;
     m_clock.restart();
+    m_player.follow(m_playing, m_seconds);
     drawFrame();
     emit timeChanged(m_seconds, totalSeconds());
+}
+
+double Preview::clockSeconds() const
+{
+    return m_playing ? m_clockStart + double(m_clock.elapsed()) / 1000 : m_seconds;
 }
 
 int64_t Preview::frameIndex() const
@@ -319,12 +353,26 @@ void Preview::tick()
 {
     if (!m_playing || m_frames.empty())
         return;
-    double now = m_clockStart + double(m_clock.elapsed()) / 1000;
+    if (m_player.isStarting()) {
+        // Picture and sound start together.
+        m_clockStart = m_seconds;
+        m_clock.restart();
+        return;
+    }
+    double now = clockSeconds();
+    if (m_player.isStalled())
+        m_player.follow(true, now);
+    else if (const std::optional<double> heard = m_player.timelineSeconds();
+             heard && std::abs(*heard - now) > kMaxDriftSeconds) {
+        m_clockStart = now = *heard;
+        m_clock.restart();
+    }
     if (now >= totalSeconds()) {
         // Round again from the start, as a preview of an opening does.
         m_clockStart = 0;
         m_clock.restart();
         now = 0;
+        m_player.follow(true, 0);
     }
     m_seconds = now;
     drawFrame();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "render/Composition.h"
+#include "studio/PreviewSound.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -58,6 +59,10 @@ public:
     static constexpr double kPeakSeconds = 0.01;
     const std::vector<uint8_t>* soundPeaks() const { return m_peaks.get(); }
     double soundOffset() const;
+    // The scene's sound, played along.
+    PreviewSound& sound() { return m_player; }
+    // The time the timeline's clock is at now (between two frames, too).
+    double clockSeconds() const;
     // The frame last drawn, at the preview's own size.
     const QImage& frame() const { return m_frame; }
 
@@ -109,6 +114,9 @@ private:
         QString soundKey;
         std::variant<render::SoundTrack, std::string> sound;
         std::shared_ptr<const std::vector<uint8_t>> peaks;
+        // The sound decoded for playing, and how much of it was asked for.
+        std::shared_ptr<const std::vector<int16_t>> samples;
+        double samplesAsked = 0;
     };
     static Build prepare(scene::Scene o, Build build);
     static Build prepareSafely(scene::Scene scene, Build build, QThread* drawingThread);
@@ -138,6 +146,9 @@ private:
     QString m_soundKey;
     std::variant<render::SoundTrack, std::string> m_sound;
     std::shared_ptr<const std::vector<uint8_t>> m_peaks;
+    std::shared_ptr<const std::vector<int16_t>> m_samples;
+    double m_samplesAsked = 0;
+    PreviewSound m_player;
     QImage m_frame;
     // The preparation under way, what it made once done, and whether the scene changed
     // meanwhile (another follows then).

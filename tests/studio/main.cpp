@@ -11,6 +11,10 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No sound server but the one a test starts for itself: never the desktop's, and
+    // none started on demand.
+    if (qEnvironmentVariableIsEmpty("TRELVIN_SOUND_SERVER"))
+        qputenv("PULSE_SERVER", "unix:/nonexistent/trelvin-tests");
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Trelvin tests"));
     QApplication::setApplicationName(QStringLiteral("trelvin-studio-tests"));

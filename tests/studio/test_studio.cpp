@@ -5,6 +5,7 @@
 #include "studio/ExportDialog.h"
 #include "studio/MainWindow.h"
 #include "studio/Preview.h"
+#include "studio/PreviewSound.h"
 #include "studio/SettingsPanel.h"
 #include "studio/Starters.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFontComboBox>
 #include <QFile>
 #include <QImage>
@@ -839,4 +841,100 @@ TEST(Studio, TheSoundsWaveformLiesUnderTheTimeline)
     EXPECT_EQ(reach(0.5), 0);
     EXPECT_GT(reach(2.0), 0);
     EXPECT_GT(reach(5.0), 4 * reach(2.0));
+}
+
+namespace {
+
+// A sine tone of `seconds` as a WAV file in `dir`, made by ffmpeg; empty without ffmpeg.
+QString toneFile(const QTemporaryDir& dir, int seconds)
+{
+    const QString path = dir.filePath(QStringLiteral("tone%1.wav").arg(seconds));
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty() ||
+        QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                                     QStringLiteral("sine=frequency=330:duration=%1").arg(seconds), path}) != 0)
+        return {};
+    return path;
+}
+
+} // namespace
+
+// Without a sound output (no sound server here), the preview plays on, silent, and says
+// so once however many sounds are opened.
+TEST(Studio, WithoutASoundOutputThePreviewIsSilentAndSaysSoOnce)
+{
+    if (studio::PreviewSound::outputAvailable())
+        GTEST_SKIP() << "this desktop has a sound output";
+    QTemporaryDir dir;
+    const QString first = toneFile(dir, 3), second = toneFile(dir, 4);
+    if (first.isEmpty() || second.isEmpty())
+        GTEST_SKIP() << "no ffmpeg to make a sound with";
+    studio::MainWindow window;
+    makeQuick(window.document());
+    QSignalSpy said(&window.preview().sound(), &studio::PreviewSound::silent);
+    window.openFile(first);
+    window.preview().rebuildNow();
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains("silent")) << window.statusBar()->currentMessage().toStdString();
+    window.openFile(second);
+    window.preview().rebuildNow();
+    EXPECT_EQ(said.size(), 1);
+    ASSERT_NE(window.preview().composer(), nullptr);
+    const double before = window.preview().seconds();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.preview().seconds() > before + 0.2; }, 20000)) << "it plays";
+}
+
+// With a sound server (started by tests/studio/sound_test.sh, with a null sink), the
+// sound plays along and the timeline keeps to it: over 40 s of play and after ten seeks,
+// the timeline's clock and the sound's position part by less than 50 ms.
+TEST(StudioSound, TheTimelineKeepsToTheSound)
+{
+    if (qEnvironmentVariableIsEmpty("TRELVIN_SOUND_SERVER"))
+        GTEST_SKIP() << "run by sound_test.sh, which starts a sound server";
+    ASSERT_TRUE(studio::PreviewSound::outputAvailable()) << "the sound server has no output";
+    QTemporaryDir dir;
+    const QString tone = toneFile(dir, 50);
+    ASSERT_FALSE(tone.isEmpty());
+    studio::MainWindow window;
+    makeQuick(window.document());
+    window.openFile(tone);
+    window.document().edit([](scene::Scene& o) {
+        o.durationFromSound = true;
+        o.audioOffsetSeconds = 0.5;
+    });
+    window.preview().rebuildNow();
+    ASSERT_NEAR(window.preview().totalSeconds(), 50.5, 0.1);
+    studio::Preview& preview = window.preview();
+    studio::PreviewSound& sound = preview.sound();
+    preview.setPlaying(true);
+    preview.seek(0);
+
+    // Samples the drift every 20 ms for `seconds`; returns the largest seen.
+    int samples = 0;
+    const auto watch = [&](double seconds) {
+        double worst = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < seconds * 1000) {
+            QTest::qWait(20);
+            if (const auto heard = sound.timelineSeconds()) {
+                const double d = preview.clockSeconds() - *heard;
+                worst = std::max(worst, std::abs(d));
+                ++samples;
+            }
+        }
+        return worst;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.timelineSeconds().has_value(); }, 10000)) << "the sound is heard";
+    const double playing = watch(40);
+    EXPECT_GT(samples, 1000) << "heard through the play";
+    double seeking = 0;
+    for (const double to : {3.0, 27.5, 0.2, 38.0, 12.25, 0.0, 33.0, 8.0, 20.0, 30.0}) {
+        preview.seek(to);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sound.timelineSeconds().has_value(); }, 10000)) << "after a seek to " << to;
+        EXPECT_NEAR(preview.clockSeconds(), to, 2.0) << "the seek holds";
+        seeking = std::max(seeking, watch(1.5));
+    }
+    std::printf("drift: at most %.1f ms over 40 s of play, %.1f ms after ten seeks (%d samples)\n", playing * 1000,
+                seeking * 1000, samples);
+    EXPECT_LT(playing, 0.05);
+    EXPECT_LT(seeking, 0.05);
 }

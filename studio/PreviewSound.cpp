@@ -1,0 +1,152 @@
+// The preview's sound through Qt Multimedia's audio output, fed from the decoded samples.
+#include "studio/PreviewSound.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QIODevice>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace studio {
+
+namespace {
+
+// The longest the timeline waits for the sound to be heard after a start or a seek; a
+// sound that takes longer is caught up with by the timeline's own clock.
+constexpr qint64 kMaxStartMs = 1500;
+// Stalled: the output's clock has not moved on for this long while it should play.
+constexpr qint64 kStallMs = 1000;
+// Closer than this to where the sound is heard is where it is.
+constexpr double kSameSeconds = 0.05;
+
+} // namespace
+
+// The samples from a place on the timeline on: silence before the sound's start and
+// after its end, so that the output's clock runs the whole timeline through.
+class PreviewSound::Source : public QIODevice {
+public:
+    Source(std::shared_ptr<const std::vector<int16_t>> samples, int64_t firstFrame)
+        : m_samples(std::move(samples)), m_frame(firstFrame)
+    {
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return kFrameBytes * kRate + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        const int64_t frames = most / kFrameBytes;
+        const int64_t have = int64_t(m_samples->size() / kChannels);
+        for (int64_t i = 0; i < frames;) {
+            const int64_t at = m_frame + i;
+            int64_t run;
+            char* out = data + i * kFrameBytes;
+            if (at < 0 || at >= have) {
+                run = at < 0 ? std::min(frames - i, -at) : frames - i;
+                std::memset(out, 0, size_t(run * kFrameBytes));
+            } else {
+                run = std::min(frames - i, have - at);
+                std::memcpy(out, m_samples->data() + at * kChannels, size_t(run * kFrameBytes));
+            }
+            i += run;
+        }
+        m_frame += frames;
+        return frames * kFrameBytes;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    static constexpr int64_t kFrameBytes = int64_t(sizeof(int16_t)) * kChannels;
+    std::shared_ptr<const std::vector<int16_t>> m_samples;
+    int64_t m_frame;
+};
+
+PreviewSound::PreviewSound(QObject* parent) : QObject(parent) {}
+
+PreviewSound::~PreviewSound()
+{
+    stop();
+}
+
+bool PreviewSound::outputAvailable()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+void PreviewSound::stop()
+{
+    if (m_sink)
+        m_sink->stop();
+    m_sink.reset();
+    m_source.reset();
+}
+
+void PreviewSound::setTrack(std::shared_ptr<const std::vector<int16_t>> samples, double offsetSeconds)
+{
+    if (samples == m_samples && offsetSeconds == m_offset)
+        return;
+    stop();
+    m_offset = offsetSeconds;
+    m_samples = std::move(samples);
+    if (m_samples && !m_saidSilent && !outputAvailable()) {
+        m_saidSilent = true;
+        emit silent(tr("No sound output was found: the preview is silent (exports still carry the sound)."));
+    }
+}
+
+void PreviewSound::follow(bool playing, double seconds)
+{
+    // Already heard there (the timeline set to where it was, after a change of the
+    // scene): it plays on without a gap.
+    if (const std::optional<double> heard = timelineSeconds();
+        playing && heard && std::abs(*heard - seconds) < kSameSeconds && !isStalled())
+        return;
+    stop();
+    if (!playing || !m_samples || !outputAvailable())
+        return;
+    QAudioFormat format;
+    format.setSampleRate(kRate);
+    format.setChannelCount(kChannels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    m_startedAt = seconds;
+    m_source = std::make_unique<Source>(m_samples, std::llround((seconds - m_offset) * kRate));
+    m_source->open(QIODevice::ReadOnly);
+    m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+    m_sink->start(m_source.get());
+    m_sinceStart.start();
+    m_lastHeard = -1;
+    m_sinceMoved.start();
+}
+
+std::optional<double> PreviewSound::timelineSeconds() const
+{
+    if (!m_sink || m_sink->state() == QAudio::StoppedState)
+        return std::nullopt;
+    const qint64 heard = m_sink->processedUSecs();
+    if (heard <= 0)
+        return std::nullopt;
+    if (heard != m_lastHeard) {
+        m_lastHeard = heard;
+        m_sinceMoved.restart();
+    }
+    return m_startedAt + double(heard) / 1e6;
+}
+
+bool PreviewSound::isStarting() const
+{
+    return m_sink && !timelineSeconds() && m_sinceStart.elapsed() < kMaxStartMs;
+}
+
+bool PreviewSound::isStalled() const
+{
+    if (!m_sink || m_sinceStart.elapsed() < kMaxStartMs)
+        return false;
+    timelineSeconds();
+    return m_sinceMoved.elapsed() >= kStallMs;
+}
+
+} // namespace studio
