@@ -2,7 +2,8 @@
 # Trelvin Studio on a laptop's 1366 x 768 screen, by the keyboard: the first window fits
 # the screen, frame and status bar included; Ctrl+Z takes back what was typed (the title
 # loses its mark of changes again); Tab leaves the text, so that what is typed next does
-# not go into it; with the preview paused, Right steps it a frame and Left back. Runs its
+# not go into it; with the preview paused, Right steps it a frame and Left back; a heading
+# typed key by key into its box is saved as typed. Runs its
 # own X server and window manager at that size. Exits 77 (skipped) without them.
 set -u
 studio=$(realpath "${1:?usage: studio_keys_test.sh PATH_TO_TRELVIN_STUDIO PATH_TO_TRELVIN_RENDER}")
@@ -74,6 +75,18 @@ xdotool key Right Right Right Right Right Right
 check_within "$wait_s" "Right steps the paused preview" 'preview stepped; ! same before stepped'
 xdotool key Left Left Left Left Left Left
 check_within "$wait_s" "Left steps it back to the same frame" 'preview back; same before back'
+# Typed at an ordinary pace into the Headings box (at the foot of the settings, scrolled
+# to by the wheel over their scroll bar), a line with spaces arrives as typed.
+xdotool mousemove --window "$window" 1272 400
+for _ in $(seq 40); do xdotool click 5; done
+xdotool mousemove --window "$window" 1074 452 click 1
+xdotool type --delay 150 "Chapter LXXX"
+xdotool key Return
+xdotool type --delay 150 "A second one"
+xdotool key ctrl+s
+headings() { sed -n '/"lines": \[/,/\]/p' "$HOME/keys.trelvin.json" | sed 's/^ *//' | tr -d '\n' | sed 's/,$//'; }
+check_within "$wait_s" "headings typed key by key are saved as typed" \
+  '[ "$(headings)" = '"'"'"lines": ["Chapter LXXX","A second one"]'"'"' ]'
 import -window root "$work/screen.png"
 [ -n "${TRELVIN_SHOTS:-}" ] && cp "$work/screen.png" "$TRELVIN_SHOTS/studio-1366x768.png"
 
