@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
-build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev)
+build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev frei0r-plugins-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 # cpack's DEB generator takes the dependencies from dpkg-shlibdeps (dpkg-dev); the package
 # test checks the package with lintian and the metadata with appstreamcli, and installs it
@@ -17,7 +17,7 @@ package_test_packages=(lintian debootstrap appstream)
 # The faces the script tests draw with: Arabic, Hebrew, Devanagari and Thai (Noto), Japanese
 # (IPA Gothic), Latin (DejaVu), and colour emoji; libthai, with which Qt finds Thai words.
 font_packages=(fonts-noto-core fonts-ipafont-gothic fonts-dejavu-core fonts-noto-color-emoji libthai0)
-test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox pulseaudio pulseaudio-utils xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config "${font_packages[@]}")
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox pulseaudio pulseaudio-utils melt xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config "${font_packages[@]}")
 
 say() { printf 'build.sh: %s\n' "$*" >&2; }
 

@@ -1,0 +1,439 @@
+// The C interface over the engine: scenes read and checked as trelvin-render reads them,
+// and frames composed as it composes them, on one drawing thread of the library's own.
+#include "api/trelvin.h"
+
+#include "render/Composition.h"
+#include "render/OutputTarget.h"
+#include "render/SceneFile.h"
+#include "render/SceneSettings.h"
+#include "render/Transparency.h"
+#include "resources/ProgramResources.h"
+#include "scene/InputFile.h"
+#include "kit/Resources.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// As many frames as trelvin-render lists for one export unless told otherwise.
+constexpr int kMaxFrames = 100000;
+
+constexpr double kSlackSeconds = 0.0005;
+
+thread_local std::string lastError;
+
+trelvin_status fail(trelvin_status status, std::string why)
+{
+    lastError = std::move(why);
+    return status;
+}
+
+// The thread every crawl is made and drawn on: Qt's faces belong to the thread that
+// loads them, and a host may call from any of its own. Started on first use and never
+// stopped, so that a host that draws as it ends finds it still there.
+class DrawingThread {
+public:
+    static DrawingThread& instance()
+    {
+        static DrawingThread* const thread = new DrawingThread;
+        return *thread;
+    }
+
+    // Runs `job` there and waits for it; its status is the call's.
+    trelvin_status run(const std::function<trelvin_status()>& job)
+    {
+        if (std::this_thread::get_id() == m_id)
+            return job();
+        struct Waiting {
+            std::mutex mutex;
+            std::condition_variable done;
+            std::optional<trelvin_status> status;
+            std::string error;
+        } waiting;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back([&] {
+                const trelvin_status status = guarded(job);
+                const std::lock_guard done(waiting.mutex);
+                waiting.error = lastError;
+                waiting.status = status;
+                waiting.done.notify_one();
+            });
+        }
+        m_wake.notify_one();
+        std::unique_lock lock(waiting.mutex);
+        waiting.done.wait(lock, [&] { return waiting.status.has_value(); });
+        if (*waiting.status != TRELVIN_OK)
+            lastError = waiting.error;
+        return *waiting.status;
+    }
+
+private:
+    DrawingThread()
+    {
+        std::thread thread([this] { loop(); });
+        m_id = thread.get_id();
+        thread.detach();
+    }
+
+    static trelvin_status guarded(const std::function<trelvin_status()>& job)
+    {
+        try {
+            return job();
+        } catch (const std::bad_alloc&) {
+            return fail(TRELVIN_ERROR_MEMORY, "not enough memory");
+        } catch (const std::exception& e) {
+            return fail(TRELVIN_ERROR_HOST, std::string("unexpected failure: ") + e.what());
+        } catch (...) {
+            return fail(TRELVIN_ERROR_HOST, "unexpected failure");
+        }
+    }
+
+    void loop()
+    {
+        startQt();
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return !m_jobs.empty(); });
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    // Fonts need a Qt application with a font database: the host's, or one of ours
+    // with no window system.
+    void startQt()
+    {
+        if (!QCoreApplication::instance()) {
+            static int argc = 3;
+            static char name[] = "trelvin", platform[] = "-platform", offscreen[] = "offscreen";
+            static char* argv[] = {name, platform, offscreen, nullptr};
+            new QGuiApplication(argc, argv);  // lives as long as the process
+        }
+        m_hasFonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+        kit::installResources(programResources());
+    }
+
+public:
+    bool hasFonts() const { return m_hasFonts; }
+
+private:
+    std::thread::id m_id;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_hasFonts = false;
+};
+
+trelvin_status onDrawingThread(const std::function<trelvin_status()>& job)
+{
+    DrawingThread& thread = DrawingThread::instance();
+    return thread.run([&] {
+        if (!thread.hasFonts())
+            return fail(TRELVIN_ERROR_HOST, "the process's Qt application is not a QGuiApplication: no fonts to draw with");
+        return job();
+    });
+}
+
+} // namespace
+
+struct trelvin_crawl {
+    scene::Scene scene;
+    std::optional<double> fps;  // the host's, over the scene's
+    // What the settings make, made again after a change.
+    bool stale = true;
+    std::unique_ptr<render::FrameComposer> composer;
+    std::vector<scene::ExportFrame> frames;
+    double rate = render::kVideoFps;
+    QImage overBlack, straight;  // a transparent frame's parts, kept between frames
+
+    trelvin_status prepare();
+    trelvin_status draw(double seconds, uint8_t* rgba, size_t stride, trelvin_alpha alpha);
+};
+
+trelvin_status trelvin_crawl::prepare()
+{
+    if (!stale)
+        return TRELVIN_OK;
+    composer.reset();
+    frames.clear();
+    scene::Scene o = scene;
+    if (fps)
+        o.fps = fps;
+    std::optional<render::SoundTrack> sound;
+    if (o.audio && o.durationFromSound) {
+        auto probed = render::probeSound(*o.audio, o.audioOffsetSeconds);
+        if (const auto* problem = std::get_if<std::string>(&probed))
+            return fail(TRELVIN_ERROR_INPUT, *problem);
+        sound = std::get<render::SoundTrack>(probed);
+    }
+    render::Inputs inputs;
+    if (auto problem = render::readInputs(o, inputs))
+        return fail(TRELVIN_ERROR_INPUT, *problem);
+    auto made = std::make_unique<render::FrameComposer>(render::composerSettingsOf(o, inputs));
+    if (!made->ready())
+        return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame of " + std::to_string(o.width) + "x" +
+                                              std::to_string(o.height));
+    if (!made->opening().error().empty())
+        return fail(TRELVIN_ERROR_INPUT, made->opening().error());
+    auto timeline = render::timelineOf(o, render::OutputKind::Video, *made, sound);
+    if (const auto* problem = std::get_if<std::string>(&timeline))
+        return fail(TRELVIN_ERROR_SCENE, *problem);
+    const auto& settings = std::get<scene::TimelineSettings>(timeline);
+    auto listed = render::frameList(kMaxFrames, settings, *made);
+    if (const auto* problem = std::get_if<std::string>(&listed))
+        return fail(TRELVIN_ERROR_SCENE, *problem);
+    frames = std::move(std::get<std::vector<scene::ExportFrame>>(listed));
+    rate = scene::frameRate(settings);
+    composer = std::move(made);
+    stale = false;
+    return TRELVIN_OK;
+}
+
+trelvin_status trelvin_crawl::draw(double seconds, uint8_t* rgba, size_t stride, trelvin_alpha alpha)
+{
+    if (const trelvin_status status = prepare(); status != TRELVIN_OK)
+        return status;
+    // The frame shown at that time: the last one to start at or before it, or within
+    // half a millisecond after (hosts that count in whole milliseconds round k / fps).
+    const double at = std::floor((seconds + kSlackSeconds) * rate);
+    const size_t index = at <= 0 ? 0 : std::min(frames.size() - 1, size_t(std::min(at, double(frames.size()))));
+    const scene::ExportFrame& moment = frames[index];
+    QImage frame;
+    const bool transparent = scene.noPicture;
+    if (transparent) {
+        // Drawn over black and over white, as a transparent export is.
+        overBlack = composer->compose(moment, render::kBlackRgb).copy();
+        if (overBlack.isNull())
+            return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
+        render::straightAlpha(overBlack, composer->compose(moment, render::kWhiteRgb), straight);
+        frame = straight;
+    } else {
+        frame = composer->compose(moment, render::kBlackRgb);
+    }
+    if (moment.brightness < 1)
+        frame = render::faded(frame, moment.brightness);
+    if (frame.isNull())
+        return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
+    const int width = frame.width();
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        uint8_t* out = rgba + size_t(y) * stride;
+        if (!transparent) {
+            for (int x = 0; x < width; ++x, out += 4) {
+                const QRgb c = in[x];
+                out[0] = uint8_t(c >> 16);
+                out[1] = uint8_t(c >> 8);
+                out[2] = uint8_t(c);
+                out[3] = 0xFF;
+            }
+        } else if (alpha == TRELVIN_ALPHA_STRAIGHT) {
+            for (int x = 0; x < width; ++x, out += 4) {
+                const QRgb c = in[x];
+                out[0] = uint8_t(c >> 16);
+                out[1] = uint8_t(c >> 8);
+                out[2] = uint8_t(c);
+                out[3] = uint8_t(c >> 24);
+            }
+        } else {
+            for (int x = 0; x < width; ++x, out += 4) {
+                const QRgb c = in[x];
+                const unsigned a = c >> 24;
+                out[0] = uint8_t(((c >> 16 & 0xFF) * a + 127) / 255);
+                out[1] = uint8_t(((c >> 8 & 0xFF) * a + 127) / 255);
+                out[2] = uint8_t(((c & 0xFF) * a + 127) / 255);
+                out[3] = uint8_t(a);
+            }
+        }
+    }
+    return TRELVIN_OK;
+}
+
+namespace {
+
+trelvin_status opened(std::variant<scene::Scene, std::string> read, const std::string& named, trelvin_crawl** crawl)
+{
+    if (const auto* problem = std::get_if<std::string>(&read))
+        return fail(TRELVIN_ERROR_SCENE, "the scene " + named + *problem);
+    auto made = std::make_unique<trelvin_crawl>();
+    made->scene = std::move(std::get<scene::Scene>(read));
+    *crawl = made.release();
+    return TRELVIN_OK;
+}
+
+} // namespace
+
+extern "C" {
+
+const char* trelvin_version(void)
+{
+    return TRELVIN_VERSION;
+}
+
+const char* trelvin_error_message(void)
+{
+    return lastError.c_str();
+}
+
+trelvin_status trelvin_open(const char* path, trelvin_crawl** crawl)
+{
+    if (!crawl)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_open: no place given for the crawl");
+    *crawl = nullptr;
+    return onDrawingThread([&] {
+        if (!path)
+            return opened(scene::Scene{}, {}, crawl);
+        auto bytes = scene::readPlainFile(path, "scene", render::kMaxSceneBytes);
+        if (const auto* problem = std::get_if<std::string>(&bytes))
+            return fail(TRELVIN_ERROR_SCENE, *problem);
+        return opened(render::readScene(std::get<QByteArray>(bytes), QFileInfo(QString::fromUtf8(path)).absolutePath()),
+                      std::string(path) + " ", crawl);
+    });
+}
+
+trelvin_status trelvin_open_json(const char* json, size_t length, const char* folder, trelvin_crawl** crawl)
+{
+    if (!crawl || (!json && length > 0))
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_open_json: no scene text or no place given for the crawl");
+    *crawl = nullptr;
+    if (length > size_t(render::kMaxSceneBytes))
+        return fail(TRELVIN_ERROR_SCENE, "the scene is larger than " + std::to_string(render::kMaxSceneBytes >> 20) +
+                                             " MB");
+    return onDrawingThread([&] {
+        const QString from = folder ? QFileInfo(QString::fromUtf8(folder)).absoluteFilePath() : QFileInfo(".").absoluteFilePath();
+        return opened(render::readScene(QByteArray(json ? json : "", qsizetype(length)), from), {}, crawl);
+    });
+}
+
+trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char* value)
+{
+    if (!crawl || !setting || !value)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set: no crawl, setting or value given");
+    return onDrawingThread([&] {
+        const std::string option = std::string("--") + setting;
+        scene::Scene changed = crawl->scene;
+        render::SceneSettings settings(changed);
+        if (render::SceneSettings::isFlag(option)) {
+            settings.applyFlag(option);
+        } else if (!settings.takesValue(option)) {
+            return fail(TRELVIN_ERROR_SCENE, std::string("there is no setting \"") + setting + "\"");
+        } else if (auto problem = settings.apply(option, value)) {
+            return fail(TRELVIN_ERROR_SCENE, std::string(setting) + " " + *problem);
+        }
+        settings.settle();
+        if (auto problem = settings.check(false))
+            return fail(TRELVIN_ERROR_SCENE, problem->substr(problem->rfind("--", 0) == 0 ? 2 : 0));
+        crawl->scene = std::move(changed);
+        crawl->stale = true;
+        return TRELVIN_OK;
+    });
+}
+
+trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length)
+{
+    if (!crawl || (!text && length > 0))
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_text: no crawl or no text given");
+    return onDrawingThread([&] {
+        crawl->scene.textContent = std::string(text ? text : "", length);
+        crawl->scene.textFile.reset();
+        crawl->stale = true;
+        return TRELVIN_OK;
+    });
+}
+
+trelvin_status trelvin_set_size(trelvin_crawl* crawl, int width, int height)
+{
+    if (!crawl || width < 1 || height < 1 || width > render::kMaxSidePx || height > render::kMaxSidePx)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_size: a side must be 1 to " +
+                                                std::to_string(render::kMaxSidePx) + " pixels");
+    return onDrawingThread([&] {
+        if (crawl->scene.width != width || crawl->scene.height != height) {
+            crawl->scene.width = width;
+            crawl->scene.height = height;
+            crawl->stale = true;
+        }
+        return TRELVIN_OK;
+    });
+}
+
+trelvin_status trelvin_set_frame_rate(trelvin_crawl* crawl, double fps)
+{
+    if (!crawl || !(fps >= render::kMinFps && fps <= render::kMaxFps))
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_frame_rate: the rate must be 1 to 240 frames a second");
+    return onDrawingThread([&] {
+        if (crawl->fps != fps) {
+            crawl->fps = fps;
+            crawl->stale = true;
+        }
+        return TRELVIN_OK;
+    });
+}
+
+trelvin_status trelvin_duration(trelvin_crawl* crawl, double* seconds)
+{
+    if (!crawl || !seconds)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_duration: no crawl or no place for the answer");
+    return onDrawingThread([&] {
+        if (const trelvin_status status = crawl->prepare(); status != TRELVIN_OK)
+            return status;
+        *seconds = double(crawl->frames.size()) / crawl->rate;
+        return TRELVIN_OK;
+    });
+}
+
+trelvin_status trelvin_is_transparent(trelvin_crawl* crawl, int* transparent)
+{
+    if (!crawl || !transparent)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_is_transparent: no crawl or no place for the answer");
+    return onDrawingThread([&] {
+        *transparent = crawl->scene.noPicture ? 1 : 0;
+        return TRELVIN_OK;
+    });
+}
+
+trelvin_status trelvin_draw(trelvin_crawl* crawl, double seconds, uint8_t* rgba, size_t stride, trelvin_alpha alpha)
+{
+    if (!crawl || !rgba)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: no crawl or no buffer");
+    if (!std::isfinite(seconds))
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: the time is not a number");
+    if (alpha != TRELVIN_ALPHA_STRAIGHT && alpha != TRELVIN_ALPHA_PREMULTIPLIED)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: unknown alpha");
+    return onDrawingThread([&] {
+        if (stride < size_t(crawl->scene.width) * 4)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: the stride is less than a row of the frame (" +
+                                                    std::to_string(crawl->scene.width * 4) + " bytes)");
+        return crawl->draw(seconds, rgba, stride, alpha);
+    });
+}
+
+void trelvin_close(trelvin_crawl* crawl)
+{
+    if (!crawl)
+        return;
+    // Its fonts and frames go on the thread that made them.
+    DrawingThread::instance().run([&] {
+        delete crawl;
+        return TRELVIN_OK;
+    });
+}
+
+} // extern "C"

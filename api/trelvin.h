@@ -1,0 +1,103 @@
+/* Trelvin's crawl engine for other programs: open a scene, choose the frame's size, and
+ * draw the frame at any time into a buffer of your own. The frames are the ones
+ * trelvin-render writes for the same scene, size, rate and time.
+ *
+ * Errors: every call that can fail returns a trelvin_status; on anything but TRELVIN_OK,
+ * trelvin_error_message() says why, in one line of English, until the calling thread's
+ * next failed call. Nothing is ever thrown across these functions and nothing aborts the
+ * process: running out of memory is TRELVIN_ERROR_MEMORY.
+ *
+ * Threads: every function may be called from any thread, on any crawl. The frames are
+ * drawn on one thread of the library's own, where its fonts live, one call at a time;
+ * a call waits for the calls before it. A crawl must not be closed while another thread
+ * still uses it.
+ *
+ * Fonts: the library uses the process's Qt 6 application where there is one (it must be
+ * a QGuiApplication or QApplication); otherwise it makes its own, with no window system,
+ * on its thread. */
+#ifndef TRELVIN_H
+#define TRELVIN_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define TRELVIN_API_VERSION 1
+
+#if defined(__GNUC__)
+#define TRELVIN_EXPORT __attribute__((visibility("default")))
+#else
+#define TRELVIN_EXPORT
+#endif
+
+typedef struct trelvin_crawl trelvin_crawl;
+
+typedef enum trelvin_status {
+    TRELVIN_OK = 0,
+    TRELVIN_ERROR_ARGUMENT = 1, /* a null pointer, a size or time out of range */
+    TRELVIN_ERROR_SCENE = 2,    /* a scene or setting that cannot be read or is refused */
+    TRELVIN_ERROR_INPUT = 3,    /* a file the scene names (text, picture, font...) cannot be used */
+    TRELVIN_ERROR_MEMORY = 4,   /* not enough memory for the frame or the text */
+    TRELVIN_ERROR_HOST = 5      /* the process cannot draw text (see Fonts above) */
+} trelvin_status;
+
+typedef enum trelvin_alpha {
+    TRELVIN_ALPHA_STRAIGHT = 0,     /* colour as it is, alpha beside it (PNG, frei0r) */
+    TRELVIN_ALPHA_PREMULTIPLIED = 1 /* colour already multiplied by alpha (most compositors) */
+} trelvin_alpha;
+
+/* The library's version, "1.0" and so on. */
+TRELVIN_EXPORT const char* trelvin_version(void);
+
+/* Why the calling thread's last failed call failed; "" before any. */
+TRELVIN_EXPORT const char* trelvin_error_message(void);
+
+/* A crawl of the scene file at `path` (a *.trelvin.json file; the files it names are found
+ * beside it), or, with `path` NULL, of the built-in scene. */
+TRELVIN_EXPORT trelvin_status trelvin_open(const char* path, trelvin_crawl** crawl);
+
+/* A crawl of the scene file's text itself: `length` bytes of JSON; relative paths in it are
+ * taken from `folder` (NULL: the current folder). */
+TRELVIN_EXPORT trelvin_status trelvin_open_json(const char* json, size_t length, const char* folder,
+                                                trelvin_crawl** crawl);
+
+/* Changes one setting as trelvin-render's option of that name does, with its checks:
+ * "angle" "40", "color" "#FFD700", "font" "DejaVu Sans", "speed" "0.5", "picture" "none"
+ * (a transparent background), "duration" "30"... (trelvin-render --help lists them). */
+TRELVIN_EXPORT trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char* value);
+
+/* The crawl's text itself: `length` bytes of UTF-8, lines ended by LF or CR LF. */
+TRELVIN_EXPORT trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length);
+
+/* The frame's size in pixels (1 to 16384 a side; the scene's own until set). */
+TRELVIN_EXPORT trelvin_status trelvin_set_size(trelvin_crawl* crawl, int width, int height);
+
+/* The frames a second the crawl is cut into (1 to 240; the scene's own until set, 30
+ * when it has none). A time between two frames shows the earlier one (or the later,
+ * within half a millisecond of it). */
+TRELVIN_EXPORT trelvin_status trelvin_set_frame_rate(trelvin_crawl* crawl, double fps);
+
+/* How long the whole opening lasts, intro to the end of the pass, at the present settings. */
+TRELVIN_EXPORT trelvin_status trelvin_duration(trelvin_crawl* crawl, double* seconds);
+
+/* Whether the frames are transparent where there is no text (a scene without a picture). */
+TRELVIN_EXPORT trelvin_status trelvin_is_transparent(trelvin_crawl* crawl, int* transparent);
+
+/* Draws the frame at `seconds` from the opening's start into `rgba`: the frame's height
+ * rows of its width pixels, each four bytes R, G, B, A, `stride` bytes from one row to the
+ * next. The same time gives the same frame whatever was drawn before; before the start
+ * the first frame, after the end the last. */
+TRELVIN_EXPORT trelvin_status trelvin_draw(trelvin_crawl* crawl, double seconds, uint8_t* rgba, size_t stride,
+                                           trelvin_alpha alpha);
+
+/* Frees the crawl; NULL is let be. */
+TRELVIN_EXPORT void trelvin_close(trelvin_crawl* crawl);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TRELVIN_H */

@@ -1,0 +1,235 @@
+// A frei0r source: the crawl as a video editor's generator (ffmpeg's frei0r_src, MLT and so
+// Shotcut and Kdenlive). A scene file gives the whole crawl; the other parameters change
+// it, each only once the host has set it.
+#include "trelvin.h"
+
+// The header declares its functions without C linkage; hosts look them up by C names.
+extern "C" {
+#include <frei0r.h>
+}
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+enum Param { Scene, Text, Font, Color, Angle, Speed, Transparent, ParamCount };
+
+struct ParamInfo {
+    const char* name;
+    int type;
+    const char* explanation;
+};
+
+constexpr ParamInfo kParams[ParamCount] = {
+    {"scene", F0R_PARAM_STRING, "A Trelvin scene file (*.trelvin.json); empty: the built-in scene"},
+    {"text", F0R_PARAM_STRING, "The crawl's text; \\n breaks a line"},
+    {"font", F0R_PARAM_STRING, "An installed font family or a font file"},
+    {"color", F0R_PARAM_COLOR, "The text's colour"},
+    {"angle", F0R_PARAM_DOUBLE, "The tilt of the text plane, in 90ths of a right angle (0.389: 35 degrees)"},
+    {"speed", F0R_PARAM_DOUBLE, "The rise in percent of the frame's height every 30 ms (0.3: the crawl's own)"},
+    {"transparent", F0R_PARAM_BOOL, "No background: the text alone over what lies beneath"},
+};
+
+struct Instance {
+    unsigned width = 0, height = 0;
+    // The parameters, and whether the host has set each.
+    std::string scene, text, font;
+    f0r_param_color_t color{1, 1, 0};
+    double angle = 35.0 / 90, speed = 0.3;
+    bool transparent = false;
+    bool set[ParamCount] = {};
+    // The crawl they make, made again after a change; a problem is said once.
+    trelvin_crawl* crawl = nullptr;
+    bool stale = true;
+    std::string problem, said;
+    bool callerKnown = false, milliseconds = false;
+};
+
+std::string numberText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+// "\n" (backslash, n) is a line break: a host's one-line field cannot hold one.
+std::string lines(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+trelvin_status rebuild(Instance& in)
+{
+    trelvin_close(in.crawl);
+    in.crawl = nullptr;
+    trelvin_status status = trelvin_open(in.scene.empty() ? nullptr : in.scene.c_str(), &in.crawl);
+    const auto then = [&](auto&& step) {
+        if (status == TRELVIN_OK)
+            status = step();
+    };
+    then([&] { return trelvin_set_size(in.crawl, int(in.width), int(in.height)); });
+    if (in.set[Text] && !in.text.empty()) {
+        const std::string text = lines(in.text);
+        then([&] { return trelvin_set_text(in.crawl, text.data(), text.size()); });
+    }
+    if (in.set[Font] && !in.font.empty())
+        then([&] { return trelvin_set(in.crawl, "font", in.font.c_str()); });
+    if (in.set[Color]) {
+        const auto channel = [](float c) { return unsigned(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", channel(in.color.r), channel(in.color.g), channel(in.color.b));
+        then([&] { return trelvin_set(in.crawl, "color", hex); });
+    }
+    if (in.set[Angle]) {
+        const std::string degrees = std::to_string(std::clamp(long(std::lround(in.angle * 90)), 1L, 89L));
+        then([&] { return trelvin_set(in.crawl, "angle", degrees.c_str()); });
+    }
+    if (in.set[Speed]) {
+        const std::string speed = numberText(std::clamp(in.speed, 0.0, 100.0));
+        then([&] { return trelvin_set(in.crawl, "speed", speed.c_str()); });
+    }
+    if (in.set[Transparent] && in.transparent)
+        then([&] { return trelvin_set(in.crawl, "picture", "none"); });
+    return status;
+}
+
+} // namespace
+
+extern "C" {
+
+int f0r_init(void)
+{
+    return 1;
+}
+
+void f0r_deinit(void) {}
+
+void f0r_get_plugin_info(f0r_plugin_info_t* info)
+{
+    info->name = "trelvin";
+    info->author = "The Trelvin developers";
+    info->plugin_type = F0R_PLUGIN_TYPE_SOURCE;
+    info->color_model = F0R_COLOR_MODEL_RGBA8888;
+    info->frei0r_version = FREI0R_MAJOR_VERSION;
+    info->major_version = 1;
+    info->minor_version = 0;
+    info->num_params = ParamCount;
+    info->explanation = "A perspective text crawl that rises and recedes toward a horizon";
+}
+
+void f0r_get_param_info(f0r_param_info_t* info, int index)
+{
+    if (index < 0 || index >= ParamCount)
+        return;
+    info->name = kParams[index].name;
+    info->type = kParams[index].type;
+    info->explanation = kParams[index].explanation;
+}
+
+f0r_instance_t f0r_construct(unsigned int width, unsigned int height)
+{
+    auto* in = new (std::nothrow) Instance;
+    if (in) {
+        in->width = width;
+        in->height = height;
+    }
+    return in;
+}
+
+void f0r_destruct(f0r_instance_t instance)
+{
+    auto* in = static_cast<Instance*>(instance);
+    trelvin_close(in->crawl);
+    delete in;
+}
+
+void f0r_set_param_value(f0r_instance_t instance, f0r_param_t param, int index)
+{
+    auto* in = static_cast<Instance*>(instance);
+    if (!in || !param || index < 0 || index >= ParamCount)
+        return;
+    const auto text = [&] {
+        const char* value = *static_cast<f0r_param_string*>(param);
+        return std::string(value ? value : "");
+    };
+    switch (index) {
+    case Scene: in->scene = text(); break;
+    case Text: in->text = text(); break;
+    case Font: in->font = text(); break;
+    case Color: in->color = *static_cast<f0r_param_color_t*>(param); break;
+    case Angle: in->angle = *static_cast<f0r_param_double*>(param); break;
+    case Speed: in->speed = *static_cast<f0r_param_double*>(param); break;
+    case Transparent: in->transparent = *static_cast<f0r_param_bool*>(param) >= 0.5; break;
+    }
+    in->set[index] = true;
+    in->stale = true;
+}
+
+void f0r_get_param_value(f0r_instance_t instance, f0r_param_t param, int index)
+{
+    auto* in = static_cast<Instance*>(instance);
+    if (!in || !param || index < 0 || index >= ParamCount)
+        return;
+    switch (index) {
+    case Scene: *static_cast<f0r_param_string*>(param) = const_cast<char*>(in->scene.c_str()); break;
+    case Text: *static_cast<f0r_param_string*>(param) = const_cast<char*>(in->text.c_str()); break;
+    case Font: *static_cast<f0r_param_string*>(param) = const_cast<char*>(in->font.c_str()); break;
+    case Color: *static_cast<f0r_param_color_t*>(param) = in->color; break;
+    case Angle: *static_cast<f0r_param_double*>(param) = in->angle; break;
+    case Speed: *static_cast<f0r_param_double*>(param) = in->speed; break;
+    case Transparent: *static_cast<f0r_param_bool*>(param) = in->transparent ? 1 : 0; break;
+    }
+}
+
+void f0r_update(f0r_instance_t instance, double time, const uint32_t*, uint32_t* outframe)
+{
+    auto* in = static_cast<Instance*>(instance);
+    if (!in || !outframe)
+        return;
+    // frei0r's time is in seconds, but ffmpeg's frei0r_src gives milliseconds: told by
+    // the library that calls (ffmpeg's filters, or an ffmpeg built as one program).
+    if (!in->callerKnown) {
+        in->callerKnown = true;
+        Dl_info caller{};
+        if (dladdr(__builtin_return_address(0), &caller) && caller.dli_fname) {
+            const char* slash = std::strrchr(caller.dli_fname, '/');
+            const std::string name = slash ? slash + 1 : caller.dli_fname;
+            in->milliseconds = name.rfind("libavfilter", 0) == 0 || name == "ffmpeg";
+        }
+    }
+    if (in->milliseconds)
+        time /= 1000;
+    // A crawl that cannot be made is not tried again until a parameter changes.
+    if (in->stale) {
+        in->stale = false;
+        in->problem = rebuild(*in) == TRELVIN_OK ? std::string() : std::string(trelvin_error_message());
+    }
+    std::string why = in->problem;
+    if (why.empty() && trelvin_draw(in->crawl, time, reinterpret_cast<uint8_t*>(outframe), size_t(in->width) * 4,
+                                    TRELVIN_ALPHA_STRAIGHT) != TRELVIN_OK)
+        why = trelvin_error_message();
+    if (!why.empty()) {
+        // Nothing drawn: a clear frame, and the reason on standard error, once.
+        std::memset(outframe, 0, size_t(in->width) * in->height * 4);
+        if (why != in->said)
+            std::fprintf(stderr, "trelvin (frei0r): %s\n", why.c_str());
+        in->said = why;
+    }
+}
+
+} // extern "C"
