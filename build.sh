@@ -74,7 +74,7 @@ fuzz_targets() {
     -DTRELVIN_BUILD_TESTS=OFF -DTRELVIN_BUILD_BENCH=OFF
   local target scratch
   scratch=$(mktemp -d)
-  for target in data commandline lines resources drawlines textprep scene svg; do
+  for target in data commandline lines resources drawlines textprep scene svg api; do
     mkdir -p "$scratch/$target"
     QT_QPA_PLATFORM=offscreen \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \

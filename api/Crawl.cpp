@@ -164,6 +164,7 @@ struct trelvin_crawl {
     std::vector<scene::ExportFrame> frames;
     double rate = render::kVideoFps;
     QImage overBlack, straight;  // a transparent frame's parts, kept between frames
+    std::vector<uint8_t> backdrop;  // an opaque frame's backdrop as RGBA, made with the first frame
 
     trelvin_status prepare();
     trelvin_status draw(double seconds, uint8_t* rgba, size_t stride, trelvin_alpha alpha);
@@ -175,6 +176,7 @@ trelvin_status trelvin_crawl::prepare()
         return TRELVIN_OK;
     composer.reset();
     frames.clear();
+    backdrop.clear();
     scene::Scene o = scene;
     if (fps)
         o.fps = fps;
@@ -208,6 +210,33 @@ trelvin_status trelvin_crawl::prepare()
     return TRELVIN_OK;
 }
 
+namespace {
+
+// One row of ARGB32 pixels as R, G, B, A bytes: straight, premultiplied, or opaque.
+void rgbaRow(const QRgb* in, uint8_t* out, int width, trelvin_alpha alpha, bool opaque)
+{
+    if (opaque || alpha == TRELVIN_ALPHA_STRAIGHT) {
+        const uint32_t fill = opaque ? 0xFF000000u : 0;
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = in[x];
+            // Little-endian R, G, B, A: red and blue trade places.
+            const uint32_t v = (c & 0xFF00FF00u) | (c >> 16 & 0xFFu) | (c & 0xFFu) << 16 | fill;
+            std::memcpy(out + 4 * x, &v, 4);
+        }
+        return;
+    }
+    for (int x = 0; x < width; ++x, out += 4) {
+        const QRgb c = in[x];
+        const unsigned a = c >> 24;
+        out[0] = uint8_t(((c >> 16 & 0xFF) * a + 127) / 255);
+        out[1] = uint8_t(((c >> 8 & 0xFF) * a + 127) / 255);
+        out[2] = uint8_t(((c & 0xFF) * a + 127) / 255);
+        out[3] = uint8_t(a);
+    }
+}
+
+} // namespace
+
 trelvin_status trelvin_crawl::draw(double seconds, uint8_t* rgba, size_t stride, trelvin_alpha alpha)
 {
     if (const trelvin_status status = prepare(); status != TRELVIN_OK)
@@ -217,52 +246,69 @@ trelvin_status trelvin_crawl::draw(double seconds, uint8_t* rgba, size_t stride,
     const double at = std::floor((seconds + kSlackSeconds) * rate);
     const size_t index = at <= 0 ? 0 : std::min(frames.size() - 1, size_t(std::min(at, double(frames.size()))));
     const scene::ExportFrame& moment = frames[index];
-    QImage frame;
+    const int width = scene.width, height = scene.height;
     const bool transparent = scene.noPicture;
+    // As an export makes it: only the rows the text reaches are drawn; the rest are the
+    // backdrop's (converted once) or, for a transparent frame, clear.
+    QImage frame;
+    gfx::RowSpan changed;
     if (transparent) {
-        // Drawn over black and over white, as a transparent export is.
-        overBlack = composer->compose(moment, render::kBlackRgb).copy();
-        if (overBlack.isNull())
+        // Drawn over black and over white; the two give its transparency.
+        const QImage drawn = composer->compose(moment, render::kBlackRgb);
+        const gfx::RowSpan blackRows = composer->changedRows();
+        if (overBlack.size() != drawn.size() || overBlack.format() != drawn.format()) {
+            overBlack = QImage(drawn.size(), drawn.format());
+            straight = QImage(drawn.size(), QImage::Format_ARGB32);
+        }
+        if (drawn.isNull() || overBlack.isNull() || straight.isNull())
             return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
-        render::straightAlpha(overBlack, composer->compose(moment, render::kWhiteRgb), straight);
+        for (int y = blackRows.top; y < blackRows.bottom; ++y)
+            std::memcpy(overBlack.scanLine(y), drawn.constScanLine(y), size_t(width) * 4);
+        const QImage overWhite = composer->compose(moment, render::kWhiteRgb);
+        changed = blackRows.united(composer->changedRows());
+        // Rows drawn over white alone are plain black over black.
+        for (int y = changed.top; y < changed.bottom; ++y)
+            if (y < blackRows.top || y >= blackRows.bottom) {
+                auto* line = reinterpret_cast<QRgb*>(overBlack.scanLine(y));
+                std::fill(line, line + width, render::kBlackRgb | 0xFF000000u);
+            }
+        render::straightAlphaRows(overBlack, overWhite, straight, changed.top, changed.bottom);
         frame = straight;
     } else {
         frame = composer->compose(moment, render::kBlackRgb);
+        changed = composer->changedRows();
+        if (backdrop.empty()) {
+            const QImage& alone = composer->background(render::kBlackRgb);
+            backdrop.resize(size_t(width) * size_t(height) * 4);
+            for (int y = 0; y < height; ++y)
+                rgbaRow(reinterpret_cast<const QRgb*>(alone.constScanLine(y)), backdrop.data() + size_t(y) * width * 4,
+                        width, TRELVIN_ALPHA_STRAIGHT, true);
+            // (The backdrop was drawn into the frame's own image: drawn again.)
+            frame = composer->compose(moment, render::kBlackRgb);
+            changed = composer->changedRows();
+        }
     }
-    if (moment.brightness < 1)
-        frame = render::faded(frame, moment.brightness);
     if (frame.isNull())
         return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
-    const int width = frame.width();
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+    if (moment.brightness < 1) {
+        // Faded whole.
+        if (transparent)
+            for (int y = 0; y < height; ++y)
+                if (y < changed.top || y >= changed.bottom)
+                    std::memset(straight.scanLine(y), 0, size_t(width) * 4);
+        frame = render::faded(frame, moment.brightness);
+        if (frame.isNull())
+            return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
+        changed = {0, height};
+    }
+    for (int y = 0; y < height; ++y) {
         uint8_t* out = rgba + size_t(y) * stride;
-        if (!transparent) {
-            for (int x = 0; x < width; ++x, out += 4) {
-                const QRgb c = in[x];
-                out[0] = uint8_t(c >> 16);
-                out[1] = uint8_t(c >> 8);
-                out[2] = uint8_t(c);
-                out[3] = 0xFF;
-            }
-        } else if (alpha == TRELVIN_ALPHA_STRAIGHT) {
-            for (int x = 0; x < width; ++x, out += 4) {
-                const QRgb c = in[x];
-                out[0] = uint8_t(c >> 16);
-                out[1] = uint8_t(c >> 8);
-                out[2] = uint8_t(c);
-                out[3] = uint8_t(c >> 24);
-            }
-        } else {
-            for (int x = 0; x < width; ++x, out += 4) {
-                const QRgb c = in[x];
-                const unsigned a = c >> 24;
-                out[0] = uint8_t(((c >> 16 & 0xFF) * a + 127) / 255);
-                out[1] = uint8_t(((c >> 8 & 0xFF) * a + 127) / 255);
-                out[2] = uint8_t(((c & 0xFF) * a + 127) / 255);
-                out[3] = uint8_t(a);
-            }
-        }
+        if (y >= changed.top && y < changed.bottom)
+            rgbaRow(reinterpret_cast<const QRgb*>(frame.constScanLine(y)), out, width, alpha, !transparent);
+        else if (transparent)
+            std::memset(out, 0, size_t(width) * 4);
+        else
+            std::memcpy(out, backdrop.data() + size_t(y) * width * 4, size_t(width) * 4);
     }
     return TRELVIN_OK;
 }
