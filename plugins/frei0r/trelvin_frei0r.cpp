@@ -27,7 +27,7 @@ struct ParamInfo {
 };
 
 constexpr ParamInfo kParams[ParamCount] = {
-    {"scene", F0R_PARAM_STRING, "A Trelvin scene file (*.trelvin.json); empty: the built-in scene"},
+    {"scene", F0R_PARAM_STRING, "A Trelvin scene file (*.trelvin.json) or its text; empty: the built-in scene"},
     {"text", F0R_PARAM_STRING, "The crawl's text; \\n breaks a line"},
     {"font", F0R_PARAM_STRING, "An installed font family or a font file"},
     {"color", F0R_PARAM_COLOR, "The text's colour"},
@@ -77,7 +77,13 @@ trelvin_status rebuild(Instance& in)
 {
     trelvin_close(in.crawl);
     in.crawl = nullptr;
-    trelvin_status status = trelvin_open(in.scene.empty() ? nullptr : in.scene.c_str(), &in.crawl);
+    // A scene file, or the scene's JSON itself (which a host's project keeps whole, where
+    // it might rewrite a path relative to the project's folder).
+    const size_t first = in.scene.find_first_not_of(" \t\r\n");
+    trelvin_status status =
+        first != std::string::npos && in.scene[first] == '{'
+            ? trelvin_open_json(in.scene.data(), in.scene.size(), nullptr, &in.crawl)
+            : trelvin_open(in.scene.empty() ? nullptr : in.scene.c_str(), &in.crawl);
     const auto then = [&](auto&& step) {
         if (status == TRELVIN_OK)
             status = step();

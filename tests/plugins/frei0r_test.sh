@@ -2,9 +2,9 @@
 # The frei0r source in the real hosts, from the build folder (FREI0R_PATH):
 # - ffmpeg's frei0r_src draws 30 frames that equal trelvin-render's, byte for byte, with a
 #   background and without one (ffmpeg decodes both);
-# - melt (MLT, the engine of Shotcut and Kdenlive) lays a transparent crawl over a colour
-#   clip into an MP4 of 2 s: ffprobe sees the video, and a frame shows the colour above
-#   and the yellow text below.
+# - melt (MLT, the engine of Shotcut and Kdenlive) keeps a transparent crawl over a colour
+#   clip as a project and renders it into an MP4 of 2 s: ffprobe sees the video, and a
+#   frame shows the colour above and the yellow text below.
 # Exits 77 (skipped) without ffmpeg, ffprobe, melt or ImageMagick.
 set -u
 plugins=$(realpath "${1:?usage: frei0r_test.sh FREI0R_FOLDER PATH_TO_TRELVIN_RENDER}")
@@ -42,12 +42,13 @@ check "a scene that cannot be read gives clear frames" \
   '[ "$(tr -d "\0" <"$work/bad.rgba" | wc -c)" = 0 ] && [ "$(stat -c %s "$work/bad.rgba")" = $((320 * 180 * 4 * 5)) ]'
 check "and says why, once" '[ "$(grep -c "none.trelvin.json" "$work/bad.log")" = 1 ]'
 
-# In MLT: a transparent crawl over a blue clip.
+# In MLT: a transparent crawl over a blue clip, kept as an MLT project (as Shotcut and
+# Kdenlive keep theirs) with the scene's text in it, then rendered from another folder.
 "$render" --size 1280x720 --fps 30 --picture none --save-scene "$work/over.trelvin.json" >/dev/null
 melt -silent -profile atsc_720p_30 color:0x2040a0ff out=59 \
-  -track frei0r.trelvin scene="$work/over.trelvin.json" out=59 \
-  -transition affine a_track=0 b_track=1 \
-  -consumer avformat:"$work/melt.mp4" vcodec=libx264 an=1 >"$work/melt.log" 2>&1
+  -track frei0r.trelvin scene="$(cat "$work/over.trelvin.json")" out=59 \
+  -transition affine a_track=0 b_track=1 -consumer xml:"$work/project.mlt" >"$work/melt.log" 2>&1
+(cd / && melt -silent "$work/project.mlt" -consumer avformat:"$work/melt.mp4" vcodec=libx264 an=1 >>"$work/melt.log" 2>&1)
 check "melt writes an MP4 of 60 frames at 1280 x 720" \
   '[ "$(ffprobe -v error -select_streams v -show_entries stream=codec_name,width,height,nb_frames -of csv=p=0 "$work/melt.mp4")" = "h264,1280,720,60" ]'
 ffmpeg -nostdin -v error -ss 1.9 -i "$work/melt.mp4" -frames:v 1 -update 1 "$work/melt.png"
