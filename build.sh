@@ -7,8 +7,11 @@ cd "$(dirname "$0")"
 
 mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
-build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev frei0r-plugins-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev)
+build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
+# The plugins for hosts: frei0r's header and OBS Studio's library (each plugin is built
+# where its package is installed).
+plugin_packages=(frei0r-plugins-dev libobs-dev)
 # cpack's DEB generator takes the dependencies from dpkg-shlibdeps (dpkg-dev); the package
 # test checks the package with lintian and the metadata with appstreamcli, and installs it
 # into a debootstrap root.
@@ -17,7 +20,7 @@ package_test_packages=(lintian debootstrap appstream)
 # The faces the script tests draw with: Arabic, Hebrew, Devanagari and Thai (Noto), Japanese
 # (IPA Gothic), Latin (DejaVu), and colour emoji; libthai, with which Qt finds Thai words.
 font_packages=(fonts-noto-core fonts-ipafont-gothic fonts-dejavu-core fonts-noto-color-emoji libthai0)
-test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox pulseaudio pulseaudio-utils melt xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config "${font_packages[@]}")
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb openbox pulseaudio pulseaudio-utils melt libgl1-mesa-dri libegl-mesa0 xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config "${font_packages[@]}")
 
 say() { printf 'build.sh: %s\n' "$*" >&2; }
 
@@ -97,7 +100,7 @@ case "$mode" in
     exec "$build_dir/trelvin"
     ;;
   test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}" \
+    install_missing "${build_packages[@]}" "${plugin_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}" \
       "${package_packages[@]}" "${package_test_packages[@]}"
     build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=ON -DTRELVIN_BUILD_BENCH=ON
     trap stop_x EXIT
@@ -109,7 +112,7 @@ case "$mode" in
     fuzz_targets
     ;;
   package)
-    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    install_missing "${build_packages[@]}" "${plugin_packages[@]}" "${package_packages[@]}"
     build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=OFF -DTRELVIN_BUILD_BENCH=OFF
     (cd "$build_dir" && cpack -G DEB) >/dev/null
     deb="$build_dir/trelvin_$("$build_dir/trelvin-render" --version | awk '{print $NF}')_$(dpkg --print-architecture).deb"

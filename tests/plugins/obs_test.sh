@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The OBS source in a host on the real libobs (tests/plugins/obs_host.cpp) under a private
+# Xvfb, with Mesa's OpenGL in software:
+# - the frames OBS receives from the source are trelvin-render's frames of the same scene,
+#   byte for byte, in order as time goes on;
+# - its restart hotkey takes the crawl back to its start;
+# - shown on the canvas, OBS's renderer draws it (read back from a texture) as one of
+#   trelvin-render's transparent frames, byte for byte.
+# Exits 77 (skipped) without Xvfb, ffmpeg or ImageMagick.
+set -u
+host=$(realpath "${1:?usage: obs_test.sh OBS_HOST PLUGIN PATH_TO_TRELVIN_RENDER}")
+plugin=$(realpath "${2:?usage: obs_test.sh OBS_HOST PLUGIN PATH_TO_TRELVIN_RENDER}")
+render=$(realpath "${3:?usage: obs_test.sh OBS_HOST PLUGIN PATH_TO_TRELVIN_RENDER}")
+for tool in Xvfb openbox xdpyinfo ffmpeg md5sum split; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
+done
+source "$(dirname "$0")/../check.sh"
+source "$(dirname "$0")/../xserver.sh"
+work=$(mktemp -d)
+trap 'stop_x; rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_RUNTIME_DIR="$work" LIBGL_ALWAYS_SOFTWARE=1
+mkdir -p "$HOME" "$work/obs" "$work/frames"
+start_x 700 799 || { echo "FAIL: no X server"; exit 1; }
+
+# A quick transparent pass at the canvas's size and rate, and every frame of it.
+"$render" --size 640x360 --fps 30 --speed 2 --picture none --save-scene "$work/crawl.trelvin.json" >/dev/null
+"$render" --scene "$work/crawl.trelvin.json" --out "$work/frames/" >/dev/null 2>&1
+ffmpeg -nostdin -v error -i "$work/frames/frame-%05d.png" -f rawvideo -pix_fmt rgba "$work/all.rgba"
+(cd "$work/frames" && split -b $((640 * 360 * 4)) -d -a 5 ../all.rgba raw- && md5sum raw-* >../rendered.md5)
+
+"$host" "$plugin" "$work/crawl.trelvin.json" "$work/obs" >"$work/host.log" 2>&1
+status=$?
+check "the host ran OBS with the plugin (status $status)" '[ "$status" = 0 ]' || { tail -20 "$work/host.log"; finish ""; }
+# The rendered frame a file equals: its number from 0, or nothing.
+frame_of() { grep -m1 "^$(md5sum <"$1" | cut -d' ' -f1) " "$work/rendered.md5" | sed 's/.*raw-0*//; s/^$/0/'; }
+previous=-1
+for n in 0 1 2 3 4 5; do
+  k=$(frame_of "$work/obs/source-$n.rgba")
+  check "OBS's frame $n is trelvin-render's frame ${k:-(none)}" '[ -n "$k" ]'
+  check "and comes after the one before" '[ -n "$k" ] && [ "$k" -gt "$previous" ]'
+  previous=${k:-$previous}
+done
+k=$(frame_of "$work/obs/restarted.rgba")
+check "after the restart hotkey, the crawl is back near its start (frame ${k:-none}, from $previous)" \
+  '[ -n "$k" ] && [ "$k" -lt "$previous" ] && [ "$k" -le 30 ]'
+
+k=$(frame_of "$work/obs/drawn.rgba")
+check "shown on the canvas, OBS's renderer draws it as trelvin-render's frame ${k:-(none)}, transparency and all" \
+  '[ -n "$k" ]'
+if [ -n "${TRELVIN_SHOTS:-}" ]; then
+  convert -size 640x360 -depth 8 "rgba:$work/obs/drawn.rgba" -background '#2040a0' -flatten "$TRELVIN_SHOTS/obs-drawn.png"
+fi
+finish "OBS checks passed"
