@@ -189,9 +189,11 @@ macro(trelvin_finish_packaging)
   set(CPACK_STRIP_FILES ON)
   set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
       OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "perspective text crawl: demo window and exporter to pictures or video")
+  # The first line of each package's description is its summary (CPack would put one
+  # summary before every package's description, so none is set apart).
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"The lines of a text rise from the bottom of a starfield, shrink as they
+"perspective text crawl: demo window and exporter to pictures or video
+The lines of a text rise from the bottom of a starfield, shrink as they
 recede toward a vanishing point and pass under a horizon.
 
 This package holds:
@@ -210,6 +212,73 @@ This package holds:
   # Qt loads libthai when it breaks Thai lines into words (--wrap), so shlibdeps cannot see it.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, libthai0")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+  # Beside it: the library for other programs, its development files and the plugins, each
+  # a package of its own with the copyright and changelog Debian asks of every package.
+  set(_packages libtrelvin1 libtrelvin-dev)
+  if(TARGET trelvin_frei0r)
+    list(APPEND _packages trelvin-frei0r)
+  endif()
+  if(TARGET trelvin_obs)
+    list(APPEND _packages trelvin-obs)
+  endif()
+  foreach(_package IN LISTS _packages)
+    install(FILES "${PACKAGING_OUT}/copyright" "${PACKAGING_OUT}/changelog.gz"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${_package}" COMPONENT ${_package})
+  endforeach()
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL trelvin ${_packages})
+  set(CPACK_DEBIAN_TRELVIN_PACKAGE_NAME trelvin)
+  set(_exact "(= ${PROJECT_VERSION})")
+  # The plugins are loaded by their hosts and link only the library and the C++ runtime;
+  # dpkg-shlibdeps cannot see the library, which is made in the same build.
+  set(_plugin_depends "libtrelvin1 ${_exact}, libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12)")
+  set(CPACK_DEBIAN_LIBTRELVIN1_PACKAGE_NAME libtrelvin1)
+  set(CPACK_DEBIAN_LIBTRELVIN1_PACKAGE_SECTION libs)
+  set(CPACK_DEBIAN_LIBTRELVIN1_PACKAGE_RECOMMENDS "")
+  set(CPACK_DEBIAN_LIBTRELVIN1_DESCRIPTION "perspective text crawl engine for other programs
+The engine that draws Trelvin's perspective text crawls (the lines of a text
+rising, shrinking toward a vanishing point and passing under a horizon),
+behind a C interface: open a scene file, set the frame's size and draw the
+frame at any time into a buffer of your own.
+")
+  # Its shlibs entry for programs built on it, and the ldconfig trigger Debian asks of a
+  # package with a shared library (rather than ldconfig run by its maintainer scripts).
+  file(WRITE "${PACKAGING_OUT}/libtrelvin1/shlibs" "libtrelvin 1 libtrelvin1 (>= ${PROJECT_VERSION})\n")
+  file(WRITE "${PACKAGING_OUT}/libtrelvin1/triggers" "activate-noawait ldconfig\n")
+  set(CPACK_DEBIAN_LIBTRELVIN1_PACKAGE_CONTROL_EXTRA
+      "${PACKAGING_OUT}/libtrelvin1/shlibs;${PACKAGING_OUT}/libtrelvin1/triggers")
+  set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/DebWithoutLdconfigScripts.cmake")
+  set(CPACK_DEBIAN_LIBTRELVIN-DEV_PACKAGE_NAME libtrelvin-dev)
+  set(CPACK_DEBIAN_LIBTRELVIN-DEV_PACKAGE_SECTION libdevel)
+  set(CPACK_DEBIAN_LIBTRELVIN-DEV_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_LIBTRELVIN-DEV_PACKAGE_DEPENDS "libtrelvin1 ${_exact}")
+  set(CPACK_DEBIAN_LIBTRELVIN-DEV_PACKAGE_RECOMMENDS "")
+  set(CPACK_DEBIAN_LIBTRELVIN-DEV_DESCRIPTION "perspective text crawl engine for other programs (development files)
+The header trelvin.h and the pkg-config file for building programs on
+libtrelvin1, the engine that draws Trelvin's perspective text crawls.
+")
+  set(CPACK_DEBIAN_TRELVIN-FREI0R_PACKAGE_NAME trelvin-frei0r)
+  set(CPACK_DEBIAN_TRELVIN-FREI0R_PACKAGE_SECTION video)
+  set(CPACK_DEBIAN_TRELVIN-FREI0R_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_TRELVIN-FREI0R_PACKAGE_DEPENDS "${_plugin_depends}")
+  set(CPACK_DEBIAN_TRELVIN-FREI0R_PACKAGE_RECOMMENDS "")
+  set(CPACK_DEBIAN_TRELVIN-FREI0R_DESCRIPTION "perspective text crawl as a frei0r source for ffmpeg and MLT
+A frei0r generator that draws Trelvin's perspective text crawl from a scene
+file (or a text, font, colour, angle and speed of its own), with or without
+a background, for ffmpeg's frei0r_src and for MLT, the engine of Shotcut
+and Kdenlive.
+")
+  set(CPACK_DEBIAN_TRELVIN-OBS_PACKAGE_NAME trelvin-obs)
+  set(CPACK_DEBIAN_TRELVIN-OBS_PACKAGE_SECTION video)
+  set(CPACK_DEBIAN_TRELVIN-OBS_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_TRELVIN-OBS_PACKAGE_DEPENDS "${_plugin_depends}, libobs0 (>= 29)")
+  set(CPACK_DEBIAN_TRELVIN-OBS_PACKAGE_RECOMMENDS "")
+  set(CPACK_DEBIAN_TRELVIN-OBS_DESCRIPTION "perspective text crawl as a source for OBS Studio
+A source for OBS Studio 29 named Trelvin crawl: the perspective text
+crawl from a scene file, or a text and look of its own, transparent over the
+sources beneath, at the canvas's size and frame rate, with a restart hotkey.
+")
   include(CPack)
 endmacro()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL trelvin_finish_packaging)

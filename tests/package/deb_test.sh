@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package from the outside: made with cpack from a finished build, checked with
-# lintian, installed with apt-get into a clean Debian 12 and used there.
+# The Debian packages from the outside: made with cpack from a finished build, checked with
+# lintian, installed with apt-get into a clean Debian 12 and used there. "trelvin" holds the
+# programs; beside it, libtrelvin1 and libtrelvin-dev hold the library for other programs,
+# and trelvin-frei0r and trelvin-obs the plugins (where the build made them).
 #
 # The clean system is a minimal debootstrap root, made once per build folder
 # (BUILD/package-test/bookworm.tar) and unpacked afresh for every run, so nothing one run
@@ -90,7 +92,26 @@ if command -v appstreamcli >/dev/null; then
     'appstreamcli validate --no-net "$work"/unpacked/usr/share/metainfo/*.metainfo.xml >"$work/appstream" 2>&1 || { cat "$work/appstream"; false; }'
 fi
 
-lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
+# The library's and the plugins' packages.
+others=()
+for name in libtrelvin1 libtrelvin-dev trelvin-frei0r trelvin-obs; do
+  other="$work/cpack/${name}_${version}_$arch.deb"
+  case $name in
+    trelvin-frei0r) [ -f "$build/frei0r-1/trelvin.so" ] || continue ;;
+    trelvin-obs) [ -f "$build/obs-plugins/trelvin-obs.so" ] || continue ;;
+  esac
+  check "cpack made ${name}_${version}_$arch.deb" '[ -f "$other" ]'
+  [ -f "$other" ] && others+=("$other")
+done
+dpkg-deb -c "$work/cpack/libtrelvin1_${version}_$arch.deb" >"$work/library-contents" 2>/dev/null
+check "libtrelvin1 holds the library by its soname" \
+  'grep -q " \./usr/lib/[a-z0-9_-]*/libtrelvin\.so\.1 -> libtrelvin\.so\.1\.0\.0$" "$work/library-contents"'
+check "libtrelvin1 declares its shlibs and an ldconfig trigger, and has no maintainer scripts" \
+  '[ "$(dpkg-deb -I "$work/cpack/libtrelvin1_${version}_$arch.deb" shlibs)" = "libtrelvin 1 libtrelvin1 (>= $version)" ] &&
+   [ "$(dpkg-deb -I "$work/cpack/libtrelvin1_${version}_$arch.deb" triggers)" = "activate-noawait ldconfig" ] &&
+   ! dpkg-deb -I "$work/cpack/libtrelvin1_${version}_$arch.deb" postinst >/dev/null 2>&1'
+
+lintian --tag-display-limit 0 "$deb" "${others[@]}" >"$work/lintian" 2>&1
 sed 's/^/lintian: /' "$work/lintian"
 check "lintian: no errors" '! grep -q "^E: " "$work/lintian"'
 
@@ -109,17 +130,21 @@ mkdir "$root" && tar -C "$root" -xf "$cache/bookworm.tar" || { echo "FAIL: canno
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null
 mount -t proc proc "$root/proc"
 mount --bind "$cache/archives" "$root/var/cache/apt/archives"
-cp "$deb" "$root/tmp/"
-chmod 644 "$root/tmp/$(basename "$deb")"
+installed=()
+for file in "$deb" "${others[@]}"; do
+  cp "$file" "$root/tmp/"
+  chmod 644 "$root/tmp/$(basename "$file")"
+  installed+=("/tmp/$(basename "$file")")
+done
 in_root() {
   env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
     chroot "$root" "$@"
 }
 in_root apt-get update -q >"$work/apt.log" 2>&1 &&
-  in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" >>"$work/apt.log" 2>&1
+  in_root apt-get install -y -q --no-install-recommends "${installed[@]}" pkg-config >>"$work/apt.log" 2>&1
 status=$?
 [ $status = 0 ] || tail -n 30 "$work/apt.log"
-check "apt-get installs the package and what it needs" '[ $status = 0 ]'
+check "apt-get installs the packages (${#installed[@]}) and what they need" '[ $status = 0 ]'
 [ $status = 0 ] || finish ""
 
 check "trelvin-render --version" '[ "$(in_root trelvin-render --version)" = "trelvin-render $version" ]'
@@ -144,10 +169,24 @@ completion=$(in_root bash -c 'source /usr/share/bash-completion/completions/trel
   COMP_WORDS=(trelvin-render --align ""); COMP_CWORD=2; _trelvin_render; echo "${COMPREPLY[*]}"')
 check "bash completion runs the installed program ($completion)" '[ "$completion" = "center left right justify" ]'
 
-# Removing it leaves none of its files behind.
-in_root dpkg -L trelvin | sort >"$work/files"
-in_root dpkg --purge trelvin >>"$work/apt.log" 2>&1; status=$?
+# The library is found through pkg-config, and the plugins' libraries all load.
+libdir=$(in_root pkg-config --variable=libdir trelvin)
+includedir=$(in_root pkg-config --variable=includedir trelvin)
+check "pkg-config knows trelvin $version, its header and library in place" \
+  '[ "$(in_root pkg-config --modversion trelvin)" = "$version" ] && [ -f "$root$includedir/trelvin.h" ] &&
+   [ -e "$root$libdir/libtrelvin.so" ]'
+for plugin in "$root"/usr/lib/*/frei0r-1/trelvin.so "$root"/usr/lib/*/obs-plugins/trelvin-obs.so; do
+  [ -f "$plugin" ] || continue
+  check "${plugin#"$root"} finds every library it needs" \
+    '! in_root ldd "${plugin#"$root"}" | grep -q "not found"'
+done
+
+# Removing them leaves none of their files behind.
+packages=(trelvin)
+for file in "${others[@]}"; do packages+=("$(dpkg-deb -f "$file" Package)"); done
+for package in "${packages[@]}"; do in_root dpkg -L "$package"; done | sort >"$work/files"
+in_root dpkg --purge "${packages[@]}" >>"$work/apt.log" 2>&1; status=$?
 left=$(while read -r path; do [ -f "$root$path" ] && echo "$path"; done <"$work/files")
 check "purged without a trace${left:+ (left: $left)}" '[ $status = 0 ] && [ -z "$left" ]'
 
-finish "package built, clean under lintian, installed and used in a clean Debian 12 ($((SECONDS - started)) s)"
+finish "packages built, clean under lintian, installed and used in a clean Debian 12 ($((SECONDS - started)) s)"
