@@ -19,6 +19,7 @@ extern "C" {
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -41,9 +42,12 @@ scene::Scene builtIn()
     return o;
 }
 
-// The renderer's own drawing of each frame (an opaque export's).
+// The renderer's own drawing of each frame (an opaque export's: only the rows the text
+// covers are drawn again, in the composer's own frame); with a whole frame copied out
+// (1), the least any host's buffer of its own costs beside it.
 void BM_RendererFrames(benchmark::State& state)
 {
+    const bool copied = state.range(0) != 0;
     const scene::Scene o = builtIn();
     render::Inputs inputs;
     if (render::readInputs(o, inputs)) {
@@ -52,16 +56,22 @@ void BM_RendererFrames(benchmark::State& state)
     }
     render::FrameComposer composer(render::composerSettingsOf(o, inputs));
     const std::vector<scene::ExportFrame> frames = passFrames(composer, o);
+    std::vector<uint8_t> host(size_t(kWidth) * kHeight * 4);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        for (const scene::ExportFrame& frame : frames)
-            benchmark::DoNotOptimize(composer.compose(frame, render::kBlackRgb).constBits());
+        for (const scene::ExportFrame& frame : frames) {
+            const QImage drawn = composer.compose(frame, render::kBlackRgb);
+            if (copied)
+                std::memcpy(host.data(), drawn.constBits(), host.size());
+            benchmark::DoNotOptimize(drawn.constBits());
+            benchmark::DoNotOptimize(host.data());
+        }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                                double(frames.size()));
     }
     state.counters["frames"] = double(frames.size());
 }
-BENCHMARK(BM_RendererFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_RendererFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 // The same frames through the plugin, at the same times, into a host's RGBA buffer.
 void BM_Frei0rFrames(benchmark::State& state)
