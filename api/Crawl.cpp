@@ -201,8 +201,11 @@ trelvin_status trelvin_crawl::prepare()
         return fail(TRELVIN_ERROR_SCENE, *problem);
     const auto& settings = std::get<scene::TimelineSettings>(timeline);
     auto listed = render::frameList(kMaxFrames, settings, *made);
-    if (const auto* problem = std::get_if<std::string>(&listed))
-        return fail(TRELVIN_ERROR_SCENE, *problem);
+    if (std::holds_alternative<std::string>(listed))
+        return fail(TRELVIN_ERROR_SCENE,
+                    "the opening would last more than " + std::to_string(kMaxFrames) + " frames (" +
+                        std::to_string(int(kMaxFrames / scene::frameRate(settings) / 60)) +
+                        " minutes at this rate): a higher speed, a shorter text or a lower frame rate shortens it");
     frames = std::move(std::get<std::vector<scene::ExportFrame>>(listed));
     rate = scene::frameRate(settings);
     composer = std::move(made);

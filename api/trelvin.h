@@ -66,10 +66,13 @@ TRELVIN_EXPORT trelvin_status trelvin_open_json(const char* json, size_t length,
 
 /* Changes one setting as trelvin-render's option of that name does, with its checks:
  * "angle" "40", "color" "#FFD700", "font" "DejaVu Sans", "speed" "0.5", "picture" "none"
- * (a transparent background), "duration" "30"... (trelvin-render --help lists them). */
+ * (a transparent background), "duration" "30"... (trelvin-render --help lists them).
+ * A setting that names a file (text, picture, font...) is read when the crawl is next
+ * drawn: a file that cannot be used is said by trelvin_duration or trelvin_draw. */
 TRELVIN_EXPORT trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char* value);
 
-/* The crawl's text itself: `length` bytes of UTF-8, lines ended by LF or CR LF. */
+/* The crawl's text itself: `length` bytes of UTF-8, lines ended by LF or CR LF (a text
+ * that is not UTF-8 is said when the crawl is next drawn). */
 TRELVIN_EXPORT trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length);
 
 /* The frame's size in pixels (1 to 16384 a side; the scene's own until set). */

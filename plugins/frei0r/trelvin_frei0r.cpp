@@ -31,7 +31,7 @@ constexpr ParamInfo kParams[ParamCount] = {
     {"text", F0R_PARAM_STRING, "The crawl's text; \\n breaks a line"},
     {"font", F0R_PARAM_STRING, "An installed font family or a font file"},
     {"color", F0R_PARAM_COLOR, "The text's colour"},
-    {"angle", F0R_PARAM_DOUBLE, "The tilt of the text plane, in 90ths of a right angle (0.389: 35 degrees)"},
+    {"angle", F0R_PARAM_DOUBLE, "The tilt of the text plane: degrees divided by 90, 0.011 to 0.989 (0.389: 35 degrees)"},
     {"speed", F0R_PARAM_DOUBLE, "The rise in percent of the frame's height every 30 ms (0.3: the crawl's own)"},
     {"transparent", F0R_PARAM_BOOL, "No background: the text alone over what lies beneath"},
 };
@@ -73,7 +73,8 @@ std::string lines(const std::string& text)
     return out;
 }
 
-trelvin_status rebuild(Instance& in)
+// Makes the crawl the parameters ask for; or says why it cannot be made.
+std::string rebuild(Instance& in)
 {
     trelvin_close(in.crawl);
     in.crawl = nullptr;
@@ -101,17 +102,22 @@ trelvin_status rebuild(Instance& in)
         std::snprintf(hex, sizeof hex, "#%02X%02X%02X", channel(in.color.r), channel(in.color.g), channel(in.color.b));
         then([&] { return trelvin_set(in.crawl, "color", hex); });
     }
-    if (in.set[Angle]) {
-        const std::string degrees = std::to_string(std::clamp(long(std::lround(in.angle * 90)), 1L, 89L));
-        then([&] { return trelvin_set(in.crawl, "angle", degrees.c_str()); });
+    if (in.set[Angle] && status == TRELVIN_OK) {
+        // In frei0r's range of 0 to 1: degrees divided by 90.
+        const long degrees = std::lround(in.angle * 90);
+        if (degrees < 1 || degrees > 89)
+            return "angle " + numberText(in.angle) + " is " + std::to_string(degrees) +
+                   " degrees: give the angle in degrees divided by 90, 0.011 to 0.989 (0.389 is 35 degrees)";
+        const std::string text = std::to_string(degrees);
+        then([&] { return trelvin_set(in.crawl, "angle", text.c_str()); });
     }
     if (in.set[Speed]) {
-        const std::string speed = numberText(std::clamp(in.speed, 0.0, 100.0));
+        const std::string speed = numberText(in.speed);
         then([&] { return trelvin_set(in.crawl, "speed", speed.c_str()); });
     }
     if (in.set[Transparent] && in.transparent)
         then([&] { return trelvin_set(in.crawl, "picture", "none"); });
-    return status;
+    return status == TRELVIN_OK ? std::string() : std::string(trelvin_error_message());
 }
 
 } // namespace
@@ -223,7 +229,7 @@ void f0r_update(f0r_instance_t instance, double time, const uint32_t*, uint32_t*
     // A crawl that cannot be made is not tried again until a parameter changes.
     if (in->stale) {
         in->stale = false;
-        in->problem = rebuild(*in) == TRELVIN_OK ? std::string() : std::string(trelvin_error_message());
+        in->problem = rebuild(*in);
     }
     std::string why = in->problem;
     if (why.empty() && trelvin_draw(in->crawl, time, reinterpret_cast<uint8_t*>(outframe), size_t(in->width) * 4,

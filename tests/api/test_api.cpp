@@ -176,6 +176,11 @@ TEST(Api, FailuresSayWhy)
         EXPECT_NE(std::string(trelvin_error_message()).find(r.said), std::string::npos) << trelvin_error_message();
     }
     EXPECT_EQ(drawn(good.get(), 2), before) << "a refused setting changes nothing";
+    // A pass too slow to list says what shortens it, in the interface's own words.
+    Crawl slow = opened();
+    ASSERT_EQ(trelvin_set(slow.get(), "speed", "0.001"), TRELVIN_OK);
+    EXPECT_EQ(trelvin_duration(slow.get(), &seconds), TRELVIN_ERROR_SCENE);
+    EXPECT_NE(std::string(trelvin_error_message()).find("a higher speed"), std::string::npos) << trelvin_error_message();
 
     Frame frame(size_t(kWidth) * kHeight * 4);
     EXPECT_EQ(trelvin_set_size(good.get(), 0, 10), TRELVIN_ERROR_ARGUMENT);

@@ -41,6 +41,11 @@ ffmpeg -nostdin -v error -f lavfi \
 check "a scene that cannot be read gives clear frames" \
   '[ "$(tr -d "\0" <"$work/bad.rgba" | wc -c)" = 0 ] && [ "$(stat -c %s "$work/bad.rgba")" = $((320 * 180 * 4 * 5)) ]'
 check "and says why, once" '[ "$(grep -c "none.trelvin.json" "$work/bad.log")" = 1 ]'
+# An angle in degrees where frei0r's 0 to 1 is wanted: said, not bent to the nearest.
+ffmpeg -nostdin -v error -f lavfi \
+  -i "frei0r_src=size=320x180:framerate=30:filter_name=trelvin:filter_params=$work/quick.trelvin.json|||yellow|35" \
+  -frames:v 2 -f null - 2>"$work/degrees.log"
+check "an angle of 35 is refused with the range it takes" 'grep -q "divided by 90" "$work/degrees.log"'
 
 # In MLT: a transparent crawl over a blue clip, kept as an MLT project (as Shotcut and
 # Kdenlive keep theirs) with the scene's text in it, then rendered from another folder.
