@@ -6,10 +6,11 @@
 #include "render/OutputTarget.h"
 #include "render/SceneFile.h"
 #include "render/SceneSettings.h"
-#include "render/Transparency.h"
+#include "render/TransparentFrames.h"
 #include "resources/ProgramResources.h"
 #include "scene/InputFile.h"
 #include "kit/Resources.h"
+#include "kit/TFontRec.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,7 +33,9 @@ namespace {
 // As many frames as trelvin-render lists for one export unless told otherwise.
 constexpr int kMaxFrames = 100000;
 
+// A host's time within this of a frame's start is that frame's.
 constexpr double kSlackSeconds = 0.0005;
+constexpr int kRendererDpi = 96;
 
 thread_local std::string lastError;
 
@@ -41,6 +44,29 @@ trelvin_status fail(trelvin_status status, std::string why)
     lastError = std::move(why);
     return status;
 }
+
+// Runs an exported function's body: whatever it throws (no memory for a message, no
+// thread to start) becomes a status, never an exception in the caller.
+template <class Body>
+trelvin_status guard(Body&& body) noexcept
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        try {
+            lastError = "not enough memory";
+        } catch (...) {
+        }
+        return TRELVIN_ERROR_MEMORY;
+    } catch (...) {
+        try {
+            lastError = "the library could not do its work (no thread or no memory for it)";
+        } catch (...) {
+        }
+        return TRELVIN_ERROR_HOST;
+    }
+}
+
 
 // The thread every crawl is made and drawn on: Qt's faces belong to the thread that
 // loads them, and a host may call from any of its own. Started on first use and never
@@ -67,7 +93,7 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_jobs.push_back([&] {
-                const trelvin_status status = guarded(job);
+                const trelvin_status status = guard(job);
                 const std::lock_guard done(waiting.mutex);
                 waiting.error = lastError;
                 waiting.status = status;
@@ -88,19 +114,6 @@ private:
         std::thread thread([this] { loop(); });
         m_id = thread.get_id();
         thread.detach();
-    }
-
-    static trelvin_status guarded(const std::function<trelvin_status()>& job)
-    {
-        try {
-            return job();
-        } catch (const std::bad_alloc&) {
-            return fail(TRELVIN_ERROR_MEMORY, "not enough memory");
-        } catch (const std::exception& e) {
-            return fail(TRELVIN_ERROR_HOST, std::string("unexpected failure: ") + e.what());
-        } catch (...) {
-            return fail(TRELVIN_ERROR_HOST, "unexpected failure");
-        }
     }
 
     void loop()
@@ -129,6 +142,9 @@ private:
             new QGuiApplication(argc, argv);  // lives as long as the process
         }
         m_hasFonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+        // Sizes as trelvin-render sets them (its screen is Qt's offscreen one, at 96 dpi),
+        // not by the host's screen.
+        kit::fixScreenDpiY(kRendererDpi);
         kit::installResources(programResources());
     }
 
@@ -163,7 +179,7 @@ struct trelvin_crawl {
     std::unique_ptr<render::FrameComposer> composer;
     std::vector<scene::ExportFrame> frames;
     double rate = render::kVideoFps;
-    QImage overBlack, straight;  // a transparent frame's parts, kept between frames
+    render::TransparentFrames transparentFrames;
     std::vector<uint8_t> backdrop;  // an opaque frame's backdrop as RGBA, made with the first frame
 
     trelvin_status prepare();
@@ -177,6 +193,7 @@ trelvin_status trelvin_crawl::prepare()
     composer.reset();
     frames.clear();
     backdrop.clear();
+    transparentFrames = {};
     scene::Scene o = scene;
     if (fps)
         o.fps = fps;
@@ -256,27 +273,7 @@ trelvin_status trelvin_crawl::draw(double seconds, uint8_t* rgba, size_t stride,
     QImage frame;
     gfx::RowSpan changed;
     if (transparent) {
-        // Drawn over black and over white; the two give its transparency.
-        const QImage drawn = composer->compose(moment, render::kBlackRgb);
-        const gfx::RowSpan blackRows = composer->changedRows();
-        if (overBlack.size() != drawn.size() || overBlack.format() != drawn.format()) {
-            overBlack = QImage(drawn.size(), drawn.format());
-            straight = QImage(drawn.size(), QImage::Format_ARGB32);
-        }
-        if (drawn.isNull() || overBlack.isNull() || straight.isNull())
-            return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
-        for (int y = blackRows.top; y < blackRows.bottom; ++y)
-            std::memcpy(overBlack.scanLine(y), drawn.constScanLine(y), size_t(width) * 4);
-        const QImage overWhite = composer->compose(moment, render::kWhiteRgb);
-        changed = blackRows.united(composer->changedRows());
-        // Rows drawn over white alone are plain black over black.
-        for (int y = changed.top; y < changed.bottom; ++y)
-            if (y < blackRows.top || y >= blackRows.bottom) {
-                auto* line = reinterpret_cast<QRgb*>(overBlack.scanLine(y));
-                std::fill(line, line + width, render::kBlackRgb | 0xFF000000u);
-            }
-        render::straightAlphaRows(overBlack, overWhite, straight, changed.top, changed.bottom);
-        frame = straight;
+        frame = transparentFrames.compose(*composer, moment, changed);
     } else {
         frame = composer->compose(moment, render::kBlackRgb);
         changed = composer->changedRows();
@@ -295,10 +292,6 @@ trelvin_status trelvin_crawl::draw(double seconds, uint8_t* rgba, size_t stride,
         return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
     if (moment.brightness < 1) {
         // Faded whole.
-        if (transparent)
-            for (int y = 0; y < height; ++y)
-                if (y < changed.top || y >= changed.bottom)
-                    std::memset(straight.scanLine(y), 0, size_t(width) * 4);
         frame = render::faded(frame, moment.brightness);
         if (frame.isNull())
             return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
@@ -344,133 +337,151 @@ const char* trelvin_error_message(void)
 
 trelvin_status trelvin_open(const char* path, trelvin_crawl** crawl)
 {
-    if (!crawl)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_open: no place given for the crawl");
-    *crawl = nullptr;
-    return onDrawingThread([&] {
-        if (!path)
-            return opened(scene::Scene{}, {}, crawl);
-        auto bytes = scene::readPlainFile(path, "scene", render::kMaxSceneBytes);
-        if (const auto* problem = std::get_if<std::string>(&bytes))
-            return fail(TRELVIN_ERROR_SCENE, *problem);
-        return opened(render::readScene(std::get<QByteArray>(bytes), QFileInfo(QString::fromUtf8(path)).absolutePath()),
-                      std::string(path) + " ", crawl);
+    return guard([&]() -> trelvin_status {
+        if (!crawl)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_open: no place given for the crawl");
+        *crawl = nullptr;
+        return onDrawingThread([&] {
+            if (!path)
+                return opened(scene::Scene{}, {}, crawl);
+            auto bytes = scene::readPlainFile(path, "scene", render::kMaxSceneBytes);
+            if (const auto* problem = std::get_if<std::string>(&bytes))
+                return fail(TRELVIN_ERROR_SCENE, *problem);
+            return opened(render::readScene(std::get<QByteArray>(bytes), QFileInfo(QString::fromUtf8(path)).absolutePath()),
+                          std::string(path) + " ", crawl);
+        });
     });
 }
 
 trelvin_status trelvin_open_json(const char* json, size_t length, const char* folder, trelvin_crawl** crawl)
 {
-    if (!crawl || (!json && length > 0))
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_open_json: no scene text or no place given for the crawl");
-    *crawl = nullptr;
-    if (length > size_t(render::kMaxSceneBytes))
-        return fail(TRELVIN_ERROR_SCENE, "the scene is larger than " + std::to_string(render::kMaxSceneBytes >> 20) +
-                                             " MB");
-    return onDrawingThread([&] {
-        const QString from = folder ? QFileInfo(QString::fromUtf8(folder)).absoluteFilePath() : QFileInfo(".").absoluteFilePath();
-        return opened(render::readScene(QByteArray(json ? json : "", qsizetype(length)), from), {}, crawl);
+    return guard([&]() -> trelvin_status {
+        if (!crawl || (!json && length > 0))
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_open_json: no scene text or no place given for the crawl");
+        *crawl = nullptr;
+        if (length > size_t(render::kMaxSceneBytes))
+            return fail(TRELVIN_ERROR_SCENE, "the scene is larger than " + std::to_string(render::kMaxSceneBytes >> 20) +
+                                                 " MB");
+        return onDrawingThread([&] {
+            const QString from = folder ? QFileInfo(QString::fromUtf8(folder)).absoluteFilePath() : QFileInfo(".").absoluteFilePath();
+            return opened(render::readScene(QByteArray(json ? json : "", qsizetype(length)), from), {}, crawl);
+        });
     });
 }
 
 trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char* value)
 {
-    if (!crawl || !setting || !value)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set: no crawl, setting or value given");
-    return onDrawingThread([&] {
-        const std::string option = std::string("--") + setting;
-        scene::Scene changed = crawl->scene;
-        render::SceneSettings settings(changed);
-        if (render::SceneSettings::isFlag(option)) {
-            settings.applyFlag(option);
-        } else if (!settings.takesValue(option)) {
-            return fail(TRELVIN_ERROR_SCENE, std::string("there is no setting \"") + setting + "\"");
-        } else if (auto problem = settings.apply(option, value)) {
-            return fail(TRELVIN_ERROR_SCENE, std::string(setting) + " " + *problem);
-        }
-        settings.settle();
-        if (auto problem = settings.check(false))
-            return fail(TRELVIN_ERROR_SCENE, problem->substr(problem->rfind("--", 0) == 0 ? 2 : 0));
-        crawl->scene = std::move(changed);
-        crawl->stale = true;
-        return TRELVIN_OK;
+    return guard([&]() -> trelvin_status {
+        if (!crawl || !setting || !value)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set: no crawl, setting or value given");
+        return onDrawingThread([&] {
+            const std::string option = std::string("--") + setting;
+            scene::Scene changed = crawl->scene;
+            render::SceneSettings settings(changed);
+            if (render::SceneSettings::isFlag(option)) {
+                settings.applyFlag(option);
+            } else if (!settings.takesValue(option)) {
+                return fail(TRELVIN_ERROR_SCENE, std::string("there is no setting \"") + setting + "\"");
+            } else if (auto problem = settings.apply(option, value)) {
+                return fail(TRELVIN_ERROR_SCENE, std::string(setting) + " " + *problem);
+            }
+            settings.settle();
+            if (auto problem = settings.check(false))
+                return fail(TRELVIN_ERROR_SCENE, problem->substr(problem->rfind("--", 0) == 0 ? 2 : 0));
+            crawl->scene = std::move(changed);
+            crawl->stale = true;
+            return TRELVIN_OK;
+        });
     });
 }
 
 trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length)
 {
-    if (!crawl || (!text && length > 0))
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_text: no crawl or no text given");
-    return onDrawingThread([&] {
-        crawl->scene.textContent = std::string(text ? text : "", length);
-        crawl->scene.textFile.reset();
-        crawl->stale = true;
-        return TRELVIN_OK;
+    return guard([&]() -> trelvin_status {
+        if (!crawl || (!text && length > 0))
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_text: no crawl or no text given");
+        return onDrawingThread([&] {
+            crawl->scene.textContent = std::string(text ? text : "", length);
+            crawl->scene.textFile.reset();
+            crawl->stale = true;
+            return TRELVIN_OK;
+        });
     });
 }
 
 trelvin_status trelvin_set_size(trelvin_crawl* crawl, int width, int height)
 {
-    if (!crawl || width < 1 || height < 1 || width > render::kMaxSidePx || height > render::kMaxSidePx)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_size: a side must be 1 to " +
-                                                std::to_string(render::kMaxSidePx) + " pixels");
-    return onDrawingThread([&] {
-        if (crawl->scene.width != width || crawl->scene.height != height) {
-            crawl->scene.width = width;
-            crawl->scene.height = height;
-            crawl->stale = true;
-        }
-        return TRELVIN_OK;
+    return guard([&]() -> trelvin_status {
+        if (!crawl || width < 1 || height < 1 || width > render::kMaxSidePx || height > render::kMaxSidePx)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_size: a side must be 1 to " +
+                                                    std::to_string(render::kMaxSidePx) + " pixels");
+        return onDrawingThread([&] {
+            if (crawl->scene.width != width || crawl->scene.height != height) {
+                crawl->scene.width = width;
+                crawl->scene.height = height;
+                crawl->stale = true;
+            }
+            return TRELVIN_OK;
+        });
     });
 }
 
 trelvin_status trelvin_set_frame_rate(trelvin_crawl* crawl, double fps)
 {
-    if (!crawl || !(fps >= render::kMinFps && fps <= render::kMaxFps))
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_frame_rate: the rate must be 1 to 240 frames a second");
-    return onDrawingThread([&] {
-        if (crawl->fps != fps) {
-            crawl->fps = fps;
-            crawl->stale = true;
-        }
-        return TRELVIN_OK;
+    return guard([&]() -> trelvin_status {
+        if (!crawl || !(fps >= render::kMinFps && fps <= render::kMaxFps))
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_frame_rate: the rate must be 1 to 240 frames a second");
+        return onDrawingThread([&] {
+            if (crawl->fps != fps) {
+                crawl->fps = fps;
+                crawl->stale = true;
+            }
+            return TRELVIN_OK;
+        });
     });
 }
 
 trelvin_status trelvin_duration(trelvin_crawl* crawl, double* seconds)
 {
-    if (!crawl || !seconds)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_duration: no crawl or no place for the answer");
-    return onDrawingThread([&] {
-        if (const trelvin_status status = crawl->prepare(); status != TRELVIN_OK)
-            return status;
-        *seconds = double(crawl->frames.size()) / crawl->rate;
-        return TRELVIN_OK;
+    return guard([&]() -> trelvin_status {
+        if (!crawl || !seconds)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_duration: no crawl or no place for the answer");
+        return onDrawingThread([&] {
+            if (const trelvin_status status = crawl->prepare(); status != TRELVIN_OK)
+                return status;
+            *seconds = double(crawl->frames.size()) / crawl->rate;
+            return TRELVIN_OK;
+        });
     });
 }
 
 trelvin_status trelvin_is_transparent(trelvin_crawl* crawl, int* transparent)
 {
-    if (!crawl || !transparent)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_is_transparent: no crawl or no place for the answer");
-    return onDrawingThread([&] {
-        *transparent = crawl->scene.noPicture ? 1 : 0;
-        return TRELVIN_OK;
+    return guard([&]() -> trelvin_status {
+        if (!crawl || !transparent)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_is_transparent: no crawl or no place for the answer");
+        return onDrawingThread([&] {
+            *transparent = crawl->scene.noPicture ? 1 : 0;
+            return TRELVIN_OK;
+        });
     });
 }
 
 trelvin_status trelvin_draw(trelvin_crawl* crawl, double seconds, uint8_t* rgba, size_t stride, trelvin_alpha alpha)
 {
-    if (!crawl || !rgba)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: no crawl or no buffer");
-    if (!std::isfinite(seconds))
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: the time is not a number");
-    if (alpha != TRELVIN_ALPHA_STRAIGHT && alpha != TRELVIN_ALPHA_PREMULTIPLIED)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: unknown alpha");
-    return onDrawingThread([&] {
-        if (stride < size_t(crawl->scene.width) * 4)
-            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: the stride is less than a row of the frame (" +
-                                                    std::to_string(crawl->scene.width * 4) + " bytes)");
-        return crawl->draw(seconds, rgba, stride, alpha);
+    return guard([&]() -> trelvin_status {
+        if (!crawl || !rgba)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: no crawl or no buffer");
+        if (!std::isfinite(seconds))
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: the time is not a number");
+        if (alpha != TRELVIN_ALPHA_STRAIGHT && alpha != TRELVIN_ALPHA_PREMULTIPLIED)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: unknown alpha");
+        return onDrawingThread([&] {
+            if (stride < size_t(crawl->scene.width) * 4)
+                return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: the stride is less than a row of the frame (" +
+                                                        std::to_string(crawl->scene.width * 4) + " bytes)");
+            return crawl->draw(seconds, rgba, stride, alpha);
+        });
     });
 }
 
@@ -478,10 +489,12 @@ void trelvin_close(trelvin_crawl* crawl)
 {
     if (!crawl)
         return;
+    guard([&] {
     // Its fonts and frames go on the thread that made them.
-    DrawingThread::instance().run([&] {
-        delete crawl;
-        return TRELVIN_OK;
+        return DrawingThread::instance().run([&] {
+            delete crawl;
+            return TRELVIN_OK;
+        });
     });
 }
 

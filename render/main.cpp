@@ -14,6 +14,7 @@
 #include "render/SceneFile.h"
 #include "render/Composition.h"
 #include "render/Transparency.h"
+#include "render/TransparentFrames.h"
 #include "resources/ProgramResources.h"
 #include "scene/InputFile.h"
 #include "scene/Subtitles.h"
@@ -404,11 +405,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         sink->setBackdrop(clear);
     }
     Progress progress(int(selection.frames.size()), o.run.progressLines);
-    // A transparent frame's drawing over black, and the frame made of both: kept from
-    // frame to frame, so that no frame allocates them anew. Only the rows drawn on over
-    // either backdrop are made again; `straight` is clear in every other row.
-    QImage overBlack, straight;
-    gfx::RowSpan straightRows;
+    render::TransparentFrames transparentFrames;
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (render::interrupted())
             return failWith(interruptedNote(o), kInterrupted);
@@ -416,38 +413,9 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
         QImage frame;
         gfx::RowSpan changed;
         if (transparent) {
-            const QImage drawn = composer.compose(next, kBlackRgb);
-            const gfx::RowSpan blackRows = composer.changedRows();
-            if (!drawn.isNull() && (overBlack.size() != drawn.size() || overBlack.format() != drawn.format())) {
-                overBlack = QImage(drawn.size(), drawn.format());
-                straight = QImage(drawn.size(), QImage::Format_ARGB32);
-                straight.fill(0);
-                straightRows = {};
-            }
-            if (drawn.isNull() || overBlack.isNull() || straight.isNull())
+            frame = transparentFrames.compose(composer, next, changed);
+            if (frame.isNull())
                 return noRoomForAFrame();
-            for (int y = blackRows.top; y < blackRows.bottom; ++y)
-                std::memcpy(overBlack.scanLine(y), drawn.constScanLine(y), size_t(drawn.width()) * 4);
-            const QImage overWhite = composer.compose(next, kWhiteRgb);
-            if (overWhite.isNull())
-                return noRoomForAFrame();
-            changed = blackRows.united(composer.changedRows());
-            // Rows drawn over white alone are plain black over black.
-            for (const gfx::RowSpan rows : {gfx::RowSpan{changed.top, std::min(changed.bottom, blackRows.top)},
-                                            gfx::RowSpan{std::max(changed.top, blackRows.bottom), changed.bottom}})
-                for (int y = rows.top; y < rows.bottom; ++y) {
-                    auto* line = reinterpret_cast<QRgb*>(overBlack.scanLine(y));
-                    std::fill(line, line + overBlack.width(), kBlackRgb | 0xFF000000u);
-                }
-            render::straightAlphaRows(overBlack, overWhite, straight, changed.top, changed.bottom);
-            // Rows drawn on last time but not now are clear again.
-            for (const gfx::RowSpan rows :
-                 {gfx::RowSpan{straightRows.top, std::min(straightRows.bottom, changed.top)},
-                  gfx::RowSpan{std::max(straightRows.top, changed.bottom), straightRows.bottom}})
-                for (int y = rows.top; y < rows.bottom; ++y)
-                    std::memset(straight.scanLine(y), 0, size_t(straight.width()) * 4);
-            straightRows = changed;
-            frame = straight;
         } else {
             frame = composer.compose(next, kBlackRgb);
             changed = composer.changedRows();

@@ -70,7 +70,7 @@ Frame rendered(const Scratch& scratch, int number, const std::string& options)
 } // namespace
 
 // The frame at a time is the export's frame at that time, whatever was drawn before:
-// opaque and transparent, in the crawl, the intro and the fade to black.
+// opaque and transparent, in the crawl, the intro and the fade to black (or to clear).
 TEST(Api, FramesByTimeAreTheExportsInAnyOrder)
 {
     if (std::system("command -v ffmpeg >/dev/null") != 0)
@@ -87,6 +87,10 @@ TEST(Api, FramesByTimeAreTheExportsInAnyOrder)
         {"transparent", {{"picture", "none"}}, "--picture none", {91, 200}},
         {"intro", {{"intro", "Once, by the sea"}}, "--intro 'Once, by the sea'", {10, 200}},
         {"fading", {{"duration", "4"}, {"fade-out", "1"}}, "--duration 4 --fade-out 1", {100, 115}},
+        {"transparent, fading",
+         {{"picture", "none"}, {"duration", "4"}, {"fade-out", "1"}},
+         "--picture none --duration 4 --fade-out 1",
+         {95, 105}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
