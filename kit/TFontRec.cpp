@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace kit {
@@ -14,8 +15,19 @@ namespace {
 constexpr int kFallbackDpi = 96;
 }
 
+namespace {
+std::atomic<int> fixedDpiY{0};
+}
+
+void fixScreenDpiY(int dpi)
+{
+    fixedDpiY = dpi;
+}
+
 int screenDpiY()
 {
+    if (const int fixed = fixedDpiY)
+        return fixed;
     static const int dpi = [] {
         const QScreen* screen =
             qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()

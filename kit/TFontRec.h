@@ -20,6 +20,9 @@ struct TFontRec {
 
 // The screen's vertical dots per inch, read once; 96 when there is no screen.
 int screenDpiY();
+// Makes screenDpiY() answer `dpi` whatever the screen (for drawing that must not depend
+// on the screen of the program it runs in).
+void fixScreenDpiY(int dpi);
 
 // −((points × dpi + 36) div 72), the division truncating: a character height in pixels.
 int fontHeightPx(int sizePt, int dpi);

@@ -177,11 +177,15 @@ std::vector<int16_t> soundSamples(const std::string& path, int rate, int channel
                                   const std::function<bool()>& interrupted)
 {
     std::vector<int16_t> all;
+    // Room for the whole at once where its most is known, so that it is not copied as it grows.
+    if (mostSeconds > 0)
+        all.reserve(size_t(std::ceil(mostSeconds * rate)) * size_t(channels));
     const bool read = decodeSound(path, rate, channels, mostSeconds, interrupted,
                                   [&](const int16_t* samples, size_t count) { all.insert(all.end(), samples, samples + count); });
     if (!read)
         return {};
     all.resize(all.size() / size_t(channels) * size_t(channels));
+    all.shrink_to_fit();
     return all;
 }
 

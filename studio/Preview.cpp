@@ -256,6 +256,10 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             build.samples = std::make_shared<const std::vector<int16_t>>(render::soundSamples(
                 sound->path, PreviewSound::kRate, PreviewSound::kChannels, build.samplesAsked));
         }
+        if (build.samples && build.samples->empty())
+            build.notes.push_back({QStringLiteral("sound"),
+                                   QObject::tr("The sound could not be decoded for the preview, which is silent; "
+                                               "exports still carry it.")});
     }
     if (problem) {
         build.problem = QString::fromStdString(*problem);
@@ -371,10 +375,13 @@ void Preview::tick()
         // Round again from the start, as a preview of an opening does.
         m_clockStart = 0;
         m_clock.restart();
-        now = 0;
         m_player.follow(true, 0);
+        m_seconds = 0;
+    } else if (now > m_seconds) {
+        // The clock set back to the sound holds the picture until the sound reaches it,
+        // rather than stepping it back.
+        m_seconds = now;
     }
-    m_seconds = now;
     drawFrame();
     emit timeChanged(m_seconds, totalSeconds());
 }

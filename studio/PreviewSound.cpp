@@ -91,6 +91,7 @@ void PreviewSound::setTrack(std::shared_ptr<const std::vector<int16_t>> samples,
         return;
     stop();
     m_offset = offsetSeconds;
+    m_gaveUp = m_gaveUp && samples == m_samples;
     m_samples = std::move(samples);
     if (m_samples && !m_saidSilent && !outputAvailable()) {
         m_saidSilent = true;
@@ -105,8 +106,14 @@ void PreviewSound::follow(bool playing, double seconds)
     if (const std::optional<double> heard = timelineSeconds();
         playing && heard && std::abs(*heard - seconds) < kSameSeconds && !isStalled())
         return;
+    // An output that took a start and never played (a device busy or gone): the preview
+    // goes on silent with this sound rather than waiting for it again at every start.
+    if (m_sink && m_lastHeard < 0 && m_sinceStart.elapsed() >= kMaxStartMs && !m_gaveUp) {
+        m_gaveUp = true;
+        emit silent(tr("The sound output does not play: the preview is silent (exports still carry the sound)."));
+    }
     stop();
-    if (!playing || !m_samples || !outputAvailable())
+    if (!playing || !m_samples || m_gaveUp || !outputAvailable())
         return;
     QAudioFormat format;
     format.setSampleRate(kRate);

@@ -38,8 +38,9 @@ public:
     // round from the start.
     void follow(bool playing, double seconds);
 
-    // Where the timeline is by the sound being heard, while it is heard (not before the
-    // output has started, nor when paused or silent for want of an output).
+    // Where the timeline is by the sound output's position (what the sound server reports
+    // as played out), while it plays (not before the output has started, nor when paused
+    // or silent for want of an output).
     std::optional<double> timelineSeconds() const;
     // Whether the sound has been asked to start but is not heard yet: the timeline waits
     // for it (up to a second and a half), so that picture and sound start together.
@@ -65,6 +66,7 @@ private:
     mutable qint64 m_lastHeard = -1;  // the output's clock (µs) when last asked
     mutable QElapsedTimer m_sinceMoved;
     bool m_saidSilent = false;
+    bool m_gaveUp = false;  // the output never played this sound: silent until another
 };
 
 } // namespace studio

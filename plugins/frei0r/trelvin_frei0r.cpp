@@ -11,6 +11,7 @@ extern "C" {
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,11 +52,13 @@ struct Instance {
     bool callerKnown = false, milliseconds = false;
 };
 
+// A number as the library reads it, whatever the host's locale (a Qt host sets the
+// user's, which may write 0,3).
 std::string numberText(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
 }
 
 // "\n" (backslash, n) is a line break: a host's one-line field cannot hold one.
@@ -179,17 +182,29 @@ void f0r_set_param_value(f0r_instance_t instance, f0r_param_t param, int index)
         const char* value = *static_cast<f0r_param_string*>(param);
         return std::string(value ? value : "");
     };
+    // Hosts such as MLT set every parameter again before every frame: only a value that
+    // differs makes the crawl anew.
+    bool changed = !in->set[index];
+    const auto keep = [&changed](auto& kept, const auto& value) {
+        changed = changed || !(kept == value);
+        kept = value;
+    };
     switch (index) {
-    case Scene: in->scene = text(); break;
-    case Text: in->text = text(); break;
-    case Font: in->font = text(); break;
-    case Color: in->color = *static_cast<f0r_param_color_t*>(param); break;
-    case Angle: in->angle = *static_cast<f0r_param_double*>(param); break;
-    case Speed: in->speed = *static_cast<f0r_param_double*>(param); break;
-    case Transparent: in->transparent = *static_cast<f0r_param_bool*>(param) >= 0.5; break;
+    case Scene: keep(in->scene, text()); break;
+    case Text: keep(in->text, text()); break;
+    case Font: keep(in->font, text()); break;
+    case Color: {
+        const auto& color = *static_cast<f0r_param_color_t*>(param);
+        changed = changed || color.r != in->color.r || color.g != in->color.g || color.b != in->color.b;
+        in->color = color;
+        break;
+    }
+    case Angle: keep(in->angle, *static_cast<f0r_param_double*>(param)); break;
+    case Speed: keep(in->speed, *static_cast<f0r_param_double*>(param)); break;
+    case Transparent: keep(in->transparent, *static_cast<f0r_param_bool*>(param) >= 0.5); break;
     }
     in->set[index] = true;
-    in->stale = true;
+    in->stale = in->stale || changed;
 }
 
 void f0r_get_param_value(f0r_instance_t instance, f0r_param_t param, int index)

@@ -7,6 +7,7 @@
 #include <util/platform.h>
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -74,10 +75,13 @@ trelvin_status open(const Wanted& w, int width, int height, double fps, trelvin_
             then([&] { return trelvin_set(*crawl, "font", w.font.c_str()); });
         char color[8];
         std::snprintf(color, sizeof color, "#%06X", unsigned(w.colorRgb & 0xFFFFFF));
-        const std::string angle = std::to_string(w.angle), speed = std::to_string(w.speed);
+        // The speed as the library reads it, whatever OBS's locale (which may write 0,3).
+        char speed[32];
+        *std::to_chars(speed, speed + sizeof speed - 1, w.speed).ptr = '\0';
+        const std::string angle = std::to_string(w.angle);
         then([&] { return trelvin_set(*crawl, "color", color); });
         then([&] { return trelvin_set(*crawl, "angle", angle.c_str()); });
-        then([&] { return trelvin_set(*crawl, "speed", speed.c_str()); });
+        then([&] { return trelvin_set(*crawl, "speed", speed); });
     }
     if (!w.background)
         then([&] { return trelvin_set(*crawl, "picture", "none"); });
@@ -152,8 +156,7 @@ void CrawlSource::run()
             blog(LOG_WARNING, "[trelvin] %s", why.c_str());
             obs_source_output_video(source, nullptr);
         }
-        if (!why.empty())
-            said = why;
+        said = why;  // a problem that comes back after a good frame is said again
         next += frameNs;
         const uint64_t now = os_gettime_ns();
         if (next < now)
@@ -189,6 +192,7 @@ void* create(obs_data_t* settings, obs_source_t* source)
 void destroy(void* data)
 {
     auto* crawl = static_cast<CrawlSource*>(data);
+    obs_hotkey_unregister(crawl->hotkey);  // no key press reaches it once it is gone
     crawl->running = false;
     if (crawl->thread.joinable())
         crawl->thread.join();

@@ -166,11 +166,23 @@ int main(int argc, char** argv)
         return failWith("the source has no restart hotkey");
     obs_hotkey_enable_callback_rerouting(true);
     obs_hotkey_trigger_routed_callback(found.id, true);
-    os_sleep_ms(500);  // frames drawn before the press are behind us by then
+    // The text rises as the crawl goes on: a frame whose first drawn row lies below the
+    // last frame's is from after the restart (up to a minute for it).
+    const auto firstDrawnRow = [](const std::vector<uint8_t>& pixels) {
+        for (size_t i = 3; i < pixels.size(); i += 4)
+            if (pixels[i] != 0)
+                return int(i / 4 / kWidth);
+        return int(kHeight);
+    };
+    const int before = firstDrawnRow(last);
     std::vector<uint8_t> restarted;
-    for (int tries = 0; restarted.empty() && tries < 600; ++tries) {
+    for (int tries = 0; tries < 600; ++tries) {
         os_sleep_ms(100);
-        restarted = sourceFrame(source);
+        std::vector<uint8_t> pixels = sourceFrame(source);
+        if (!pixels.empty() && firstDrawnRow(pixels) > before) {
+            restarted = std::move(pixels);
+            break;
+        }
     }
     if (restarted.empty() || !writeFile(out + "/restarted.rgba", restarted.data(), restarted.size()))
         return failWith("no frame after the restart");

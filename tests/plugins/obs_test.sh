@@ -6,7 +6,8 @@
 # - its restart hotkey takes the crawl back to its start;
 # - shown on the canvas, OBS's renderer draws it (read back from a texture) as one of
 #   trelvin-render's transparent frames, byte for byte.
-# Exits 77 (skipped) without Xvfb, ffmpeg or ImageMagick.
+# Exits 77 (skipped) without Xvfb or ffmpeg. With TRELVIN_SHOTS set, ImageMagick writes a
+# picture of OBS's drawing there.
 set -u
 host=$(realpath "${1:?usage: obs_test.sh OBS_HOST PLUGIN PATH_TO_TRELVIN_RENDER}")
 plugin=$(realpath "${2:?usage: obs_test.sh OBS_HOST PLUGIN PATH_TO_TRELVIN_RENDER}")
@@ -47,7 +48,7 @@ check "after the restart hotkey, the crawl is back near its start (frame ${k:-no
 k=$(frame_of "$work/obs/drawn.rgba")
 check "shown on the canvas, OBS's renderer draws it as trelvin-render's frame ${k:-(none)}, transparency and all" \
   '[ -n "$k" ]'
-if [ -n "${TRELVIN_SHOTS:-}" ]; then
+if [ -n "${TRELVIN_SHOTS:-}" ] && command -v convert >/dev/null; then
   convert -size 640x360 -depth 8 "rgba:$work/obs/drawn.rgba" -background '#2040a0' -flatten "$TRELVIN_SHOTS/obs-drawn.png"
 fi
 finish "OBS checks passed"
