@@ -106,6 +106,11 @@ void CrawlSource::run()
             os_sleep_ms(100);
             continue;
         }
+        // Nothing is drawn while the source is shown nowhere (its time goes on).
+        if (!obs_source_showing(source)) {
+            os_sleep_ms(50);
+            continue;
+        }
         Wanted wanted;
         {
             const std::lock_guard lock(mutex);

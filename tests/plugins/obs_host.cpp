@@ -134,6 +134,9 @@ int main(int argc, char** argv)
     obs_data_release(settings);
     if (!source)
         return failWith("no \"trelvin_crawl\" source could be created");
+    // Shown (as in a preview), so that it draws, but on no channel yet: OBS's renderer does
+    // not take its frames before this host has read them.
+    obs_source_inc_showing(source);
 
     // Frames as OBS received them, a few tenths of a second apart, for up to a minute.
     int written = 0;
@@ -209,6 +212,7 @@ int main(int argc, char** argv)
     writeFile(out + "/size", size.data(), size.size());
 
     obs_set_output_source(0, nullptr);
+    obs_source_dec_showing(source);
     obs_source_release(source);
     obs_shutdown();
     XCloseDisplay(display);
