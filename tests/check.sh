@@ -26,6 +26,15 @@ await() {
   return 1
 }
 
+# skip_without TOOL...: ends the test as skipped (status 77), saying which is missing,
+# unless every TOOL is on the PATH.
+skip_without() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
+  done
+}
+
 # Ends the test: the summary line and the exit code.
 finish() {
   if [ "$failures" -gt 0 ]; then

@@ -9,10 +9,8 @@
 set -u
 plugins=$(realpath "${1:?usage: frei0r_test.sh FREI0R_FOLDER PATH_TO_TRELVIN_RENDER}")
 render=$(realpath "${2:?usage: frei0r_test.sh FREI0R_FOLDER PATH_TO_TRELVIN_RENDER}")
-for tool in ffmpeg ffprobe melt convert; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
 source "$(dirname "$0")/../check.sh"
+skip_without ffmpeg ffprobe melt convert
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export FREI0R_PATH="$plugins" XDG_RUNTIME_DIR="$work"

@@ -12,10 +12,8 @@ set -u
 host=$(realpath "${1:?usage: obs_test.sh OBS_HOST PLUGIN PATH_TO_TRELVIN_RENDER}")
 plugin=$(realpath "${2:?usage: obs_test.sh OBS_HOST PLUGIN PATH_TO_TRELVIN_RENDER}")
 render=$(realpath "${3:?usage: obs_test.sh OBS_HOST PLUGIN PATH_TO_TRELVIN_RENDER}")
-for tool in Xvfb openbox xdpyinfo ffmpeg md5sum split; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
 source "$(dirname "$0")/../check.sh"
+skip_without Xvfb openbox xdpyinfo ffmpeg md5sum split
 source "$(dirname "$0")/../xserver.sh"
 work=$(mktemp -d)
 trap 'stop_x; rm -rf "$work"' EXIT

@@ -5,10 +5,8 @@
 # the sink is recorded from its monitor: the tone the tests play must be heard there.
 set -u
 tests=$(realpath "${1:?usage: sound_test.sh PATH_TO_TRELVIN_STUDIO_TESTS}")
-for tool in pulseaudio pactl parec ffmpeg; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
-source "$(dirname "$0")/../wait.sh"
+source "$(dirname "$0")/../check.sh"
+skip_without pulseaudio pactl parec ffmpeg
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" PULSE_SERVER="unix:$work/run/pulse/native"
 mkdir -p "$XDG_RUNTIME_DIR/pulse" "$HOME"

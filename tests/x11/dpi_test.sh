@@ -7,11 +7,8 @@
 # server and window manager. Exits 77 (skipped) without them.
 set -u
 program=${1:?usage: dpi_test.sh PATH_TO_TRELVIN}
-for tool in Xvfb openbox xdotool xprop xwininfo xrdb import convert compare; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
-
 source "$(dirname "$0")/../check.sh"
+skip_without Xvfb openbox xdotool xprop xwininfo xrdb import convert compare
 source "$(dirname "$0")/../xserver.sh"
 work=$(mktemp -d)
 cleanup() {

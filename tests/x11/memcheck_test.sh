@@ -6,10 +6,8 @@ set -u
 program=${1:?usage: memcheck_test.sh PATH_TO_TRELVIN SUPPRESSIONS}
 suppressions=${2:?usage: memcheck_test.sh PATH_TO_TRELVIN SUPPRESSIONS}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
-for tool in valgrind xdotool wmctrl xwininfo xprop import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
 source "$(dirname "$0")/../check.sh"
+skip_without valgrind xdotool wmctrl xwininfo xprop import convert
 source "$(dirname "$0")/demo_window.sh"
 log=$(mktemp)
 shot=$(mktemp --suffix=.png)

@@ -6,12 +6,10 @@
 set -u
 program=${1:?usage: storm_test.sh PATH_TO_TRELVIN}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
-for tool in xdotool wmctrl xwininfo xprop import convert compare; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
+source "$(dirname "$0")/../check.sh"
+skip_without xdotool wmctrl xwininfo xprop import convert compare
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
-source "$(dirname "$0")/../check.sh"
 source "$(dirname "$0")/demo_window.sh"
 
 "$program" 2>"$work/stderr" &

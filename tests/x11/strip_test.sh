@@ -5,11 +5,9 @@
 set -u
 program=${1:?usage: strip_test.sh PATH_TO_TRELVIN}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
-for tool in xdotool wmctrl xprop xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
-
 source "$(dirname "$0")/../check.sh"
+skip_without xdotool wmctrl xprop xwininfo import convert
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
 

@@ -8,10 +8,8 @@
 set -u
 studio=$(realpath "${1:?usage: studio_keys_test.sh PATH_TO_TRELVIN_STUDIO PATH_TO_TRELVIN_RENDER}")
 render=$(realpath "${2:?usage: studio_keys_test.sh PATH_TO_TRELVIN_STUDIO PATH_TO_TRELVIN_RENDER}")
-for tool in Xvfb openbox xdotool xprop xwininfo import compare; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
 source "$(dirname "$0")/../check.sh"
+skip_without Xvfb openbox xdotool xprop xwininfo import compare
 source "$(dirname "$0")/../xserver.sh"
 work=$(mktemp -d)
 pid=

@@ -8,11 +8,9 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 studio=$(realpath "${1:?usage: studio_test.sh PATH_TO_TRELVIN_STUDIO PATH_TO_TRELVIN_RENDER}")
 render=$(realpath "${2:?usage: studio_test.sh PATH_TO_TRELVIN_STUDIO PATH_TO_TRELVIN_RENDER}")
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
-for tool in xdotool import identify compare; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
-work=$(mktemp -d)
 source "$(dirname "$0")/../check.sh"
+skip_without xdotool import identify compare
+work=$(mktemp -d)
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME"
 pid=

@@ -5,11 +5,8 @@
 set -u
 program=${1:?usage: window_test.sh PATH_TO_TRELVIN}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: skipped"; exit 77; }
-for tool in xdotool wmctrl xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
-done
-
 source "$(dirname "$0")/../check.sh"
+skip_without xdotool wmctrl xprop xwininfo
 source "$(dirname "$0")/demo_window.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
