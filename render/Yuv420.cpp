@@ -9,6 +9,9 @@
 #include "render/Yuv420.h"
 
 #include <algorithm>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 
 namespace render {
@@ -105,14 +108,90 @@ void yuva10Baseline(const QRgb* from, uint16_t* y, uint16_t* u, uint16_t* v, uin
 }
 
 #if defined(__x86_64__) || defined(__i386__)
+// The AVX2 row kernels are written out by hand: the compiler's own vectors for the kernels
+// above spend most of their time taking the pixels' bytes apart. Here red and blue (and
+// green beside alpha) stay in the 16-bit halves of each pixel's word, and one
+// multiply-add per pair weighs and sums them into 32 bits: the same integers as the
+// kernels above, which finish the last pixels of a row.
+
+// Luma of 32 pixels a step.
 [[gnu::target("avx2")]] void lumaAvx2(const QRgb* from, uint8_t* to, int width)
 {
-    lumaKernel(from, to, width);
+    const __m256i halves = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i blueRed = _mm256_set1_epi32(kYr << 16 | kYb);
+    const __m256i greenAlpha = _mm256_set1_epi32(kYg);
+    // The rounding and the 16 of limited range, added before the shift.
+    const __m256i bias = _mm256_set1_epi32(128 + (16 << 8));
+    // packs and packus work within each 128-bit half: this puts the 4-pixel groups back in order.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        __m256i luma[4];
+        for (int k = 0; k < 4; ++k) {
+            const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x + 8 * k));
+            const __m256i br = _mm256_and_si256(p, halves);
+            const __m256i ga = _mm256_and_si256(_mm256_srli_epi32(p, 8), halves);
+            const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(br, blueRed), _mm256_madd_epi16(ga, greenAlpha));
+            luma[k] = _mm256_srli_epi32(_mm256_add_epi32(sum, bias), 8);
+        }
+        const __m256i bytes =
+            _mm256_packus_epi16(_mm256_packs_epi32(luma[0], luma[1]), _mm256_packs_epi32(luma[2], luma[3]));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), _mm256_permutevar8x32_epi32(bytes, order));
+    }
+    lumaKernel(from + x, to + x, width - x);
 }
+
+// One chroma plane's samples of four blocks, from their sums of blue and red and of green
+// (in the even words): in 32 bits, in the even words.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i weighBlocksAvx2(__m256i br, __m256i ga, __m256i blueRed,
+                                                                           __m256i green, __m256i bias)
+{
+    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(br, blueRed), _mm256_madd_epi16(ga, green));
+    return _mm256_srai_epi32(_mm256_add_epi32(sum, bias), 10);
+}
+
+// The even words of two steps' samples, eight blocks in `order`.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i joinBlocksAvx2(const __m256i* even, __m256i order)
+{
+    return _mm256_permutevar8x32_epi32(_mm256_blend_epi32(even[0], _mm256_slli_epi64(even[1], 32), 0xAA), order);
+}
+
+// Chroma of eight 2 × 2 blocks a step.
 [[gnu::target("avx2")]] void chromaAvx2(const QRgb* top, const QRgb* bottom, uint8_t* u, uint8_t* v, int pairs,
                                         int step)
 {
-    chromaKernel(top, bottom, u, v, pairs, step);
+    int i = 0;
+    if (step == 1) {
+        const __m256i halves = _mm256_set1_epi32(0x00FF00FF);
+        const __m256i uBlueRed = _mm256_set1_epi32(kUr * 65536 + kUb), uGreen = _mm256_set1_epi32(kUg & 0xFFFF);
+        const __m256i vBlueRed = _mm256_set1_epi32(kVr * 65536 + (kVb & 0xFFFF)), vGreen = _mm256_set1_epi32(kVg & 0xFFFF);
+        const __m256i bias = _mm256_set1_epi32(512 + (128 << 10));
+        // Blocks come out as 0, 4, 1, 5, 2, 6, 3, 7; this orders them.
+        const __m256i blocks = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+        // After the packs: each half's U then V four bytes; this puts the eight U first.
+        const __m256i planes = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+        for (; i + 8 <= pairs; i += 8) {
+            __m256i us[2], vs[2];
+            for (int k = 0; k < 2; ++k) {
+                const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 2 * i + 8 * k));
+                const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + 2 * i + 8 * k));
+                __m256i br = _mm256_add_epi16(_mm256_and_si256(a, halves), _mm256_and_si256(c, halves));
+                __m256i ga = _mm256_add_epi16(_mm256_and_si256(_mm256_srli_epi32(a, 8), halves),
+                                              _mm256_and_si256(_mm256_srli_epi32(c, 8), halves));
+                // Each block's sums in the even words.
+                br = _mm256_add_epi16(br, _mm256_srli_epi64(br, 32));
+                ga = _mm256_add_epi16(ga, _mm256_srli_epi64(ga, 32));
+                us[k] = weighBlocksAvx2(br, ga, uBlueRed, uGreen, bias);
+                vs[k] = weighBlocksAvx2(br, ga, vBlueRed, vGreen, bias);
+            }
+            const __m256i words = _mm256_packs_epi32(joinBlocksAvx2(us, blocks), joinBlocksAvx2(vs, blocks));
+            const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), planes);
+            const __m128i low = _mm256_castsi256_si128(bytes);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(u + i), low);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(v + i), _mm_srli_si128(low, 8));
+        }
+    }
+    chromaKernel(top + 2 * i, bottom + 2 * i, u + i, v + i, pairs - i, step);
 }
 [[gnu::target("avx2")]] void yuva10Avx2(const QRgb* from, uint16_t* y, uint16_t* u, uint16_t* v, uint16_t* a,
                                         int width)
@@ -187,17 +266,17 @@ void toI420Rows(const QImage& frame, std::vector<uint8_t>& planes, int top, int 
     uint8_t* y = planes.data();
     uint8_t* u = y + size_t(w2) * size_t(h2);
     uint8_t* v = u + size_t(w2 / 2) * size_t(h2 / 2);
-    // A pixel past an odd edge repeats the last one.
-    for (int row = top; row < bottom; ++row) {
-        const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(row, height - 1)));
-        uint8_t* out = y + size_t(row) * size_t(w2);
-        kernels.luma(line, out, width);
-        if (w2 > width)
-            out[width] = out[width - 1];
-    }
+    // Two rows at a time, luma then chroma, so that the second reading of the rows comes
+    // from the cache: a frame is larger than it. A pixel past an odd edge repeats the last one.
     for (int row = top; row < bottom; row += 2) {
         const auto* upper = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
         const auto* lower = reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(row + 1, height - 1)));
+        for (const auto& [line, out] : {std::pair{upper, y + size_t(row) * size_t(w2)},
+                                        std::pair{lower, y + size_t(row + 1) * size_t(w2)}}) {
+            kernels.luma(line, out, width);
+            if (w2 > width)
+                out[width] = out[width - 1];
+        }
         uint8_t* uRow = u + size_t(row / 2) * size_t(w2 / 2);
         uint8_t* vRow = v + size_t(row / 2) * size_t(w2 / 2);
         kernels.chroma(upper, lower, uRow, vRow, width / 2, 1);

@@ -345,6 +345,10 @@ TEST(VideoFrames, EveryConversionPathGivesTheSameBt709Planes)
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
                 frame.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+        // The extremes of each channel, where a sum or a product would first overflow.
+        const QRgb extremes[] = {0xFFFFFFFF, 0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
+        for (int i = 0; i < size.width() * size.height(); i += 3)
+            frame.setPixel(i % size.width(), i / size.width(), extremes[i / 3 % std::size(extremes)]);
         std::vector<uint8_t> plain, other;
         render::toI420(frame, plain, render::ConversionPath::Plain);
         for (const auto path : {render::ConversionPath::Baseline, render::ConversionPath::Avx2}) {
