@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,8 @@ bool PipedProcess::start(const std::string& program, const std::vector<std::stri
         return false;
     }
     ::fcntl(pipeEnds[1], F_SETPIPE_SZ, kPipeBytes);  // a smaller pipe only costs speed
+    const int capacity = ::fcntl(pipeEnds[1], F_GETPIPE_SZ);
+    m_capacity = capacity > 0 ? size_t(capacity) : 0;
     m_errors = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -100,11 +103,28 @@ bool PipedProcess::start(const std::string& program, const std::vector<std::stri
 
 bool PipedProcess::write(const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const char*>(data);
+    return put(data, size, false);
+}
+
+bool PipedProcess::lend(const void* data, size_t size)
+{
+    // Without the pipe's size nobody could tell when the bytes are free again.
+    return put(data, size, m_capacity > 0);
+}
+
+bool PipedProcess::put(const void* data, size_t size, bool lent)
+{
+    auto* bytes = static_cast<char*>(const_cast<void*>(data));  // vmsplice only reads them
     while (size > 0 && m_input >= 0) {
         if (interrupted())
             return false;
-        const ssize_t written = ::write(m_input, bytes, size);
+        iovec part{bytes, size};
+        const ssize_t written = lent ? ::vmsplice(m_input, &part, 1, SPLICE_F_NONBLOCK) : ::write(m_input, bytes, size);
+        // A kernel without vmsplice for this pipe: copies from here on.
+        if (lent && written < 0 && (errno == ENOSYS || errno == EINVAL)) {
+            lent = false;
+            continue;
+        }
         if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
             pollfd room{m_input, POLLOUT, 0};
             ::poll(&room, 1, kPollMs);

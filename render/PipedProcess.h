@@ -28,6 +28,14 @@ public:
     // has stopped reading (it failed or was stopped), or the run was interrupted.
     bool write(const void* data, size_t size);
 
+    // As write(), but the pipe takes the memory's pages themselves instead of a copy
+    // (vmsplice): the bytes must stay as they are, and in place, until capacity() more
+    // bytes have gone into the pipe after them, or the program has ended.
+    bool lend(const void* data, size_t size);
+
+    // How many bytes the pipe holds at most (0 when that cannot be told: lend() then copies).
+    size_t capacity() const { return m_capacity; }
+
     // Closes its input and waits for it: true when it exited with code 0. An interruption
     // while waiting kills it and gives false.
     bool finish();
@@ -41,9 +49,11 @@ public:
 
 private:
     void stop();
+    bool put(const void* data, size_t size, bool lent);
 
     pid_t m_pid = -1;
     int m_input = -1;
+    size_t m_capacity = 0;
     int m_errors = -1;  // an unnamed temporary file holding its error output
     std::string m_startError;
 };

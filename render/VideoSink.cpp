@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -32,21 +33,32 @@ std::string rateText(double fps)
     return QString::number(fps, 'g', 12).toStdString();
 }
 
+// A frame's bytes as the pipe takes them, and the rows where they differ from the
+// backdrop's.
+struct Planes {
+    std::vector<uint8_t> bytes;
+    gfx::RowSpan changed;
+};
+
 // Frames go through the pipe on a thread of their own, so that the next frame is drawn
-// and converted while ffmpeg reads this one. Two buffers: the one being filled, and the
-// one being written.
+// and converted while ffmpeg reads this one. Frames the size of the pipe or larger are
+// lent to it rather than copied into it: such a frame's buffer is filled again only once
+// the next frame has gone in whole, when none of it can still be waiting in the pipe.
+// That makes three buffers: the one being filled, the one being written, and the one
+// that may still be waiting.
 class PipeWriter {
 public:
     explicit PipeWriter(PipedProcess& process) : m_process(process) {}
     PipeWriter(const PipeWriter&) = delete;
     PipeWriter& operator=(const PipeWriter&) = delete;
     // A write still under way is cut short (the program is killed): only a run that has
-    // already failed or been interrupted leaves one.
+    // already failed or been interrupted leaves one. So is a program that may still read
+    // the buffers lent to it, which go now.
     ~PipeWriter()
     {
         {
             std::unique_lock lock(m_mutex);
-            if (m_busy)
+            if (m_busy || !m_handed.empty())
                 m_process.kill();
             m_stopping = true;
         }
@@ -55,9 +67,10 @@ public:
             m_thread.join();
     }
 
-    // Takes `frame`'s bytes to be written, giving back an emptied buffer of the last
-    // frame's size to fill next; false when an earlier frame could not be written.
-    bool hand(std::vector<uint8_t>& frame)
+    // Takes `frame` to be written, giving back in its place a buffer to fill next: the
+    // oldest one that the pipe is done with, or an empty one. False when an earlier frame
+    // could not be written.
+    bool hand(Planes& frame)
     {
         if (!m_thread.joinable())
             m_thread = std::thread([this] { run(); });
@@ -65,14 +78,25 @@ public:
         m_changed.wait(lock, [this] { return !m_busy; });
         if (m_failed)
             return false;
-        std::swap(frame, m_writing);
+        // Everything before this frame is in the pipe: what came a pipe's size or more
+        // before it has been read.
+        const uint64_t read = m_handedBytes;
+        const bool lent = frame.bytes.size() >= m_process.capacity() && m_process.capacity() > 0;
+        m_handedBytes += frame.bytes.size();
+        m_handed.push_back({std::move(frame), m_handedBytes, lent});
         m_busy = true;
+        frame = {};
+        const Handed& oldest = m_handed.front();
+        if (m_handed.size() > 1 && (!oldest.lent || oldest.end + m_process.capacity() <= read)) {
+            frame = std::move(m_handed.front().planes);
+            m_handed.pop_front();
+        }
         lock.unlock();
         m_changed.notify_all();
         return true;
     }
 
-    // Waits until every frame handed over is written: false when one could not be.
+    // Waits until every frame handed over is in the pipe: false when one could not be.
     bool drain()
     {
         std::unique_lock lock(m_mutex);
@@ -88,8 +112,12 @@ private:
             m_changed.wait(lock, [this] { return m_busy || m_stopping; });
             if (!m_busy)
                 return;
+            const Handed& frame = m_handed.back();
+            const std::vector<uint8_t>& bytes = frame.planes.bytes;
+            const bool lent = frame.lent;
             lock.unlock();
-            const bool written = m_process.write(m_writing.data(), m_writing.size());
+            const bool written =
+                lent ? m_process.lend(bytes.data(), bytes.size()) : m_process.write(bytes.data(), bytes.size());
             lock.lock();
             m_failed = m_failed || !written;
             m_busy = false;
@@ -97,10 +125,17 @@ private:
         }
     }
 
+    struct Handed {
+        Planes planes;
+        uint64_t end;  // the pipe's bytes up to this frame's last
+        bool lent;
+    };
     PipedProcess& m_process;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<uint8_t> m_writing;
+    // Frames handed over, oldest first; the last is the one being written while busy.
+    std::deque<Handed> m_handed;
+    uint64_t m_handedBytes = 0;
     bool m_busy = false, m_failed = false, m_stopping = false;
     std::thread m_thread;
 };
@@ -161,12 +196,10 @@ public:
     {
         if (frame.isNull())
             return fail("not enough memory for a frame");
-        // Made whole, into the buffer being filled (the frame before last's).
-        convertRows(frame, m_planes, 0, frame.height());
-        m_planesChanged = {0, frame.height()};
+        convertRows(frame, m_planes.bytes, 0, frame.height());
+        m_planes.changed = {0, frame.height()};
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
-        std::swap(m_planesChanged, m_writingChanged);
         return true;
     }
 
@@ -179,8 +212,8 @@ public:
             convertRows(backdrop, m_backdropPlanes, 0, backdrop.height());
     }
 
-    // Only the changed rows are made; the buffer being filled (the frame before last's)
-    // gets the backdrop's rows back where that frame had changed rows.
+    // Only the changed rows are made; the buffer being filled gets the backdrop's rows
+    // back where the frame it last held had changed rows.
     bool write(const QImage& frame, gfx::RowSpan changed) override
     {
         if (m_backdropPlanes.empty() || frame.isNull() || frame.size() != m_backdropSize ||
@@ -188,19 +221,17 @@ public:
             return write(frame);
         if (changed.isEmpty())
             changed = {};
-        if (m_planes.size() != m_backdropPlanes.size()) {
-            m_planes = m_backdropPlanes;
-            m_planesChanged = {};
-        }
-        const gfx::RowSpan restore[] = {{m_planesChanged.top, std::min(m_planesChanged.bottom, changed.top)},
-                                        {std::max(m_planesChanged.top, changed.bottom), m_planesChanged.bottom}};
+        if (m_planes.bytes.size() != m_backdropPlanes.size())
+            m_planes = {m_backdropPlanes, {}};
+        const gfx::RowSpan was = m_planes.changed;
+        const gfx::RowSpan restore[] = {{was.top, std::min(was.bottom, changed.top)},
+                                        {std::max(was.top, changed.bottom), was.bottom}};
         for (const gfx::RowSpan rows : restore)
-            copyRows(m_backdropPlanes, m_planes, frame.size(), rows.top, rows.bottom);
-        convertRows(frame, m_planes, changed.top, changed.bottom);
-        m_planesChanged = changed;
+            copyRows(m_backdropPlanes, m_planes.bytes, frame.size(), rows.top, rows.bottom);
+        convertRows(frame, m_planes.bytes, changed.top, changed.bottom);
+        m_planes.changed = changed;
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
-        std::swap(m_planesChanged, m_writingChanged);
         return true;
     }
 
@@ -264,13 +295,10 @@ private:
     std::optional<SoundTrack> m_sound;
     double m_seconds;
     enum class PipeFormat { I420, Yuv444p10, Bgra } m_format = PipeFormat::I420;
-    std::vector<uint8_t> m_planes;
-    // The backdrop's planes, and the rows that differ from them in the buffer being
-    // filled and in the one being written.
+    Planes m_planes;  // the buffer being filled
     std::vector<uint8_t> m_backdropPlanes;
     QSize m_backdropSize;
     QImage::Format m_backdropFormat = QImage::Format_Invalid;
-    gfx::RowSpan m_planesChanged, m_writingChanged;
     Scratch m_scratch;
     PipedProcess m_process;  // stopped before the scratch file goes
     PipeWriter m_writer{m_process};  // last: done with the process before it goes

@@ -148,6 +148,24 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   refused "failing encoder" $status err
   check "failing encoder: its reason passed on" 'grep -q "out of luck" err'
   check "failing encoder: nothing left" 'holds_only failing'
+
+  # --- An encoder that reads slowly gets every frame as it was made. Frames as large as
+  # the pipe go into it without a copy, and their buffers may be filled again only once
+  # the encoder has read them; smaller ones are copied. The raw frames a slow reader
+  # keeps equal those that a reader that keeps up keeps.
+  printf '#!/bin/sh\nfor last; do :; done\nexec cat >"${last#file:}"\n' >fake/ffmpeg
+  printf '#!/bin/sh\nfor last; do :; done\nwhile dd bs=262144 count=1 iflag=fullblock status=none of="%s/chunk" && [ -s "%s/chunk" ]; do\n  cat "%s/chunk" >>"${last#file:}"; sleep 0.01\ndone\n' \
+    "$work" "$work" "$work" >fake/slow
+  chmod +x fake/slow
+  for size in 1280x720 320x180; do
+    PATH="$work/fake:$PATH" "$render" --size $size --frames 300:323 --out fast.mp4 --force 2>err
+    cp fake/ffmpeg fake/keeping; cp fake/slow fake/ffmpeg
+    PATH="$work/fake:$PATH" "$render" --size $size --frames 300:323 --out slow.mp4 --force 2>>err
+    cp fake/keeping fake/ffmpeg
+    check "a slow encoder, $size: the frames as made ($(head -c 200 err))" \
+      '[ -s fast.mp4 ] && [ "$(stat -c %s fast.mp4)" = $((${size/x/*} * 3 / 2 * 24)) ] && cmp -s fast.mp4 slow.mp4'
+  done
+  rm -f fast.mp4 slow.mp4
 fi
 
 # A sequence killed half-way: the next run to it removes the scratch folder; one that is
