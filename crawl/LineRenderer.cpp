@@ -219,7 +219,7 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
                         const std::string& text, const LineSettings& settings, uint32_t rgb, float angle,
                         float position)
 {
-    m_drawnRows = {};
+    m_drawn.clear(target.width, target.height);
     const std::shared_ptr<const gfx::Font> font = fontFor(wanted);
     follow(font, wanted, text, settings);
     if (m_cache.lines.empty())
@@ -269,19 +269,17 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
             std::rethrow_exception(failure);
     }
     paintColourGlyphs(job);
-    noteDrawnRows(job);
+    noteDrawnArea(job);
     return geometry.result;
 }
 
 // Every line's edges, and its colour glyphs' warped boxes.
-void LineRenderer::noteDrawnRows(FrameJob& job)
+void LineRenderer::noteDrawnArea(FrameJob& job)
 {
-    gfx::RowSpan rows;
-    const auto take = [&](int from, int to) { rows = rows.united({from, to}); };
     for (size_t k = 0; k < job.lines.published(); ++k) {
         const LineWork& work = m_lines[k];
         if (!work.edges.isEmpty())
-            take(work.edges.top(), work.edges.bottom());
+            m_drawn.addBox({work.edges.left(), work.edges.top(), work.edges.right(), work.edges.bottom()});
         if (work.colours == nullptr)
             continue;
         for (const auto& [glyph, relative] : *work.colours) {
@@ -297,12 +295,11 @@ void LineRenderer::noteDrawnRows(FrameJob& job)
             }
             // A glyph whose corners do not all land in front of the horizon: every row.
             if (behind || !std::isfinite(high) || !std::isfinite(low))
-                take(0, job.target.height);
+                m_drawn.addRows({0, job.target.height});
             else
-                take(std::max(0, int(std::floor(high)) - 1), std::min(job.target.height, int(std::ceil(low)) + 1));
+                m_drawn.addRows({int(std::floor(high)) - 1, int(std::ceil(low)) + 1});
         }
     }
-    m_drawnRows = rows;
 }
 
 void LineRenderer::layOutLines(FrameJob& job)

@@ -4,6 +4,7 @@
 
 #include "crawl/CrawlGeometry.h"
 #include "crawl/LineAlign.h"
+#include "gfx/DrawnArea.h"
 #include "gfx/Font.h"
 #include "gfx/Perspective.h"
 #include "gfx/PixelSpan.h"
@@ -68,8 +69,9 @@ public:
     bool draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& target, const gfx::RectI& rect,
               const std::string& text, const LineSettings& settings, uint32_t rgb, float angle, float position);
 
-    // The rows that the last draw() may have changed.
-    gfx::RowSpan drawnRows() const { return m_drawnRows; }
+    // What the last draw() may have changed: each line's box, and the rows of its colour
+    // glyphs.
+    const gfx::DrawnArea& drawnArea() const { return m_drawn; }
 
     // Drops the fonts of a renderer made with FontUse::Own, on the thread that made them
     // (Qt's faces belong to the thread that loads them); it draws with the shared ones
@@ -140,7 +142,7 @@ private:
     void cutIntoBands(FrameJob& job);
     void fillBands(FrameJob& job, int part);
     void paintColourGlyphs(FrameJob& job);
-    void noteDrawnRows(FrameJob& job);
+    void noteDrawnArea(FrameJob& job);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
 
     FontUse m_fontUse;
@@ -155,7 +157,7 @@ private:
     gfx::Rasterizer m_rasterizers[2];
     std::vector<double> m_rowCost;
     std::vector<int> m_bandEnds;  // one past the last row of each band
-    gfx::RowSpan m_drawnRows;
+    gfx::DrawnArea m_drawn;
     gfx::WorkerPair m_workers;
 };
 

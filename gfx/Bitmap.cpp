@@ -112,7 +112,7 @@ const QImage& Bitmap::scaledTo(int width, int height) const
     return m_scaled;
 }
 
-void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers, std::optional<RowSpan> rows)
+void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers, const DrawnArea* only)
 {
     if (!hasImage() || !source.hasImage() || rect.width() <= 0 || rect.height() <= 0)
         return;
@@ -124,21 +124,30 @@ void Bitmap::stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* wo
     int top = std::max(0, rect.top);
     const int right = std::min(target.width, rect.right);
     int bottom = std::min(target.height, rect.bottom);
-    if (rows) {
-        top = std::max(top, rows->top);
-        bottom = std::min(bottom, rows->bottom);
+    if (only) {
+        top = std::max(top, only->rows().top);
+        bottom = std::min(bottom, only->rows().bottom);
     }
     if (right <= left || bottom <= top)
         return;
     auto copyRows = [&](int from, int to) {
         for (int row = from; row < to; ++row) {
+            ColumnSpan columns{left, right};
+            if (only) {
+                const ColumnSpan drawn = only->columns(row);
+                columns = {std::max(left, drawn.left), std::min(right, drawn.right)};
+            }
+            if (columns.isEmpty())
+                continue;
             const auto* line = reinterpret_cast<const uint32_t*>(scaled.constScanLine(row - rect.top));
-            std::memcpy(target.row(row) + left, line + (left - rect.left), size_t(right - left) * 4);
+            std::memcpy(target.row(row) + columns.left, line + (columns.left - rect.left),
+                        size_t(columns.right - columns.left) * 4);
         }
     };
     // Below a megapixel the copy takes about as long as waking the helper.
     constexpr int64_t kWorthAHelperPx = 1 << 20;
-    if (workers == nullptr || int64_t(right - left) * (bottom - top) < kWorthAHelperPx) {
+    const int64_t pixels = only ? only->pixelCount() : int64_t(right - left) * (bottom - top);
+    if (workers == nullptr || pixels < kWorthAHelperPx) {
         copyRows(top, bottom);
         return;
     }

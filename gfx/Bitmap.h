@@ -1,6 +1,7 @@
 // 32-bpp bitmaps with a canvas: fill, draw at natural size, stretch into a rectangle.
 #pragma once
 
+#include "gfx/DrawnArea.h"
 #include "gfx/Font.h"
 #include "gfx/Geometry.h"
 #include "gfx/PixelSpan.h"
@@ -67,10 +68,10 @@ public:
     // pixels each target pixel covers and enlarging interpolates, so bright points of a
     // dark picture survive a shrink. The scaled picture is kept for the next call of
     // the same size.
-    // With `workers`, a large picture's rows are copied half on each thread. With `rows`,
-    // only those rows of this bitmap are drawn.
+    // With `workers`, a large picture's rows are copied half on each thread. With `only`,
+    // only that part of this bitmap is drawn.
     void stretchDraw(const Bitmap& source, const RectI& rect, WorkerPair* workers = nullptr,
-                     std::optional<RowSpan> rows = std::nullopt);
+                     const DrawnArea* only = nullptr);
 
 private:
     const QImage& scaledTo(int width, int height) const;

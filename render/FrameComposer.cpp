@@ -214,13 +214,19 @@ const QImage& FrameComposer::background(uint32_t fillRgb)
     // again: the rest of the frame is the backdrop still.
     const uint32_t backdrop = m_picture ? kPictureBackdrop : fillRgb;
     const bool again = m_backdrop == backdrop && !m_settings.tile;
-    const gfx::RowSpan rows = again ? m_changed : gfx::RowSpan{0, m_settings.height};
+    std::swap(m_changed, m_changedBefore);
+    m_changed.clear(m_settings.width, m_settings.height);
+    if (!again) {
+        m_changedBefore.clear(m_settings.width, m_settings.height);
+        m_changedBefore.addRows({0, m_settings.height});
+    }
     m_backdrop = backdrop;
-    m_changed = {};
-    if (rows.isEmpty())
+    const gfx::DrawnArea& restore = m_changedBefore;
+    if (restore.isEmpty())
         return m_frame.image();
     if (!m_picture) {
-        m_frame.fillRect({0, rows.top, m_settings.width, rows.bottom}, fillRgb);
+        for (int y = restore.rows().top; y < restore.rows().bottom; ++y)
+            m_frame.fillRect({restore.columns(y).left, y, restore.columns(y).right, y + 1}, fillRgb);
     } else if (m_settings.tile) {
         // One column and one row more than whole pictures fit; a picture of no size
         // has nothing to tile.
@@ -234,7 +240,7 @@ const QImage& FrameComposer::background(uint32_t fillRgb)
             }
         }
     } else {
-        m_frame.stretchDraw(*m_picture, frameRect(), &m_lines.workers(), rows);
+        m_frame.stretchDraw(*m_picture, frameRect(), &m_lines.workers(), &restore);
     }
     return m_frame.image();
 }
@@ -247,17 +253,18 @@ QImage FrameComposer::draw(float position, uint32_t fillRgb)
     const float text = textPosition(position);
     if (text >= 0) {
         // Marked changed before the drawing, so that a drawing cut short is made again.
-        m_changed = {0, m_settings.height};
+        m_changed.addRows({0, m_settings.height});
         m_lines.draw(m_font, m_frame.pixels(), frameRect(), m_settings.text, lineSettings(), m_settings.colorRgb,
                      float(m_settings.angleDeg), text);
-        m_changed = m_lines.drawnRows();
+        m_changed.clear(m_settings.width, m_settings.height);
+        m_changed.add(m_lines.drawnArea());
     }
     // Painted in place: a copy of the frame made now would be copied whole at the first
     // stroke. The frame handed out shares the buffer's pixels.
     if (m_opening.hasHeadings())
-        m_changed = m_changed.united(m_opening.drawHeadings(m_frame.imageToPaint(), m_lineHeight, m_blockWidth, text,
-                                                            float(m_settings.angleDeg), m_settings.minFilledHeightPx,
-                                                            m_settings.horizonFade));
+        m_changed.addRows(m_opening.drawHeadings(m_frame.imageToPaint(), m_lineHeight, m_blockWidth, text,
+                                                 float(m_settings.angleDeg), m_settings.minFilledHeightPx,
+                                                 m_settings.horizonFade));
     return m_frame.image();
 }
 
@@ -267,7 +274,8 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
         background(fillRgb);
         if (!ready())
             return {};
-        m_changed = m_opening.drawIntro(m_frame.imageToPaint(), scene::introOpacity(m_opening.intro(), moment.introSeconds));
+        m_changed.addRows(
+            m_opening.drawIntro(m_frame.imageToPaint(), scene::introOpacity(m_opening.intro(), moment.introSeconds)));
         return m_frame.image();
     }
     if (draw(moment.positionPct, fillRgb).isNull())
@@ -275,7 +283,7 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
     if (m_opening.hasTitle()) {
         if (const auto placed = scene::titleAt(m_opening.title(), moment.crawlSeconds, m_settings.width,
                                                m_settings.height, m_horizonX, m_horizonY))
-            m_changed = m_changed.united(m_opening.drawTitle(m_frame.imageToPaint(), *placed));
+            m_changed.addRows(m_opening.drawTitle(m_frame.imageToPaint(), *placed));
     }
     return m_frame.image();
 }

@@ -115,9 +115,10 @@ public:
 
     // The backdrop alone, over `fillRgb` where there is no picture.
     const QImage& background(uint32_t fillRgb);
-    // The rows of the frame last drawn or composed that may differ from the backdrop
-    // alone (the rest are the backdrop's exactly).
-    gfx::RowSpan changedRows() const { return m_changed; }
+    // The part of the frame last drawn or composed that may differ from the backdrop
+    // alone (the rest is the backdrop's exactly), and its rows.
+    const gfx::DrawnArea& changedArea() const { return m_changed; }
+    gfx::RowSpan changedRows() const { return m_changed.rows(); }
     // The crawl at `position` without the title, over `fillRgb`.
     QImage draw(float position, uint32_t fillRgb);
     // One frame of the opening: the intro on the backdrop, or the crawl with the title
@@ -143,7 +144,8 @@ private:
     // fill colour), which only those rows need to be made again.
     static constexpr uint32_t kPictureBackdrop = 0xFF000000u;
     std::optional<uint32_t> m_backdrop;
-    gfx::RowSpan m_changed;
+    gfx::DrawnArea m_changed;
+    gfx::DrawnArea m_changedBefore;  // the frame before's, while the backdrop is put back
     double m_textDelayPct = 0;
     double m_horizonX = 0, m_horizonY = 0;
 };

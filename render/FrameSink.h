@@ -1,7 +1,7 @@
 // Where rendered frames go: one PNG, a PNG sequence, an animated GIF or a video.
 #pragma once
 
-#include "gfx/Geometry.h"
+#include "gfx/DrawnArea.h"
 #include "render/Quantizer.h"
 #include "render/SoundTrack.h"
 #include "render/VideoEncoding.h"
@@ -31,6 +31,8 @@ public:
         (void)changed;
         return write(frame);
     }
+    // The same with what changed row by row.
+    virtual bool write(const QImage& frame, const gfx::DrawnArea& changed) { return write(frame, changed.rows()); }
     virtual bool finish() = 0;
     // One frame is enough for this sink (a single picture).
     virtual bool wantsOneFrame() const { return false; }

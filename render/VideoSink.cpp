@@ -33,11 +33,10 @@ std::string rateText(double fps)
     return QString::number(fps, 'g', 12).toStdString();
 }
 
-// A frame's bytes as the pipe takes them, and the rows where they differ from the
-// backdrop's.
+// A frame's bytes as the pipe takes them, and where they may differ from the backdrop's.
 struct Planes {
     std::vector<uint8_t> bytes;
-    gfx::RowSpan changed;
+    gfx::DrawnArea changed;
 };
 
 // Frames go through the pipe on a thread of their own, so that the next frame is drawn
@@ -197,7 +196,7 @@ public:
         if (frame.isNull())
             return fail("not enough memory for a frame");
         convertRows(frame, m_planes.bytes, 0, frame.height());
-        m_planes.changed = {0, frame.height()};
+        m_planes.changed = gfx::DrawnArea::whole(frame.width(), frame.height());
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
         return true;
@@ -212,23 +211,27 @@ public:
             convertRows(backdrop, m_backdropPlanes, 0, backdrop.height());
     }
 
-    // Only the changed rows are made; the buffer being filled gets the backdrop's rows
-    // back where the frame it last held had changed rows.
     bool write(const QImage& frame, gfx::RowSpan changed) override
     {
+        gfx::DrawnArea area(frame.width(), frame.height());
+        area.addRows(changed);
+        return write(frame, area);
+    }
+
+    // Only what changed is made; the buffer being filled gets the backdrop's planes back
+    // where the frame it last held had changed.
+    bool write(const QImage& frame, const gfx::DrawnArea& changed) override
+    {
         if (m_backdropPlanes.empty() || frame.isNull() || frame.size() != m_backdropSize ||
-            (m_format == PipeFormat::Bgra && frame.format() != m_backdropFormat))
+            (m_format == PipeFormat::Bgra && frame.format() != m_backdropFormat) || changed.width() != frame.width() ||
+            changed.height() != frame.height())
             return write(frame);
-        if (changed.isEmpty())
-            changed = {};
         if (m_planes.bytes.size() != m_backdropPlanes.size())
-            m_planes = {m_backdropPlanes, {}};
-        const gfx::RowSpan was = m_planes.changed;
-        const gfx::RowSpan restore[] = {{was.top, std::min(was.bottom, changed.top)},
-                                        {std::max(was.top, changed.bottom), was.bottom}};
-        for (const gfx::RowSpan rows : restore)
-            copyRows(m_backdropPlanes, m_planes.bytes, frame.size(), rows.top, rows.bottom);
-        convertRows(frame, m_planes.bytes, changed.top, changed.bottom);
+            m_planes = {m_backdropPlanes, gfx::DrawnArea(frame.width(), frame.height())};
+        if (m_format == PipeFormat::I420)
+            makeChangedBlocks(frame, m_planes.changed, changed);
+        else
+            makeChangedRows(frame, m_planes.changed.rows(), changed.rows());
         m_planes.changed = changed;
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
@@ -245,6 +248,37 @@ public:
     }
 
 private:
+    // Row pair by row pair, the 2 × 2 blocks that were changed but are not now get the
+    // backdrop's planes back, and those changed now are made from `frame`.
+    void makeChangedBlocks(const QImage& frame, const gfx::DrawnArea& was, const gfx::DrawnArea& now)
+    {
+        const gfx::RowSpan rows = was.rows().united(now.rows());
+        for (int y = rows.top & ~1; y < rows.bottom; y += 2) {
+            const gfx::ColumnSpan before = was.columns(y).united(was.columns(y + 1));
+            const gfx::ColumnSpan after = now.columns(y).united(now.columns(y + 1));
+            // Put back first: a block that the edges of the two share is made again after.
+            const gfx::ColumnSpan back[] = {
+                {before.left, after.isEmpty() ? before.right : std::min(before.right, after.left)},
+                {after.isEmpty() ? before.right : std::max(before.left, after.right), before.right}};
+            for (const gfx::ColumnSpan part : back) {
+                if (!part.isEmpty())
+                    copyI420Box(m_backdropPlanes, m_planes.bytes, frame.size(), {part.left, y, part.right, y + 2});
+            }
+            if (!after.isEmpty())
+                toI420Box(frame, m_planes.bytes, {after.left, y, after.right, y + 2});
+        }
+    }
+
+    // The same by whole rows, for the other formats.
+    void makeChangedRows(const QImage& frame, gfx::RowSpan was, gfx::RowSpan now)
+    {
+        const gfx::RowSpan restore[] = {{was.top, std::min(was.bottom, now.top)},
+                                        {std::max(was.top, now.bottom), was.bottom}};
+        for (const gfx::RowSpan rows : restore)
+            copyRows(m_backdropPlanes, m_planes.bytes, frame.size(), rows.top, rows.bottom);
+        convertRows(frame, m_planes.bytes, now.top, now.bottom);
+    }
+
     // Rows [top, bottom) of `frame` made into `planes` in the format ffmpeg is given (the
     // planes sized for the frame first if they are not).
     void convertRows(const QImage& frame, std::vector<uint8_t>& planes, int top, int bottom)
@@ -252,7 +286,7 @@ private:
         if (m_format == PipeFormat::I420) {
             const QSize even = evenSize(frame.size());
             planes.resize(size_t(even.width()) * size_t(even.height()) * 3 / 2);
-            toI420Rows(frame, planes, top, bottom);
+            toI420Box(frame, planes, {0, top, frame.width(), bottom});
             return;
         }
         if (m_format == PipeFormat::Yuv444p10) {
@@ -270,7 +304,7 @@ private:
     void copyRows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom)
     {
         if (m_format == PipeFormat::I420)
-            return copyI420Rows(from, to, size, top, bottom);
+            return copyI420Box(from, to, size, {0, top, size.width(), bottom});
         if (m_format == PipeFormat::Yuv444p10)
             return copyYuva444p10Rows(from, to, size, m_alpha, top, bottom);
         const size_t row = size_t(size.width()) * 4;

@@ -250,10 +250,22 @@ void toI420(const QImage& frame, std::vector<uint8_t>& planes, ConversionPath pa
 {
     const QSize even = evenSize(frame.size());
     planes.resize(size_t(even.width()) * size_t(even.height()) * 3 / 2);
-    toI420Rows(frame, planes, 0, even.height(), path);
+    toI420Box(frame, planes, {0, 0, even.width(), even.height()}, path);
 }
 
-void toI420Rows(const QImage& frame, std::vector<uint8_t>& planes, int top, int bottom, ConversionPath path)
+namespace {
+
+// `box` widened to whole 2 × 2 blocks and cut to a frame of `size`.
+gfx::RectI blocksOf(gfx::RectI box, QSize size)
+{
+    const QSize even = evenSize(size);
+    return {std::max(0, box.left & ~1), std::max(0, box.top & ~1), std::min(even.width(), (box.right + 1) & ~1),
+            std::min(even.height(), (box.bottom + 1) & ~1)};
+}
+
+} // namespace
+
+void toI420Box(const QImage& frame, std::vector<uint8_t>& planes, gfx::RectI box, ConversionPath path)
 {
     const Kernels kernels = kernelsFor(path);
     const int width = frame.width(), height = frame.height();
@@ -261,26 +273,30 @@ void toI420Rows(const QImage& frame, std::vector<uint8_t>& planes, int top, int 
     const int w2 = even.width(), h2 = even.height();
     if (planes.size() != size_t(w2) * size_t(h2) * 3 / 2)
         return;
-    top = std::max(0, top & ~1);
-    bottom = std::min(h2, (bottom + 1) & ~1);
+    const gfx::RectI blocks = blocksOf(box, frame.size());
+    if (blocks.width() <= 0)
+        return;
+    // The frame's own columns of the box: a pixel past an odd edge repeats the last one.
+    const int left = blocks.left, inside = std::min(blocks.right, width);
+    const bool pastTheEdge = blocks.right > width;
     uint8_t* y = planes.data();
     uint8_t* u = y + size_t(w2) * size_t(h2);
     uint8_t* v = u + size_t(w2 / 2) * size_t(h2 / 2);
     // Two rows at a time, luma then chroma, so that the second reading of the rows comes
-    // from the cache: a frame is larger than it. A pixel past an odd edge repeats the last one.
-    for (int row = top; row < bottom; row += 2) {
+    // from the cache: a frame is larger than it.
+    for (int row = blocks.top; row < blocks.bottom; row += 2) {
         const auto* upper = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
         const auto* lower = reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(row + 1, height - 1)));
         for (const auto& [line, out] : {std::pair{upper, y + size_t(row) * size_t(w2)},
                                         std::pair{lower, y + size_t(row + 1) * size_t(w2)}}) {
-            kernels.luma(line, out, width);
-            if (w2 > width)
+            kernels.luma(line + left, out + left, inside - left);
+            if (pastTheEdge)
                 out[width] = out[width - 1];
         }
         uint8_t* uRow = u + size_t(row / 2) * size_t(w2 / 2);
         uint8_t* vRow = v + size_t(row / 2) * size_t(w2 / 2);
-        kernels.chroma(upper, lower, uRow, vRow, width / 2, 1);
-        if (width % 2 != 0)
+        kernels.chroma(upper + left, lower + left, uRow + left / 2, vRow + left / 2, (inside - left) / 2, 1);
+        if (pastTheEdge)
             kernels.chroma(upper + width - 1, lower + width - 1, uRow + width / 2, vRow + width / 2, 1, 0);
     }
 }
@@ -289,22 +305,24 @@ void toI420Rows(const QImage& frame, std::vector<uint8_t>& planes, int top, int 
 
 namespace render {
 
-void copyI420Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom)
+void copyI420Box(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, gfx::RectI box)
 {
     const QSize even = evenSize(size);
     const size_t w2 = size_t(even.width()), h2 = size_t(even.height());
     if (from.size() != w2 * h2 * 3 / 2 || to.size() != from.size())
         return;
-    top = std::max(0, top & ~1);
-    bottom = std::min(int(h2), (bottom + 1) & ~1);
-    if (bottom <= top)
+    const gfx::RectI blocks = blocksOf(box, size);
+    if (blocks.width() <= 0)
         return;
-    const size_t rows = size_t(bottom - top);
-    std::memcpy(to.data() + size_t(top) * w2, from.data() + size_t(top) * w2, rows * w2);
-    for (const size_t plane : {w2 * h2, w2 * h2 + (w2 / 2) * (h2 / 2)}) {
-        const size_t offset = plane + size_t(top / 2) * (w2 / 2);
-        std::memcpy(to.data() + offset, from.data() + offset, rows / 2 * (w2 / 2));
-    }
+    const auto copy = [&](size_t plane, size_t stride, int left, int right, int top, int bottom) {
+        for (int row = top; row < bottom; ++row) {
+            const size_t at = plane + size_t(row) * stride + size_t(left);
+            std::memcpy(to.data() + at, from.data() + at, size_t(right - left));
+        }
+    };
+    copy(0, w2, blocks.left, blocks.right, blocks.top, blocks.bottom);
+    for (const size_t plane : {w2 * h2, w2 * h2 + (w2 / 2) * (h2 / 2)})
+        copy(plane, w2 / 2, blocks.left / 2, blocks.right / 2, blocks.top / 2, blocks.bottom / 2);
 }
 
 } // namespace render

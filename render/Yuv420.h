@@ -3,6 +3,8 @@
 // 10-bit 4:4:4 with alpha for ProRes; both BT.709, limited range.
 #pragma once
 
+#include "gfx/Geometry.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -25,13 +27,13 @@ ConversionPath fastestConversionPath();
 // each chroma sample is that of the mean of its 2 × 2 pixels.
 void toI420(const QImage& frame, std::vector<uint8_t>& planes, ConversionPath path = fastestConversionPath());
 
-// The same for rows [top, bottom) of the frame only (widened to whole row pairs), into
-// planes already of the frame's size; the other rows are left as they are.
-void toI420Rows(const QImage& frame, std::vector<uint8_t>& planes, int top, int bottom,
-                ConversionPath path = fastestConversionPath());
-// Rows [top, bottom) (widened to whole row pairs) of one frame's planes copied into
-// another's, both of frames of `size`.
-void copyI420Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom);
+// The same for a box of the frame only (right and bottom excluded, widened to whole 2 × 2
+// blocks), into planes already of the frame's size; the rest is left as it is.
+void toI420Box(const QImage& frame, std::vector<uint8_t>& planes, gfx::RectI box,
+               ConversionPath path = fastestConversionPath());
+// A box (widened to whole 2 × 2 blocks) of one frame's planes copied into another's, both
+// of frames of `size`.
+void copyI420Box(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, gfx::RectI box);
 
 // Frames as 10-bit 4:4:4 (BT.709, limited range), what ProRes takes: planes Y, U, V and,
 // with `alpha`, A (the frame's straight alpha widened to 10 bits, full range), each of

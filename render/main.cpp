@@ -411,19 +411,22 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
             return failWith(interruptedNote(o), kInterrupted);
         const scene::ExportFrame& next = selection.frames[k];
         QImage frame;
-        gfx::RowSpan changed;
+        gfx::DrawnArea drawn;  // for frames that the composer's own does not describe
         if (transparent) {
-            frame = transparentFrames.compose(composer, next, changed);
+            gfx::RowSpan rows;
+            frame = transparentFrames.compose(composer, next, rows);
             if (frame.isNull())
                 return noRoomForAFrame();
+            drawn = gfx::DrawnArea(frame.width(), frame.height());
+            drawn.addRows(rows);
         } else {
             frame = composer.compose(next, kBlackRgb);
-            changed = composer.changedRows();
         }
         if (next.brightness < 1) {
             frame = render::faded(frame, next.brightness);
-            changed = {0, frame.height()};
+            drawn = gfx::DrawnArea::whole(frame.width(), frame.height());
         }
+        const gfx::DrawnArea& changed = transparent || next.brightness < 1 ? drawn : composer.changedArea();
         if (!sink->write(frame, changed)) {
             if (render::interrupted())
                 return failWith(interruptedNote(o), kInterrupted);

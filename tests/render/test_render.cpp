@@ -4,11 +4,13 @@
 #include "kit/Resources.h"
 #include "kit/TFontRec.h"
 #include "render/FrameComposer.h"
+#include "render/FrameSink.h"
 #include "render/GeometryJson.h"
 #include "render/RenderOptions.h"
 #include "render/Yuv420.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -440,39 +442,97 @@ TEST(VideoFrames, TenBitPlanesAreBt709OnEveryPath)
     }
 }
 
-// Rows converted alone: a frame that differs from the backdrop in some rows, made from the
-// backdrop's planes with those rows converted (and rows changed before put back), gives
-// the planes of the whole frame converted.
-TEST(VideoFrames, ChangedRowsAloneGiveTheWholeFramesPlanes)
+// Boxes made alone over the planes of the frame before, once what that frame changed is
+// put back from the backdrop's planes, give the whole frame's planes: odd edges and
+// boxes that end on odd rows and columns included.
+TEST(VideoFrames, ChangedBoxesAloneGiveTheWholeFramesPlanes)
 {
     std::mt19937 random(7);
     const QSize size(61, 41);
-    const auto noise = [&](QImage& image, int top, int bottom) {
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < size.width(); ++x)
+    const auto noise = [&](QImage& image, gfx::RectI box) {
+        for (int y = std::max(0, box.top); y < std::min(box.bottom, size.height()); ++y)
+            for (int x = std::max(0, box.left); x < std::min(box.right, size.width()); ++x)
                 image.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
     };
     QImage backdrop(size, QImage::Format_RGB32);
-    noise(backdrop, 0, size.height());
+    noise(backdrop, {0, 0, size.width(), size.height()});
     std::vector<uint8_t> backdropPlanes, planes, whole;
     render::toI420(backdrop, backdropPlanes);
     planes = backdropPlanes;
-    gfx::RowSpan before;
-    for (const gfx::RowSpan changed : {gfx::RowSpan{3, 17}, gfx::RowSpan{10, 41}, gfx::RowSpan{}, gfx::RowSpan{0, 1}}) {
-        SCOPED_TRACE(std::to_string(changed.top) + " to " + std::to_string(changed.bottom));
+    gfx::RectI before;
+    for (const gfx::RectI changed : {gfx::RectI{5, 3, 17, 17}, gfx::RectI{0, 10, 61, 41}, gfx::RectI{},
+                                     gfx::RectI{60, 0, 61, 1}, gfx::RectI{33, 20, 34, 21}, gfx::RectI{1, 1, 60, 40}}) {
+        SCOPED_TRACE(std::to_string(changed.left) + "," + std::to_string(changed.top) + " to " +
+                     std::to_string(changed.right) + "," + std::to_string(changed.bottom));
         QImage frame = backdrop.copy();
-        noise(frame, changed.top, changed.bottom);
-        render::copyI420Rows(backdropPlanes, planes, size, before.top, before.bottom);
-        render::toI420Rows(frame, planes, changed.top, changed.bottom);
+        noise(frame, changed);
+        render::copyI420Box(backdropPlanes, planes, size, before);
+        render::toI420Box(frame, planes, changed);
         render::toI420(frame, whole);
         EXPECT_EQ(planes, whole);
         before = changed;
     }
 }
 
-// The composer's changed rows: outside them, every composed frame of an opening (intro,
-// title, headings, text) is the backdrop alone, byte for byte.
-TEST(RenderFrames, RowsOutsideTheChangedOnesAreTheBackdrop)
+// An export's own 4:2:0 frames, as the video sink hands them to the encoder (a stand-in
+// that keeps the raw bytes): each the whole composed frame's planes, although only what
+// the composer says it changed is made, on three buffers that take turns.
+TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString encoder = folder.filePath("ffmpeg");
+    {
+        QFile script(encoder);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nfor last; do :; done\nexec cat >\"${last#file:}\"\n");
+    }
+    QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toUtf8() + ":" + path);
+
+    render::ComposerSettings settings;
+    settings.width = 319;  // odd sides: the last column and row are repeated
+    settings.height = 179;
+    settings.family = crawl::demo::kFont.face;
+    settings.fontEmPx = render::typesetEmPx(settings.width, 35);
+    settings.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
+    settings.text = "THE FIRST LINE\r\nAND A SECOND ONE\r\n\r\nA THIRD AFTER A GAP\r\nshort\r\n";
+    settings.title.text = "A TITLE";
+    settings.title.font.family = settings.family;
+    settings.headings.lines = {"HEADING"};
+    settings.headings.font.family = settings.family;
+    render::FrameComposer composer(settings);
+    const QString out = folder.filePath("out.mp4");
+    render::SinkSettings sinkSettings;
+    sinkSettings.fps = 30;
+    auto sink = render::makeVideoSink(out.toStdString(), "mp4", sinkSettings);
+    ASSERT_TRUE(sink->open(settings.width, settings.height)) << sink->error();
+    sink->setBackdrop(composer.background(render::kBlackRgb));
+    std::vector<uint8_t> expected, planes;
+    for (float position = 0; position < 110; position += 2.5f) {
+        scene::ExportFrame moment;
+        moment.positionPct = position;
+        moment.crawlSeconds = position / 10.0;
+        const QImage frame = composer.compose(moment, render::kBlackRgb);
+        render::toI420(frame, planes);
+        expected.insert(expected.end(), planes.begin(), planes.end());
+        ASSERT_TRUE(sink->write(frame, composer.changedArea())) << sink->error();
+    }
+    ASSERT_TRUE(sink->finish()) << sink->error();
+    qputenv("PATH", path);
+    QFile made(out);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QByteArray bytes = made.readAll();
+    ASSERT_EQ(size_t(bytes.size()), expected.size());
+    const size_t frameBytes = planes.size();
+    for (size_t at = 0; at < expected.size(); at += frameBytes)
+        EXPECT_EQ(std::memcmp(bytes.constData() + at, expected.data() + at, frameBytes), 0) << "frame " << at / frameBytes;
+}
+
+// What the composer says it changed: outside it, every composed frame of an opening
+// (intro, title, headings, text) is the backdrop alone, byte for byte.
+TEST(RenderFrames, WhatIsNotSaidToChangeIsTheBackdrop)
 {
     render::ComposerSettings settings;
     settings.width = 320;
@@ -501,16 +561,20 @@ TEST(RenderFrames, RowsOutsideTheChangedOnesAreTheBackdrop)
         crawl.crawlSeconds = position / 10.0;
         moments.push_back(crawl);
     }
+    int narrower = 0;
     for (const scene::ExportFrame& moment : moments) {
         SCOPED_TRACE(moment.isIntro() ? "intro" : std::to_string(moment.positionPct));
         const QImage frame = composer.compose(moment, render::kBlackRgb);
-        const gfx::RowSpan changed = composer.changedRows();
+        const gfx::DrawnArea& changed = composer.changedArea();
         int differing = 0;
         for (int y = 0; y < frame.height(); ++y) {
-            if (y >= changed.top && y < changed.bottom)
-                continue;
-            differing += std::memcmp(frame.constScanLine(y), backdrop.constScanLine(y), size_t(frame.bytesPerLine())) != 0;
+            const gfx::ColumnSpan columns = changed.columns(y);
+            for (int x = 0; x < frame.width(); ++x)
+                differing += (x < columns.left || x >= columns.right) && frame.pixel(x, y) != backdrop.pixel(x, y);
         }
         EXPECT_EQ(differing, 0);
+        narrower += changed.pixelCount() < int64_t(changed.rows().bottom - changed.rows().top) * frame.width();
     }
+    // The text's lines alone, not whole rows (the intro, title and headings take those).
+    EXPECT_GT(narrower, 0);
 }
