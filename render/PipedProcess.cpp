@@ -109,7 +109,7 @@ bool PipedProcess::write(const void* data, size_t size)
 bool PipedProcess::lend(const void* data, size_t size)
 {
     // Without the pipe's size nobody could tell when the bytes are free again.
-    return put(data, size, m_capacity > 0);
+    return put(data, size, m_capacity > 0 && m_canLend);
 }
 
 bool PipedProcess::put(const void* data, size_t size, bool lent)
@@ -120,8 +120,10 @@ bool PipedProcess::put(const void* data, size_t size, bool lent)
             return false;
         iovec part{bytes, size};
         const ssize_t written = lent ? ::vmsplice(m_input, &part, 1, SPLICE_F_NONBLOCK) : ::write(m_input, bytes, size);
-        // A kernel without vmsplice for this pipe: copies from here on.
-        if (lent && written < 0 && (errno == ENOSYS || errno == EINVAL)) {
+        // A kernel without vmsplice for this pipe, or a sandbox that forbids it: copies
+        // from here on (still in order, so nothing is lost).
+        if (lent && written < 0 && (errno == ENOSYS || errno == EINVAL || errno == EPERM || errno == EOPNOTSUPP)) {
+            m_canLend = false;
             lent = false;
             continue;
         }

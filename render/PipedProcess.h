@@ -30,7 +30,9 @@ public:
 
     // As write(), but the pipe takes the memory's pages themselves instead of a copy
     // (vmsplice): the bytes must stay as they are, and in place, until capacity() more
-    // bytes have gone into the pipe after them, or the program has ended.
+    // bytes have gone into the pipe after them, or the program has ended. That holds for
+    // a program that reads its input (ffmpeg does), which copies the bytes out, and keeps
+    // the pipe's size; not for one that splices its input on.
     bool lend(const void* data, size_t size);
 
     // How many bytes the pipe holds at most (0 when that cannot be told: lend() then copies).
@@ -54,6 +56,7 @@ private:
     pid_t m_pid = -1;
     int m_input = -1;
     size_t m_capacity = 0;
+    bool m_canLend = true;  // until vmsplice is refused
     int m_errors = -1;  // an unnamed temporary file holding its error output
     std::string m_startError;
 };

@@ -226,7 +226,8 @@ public:
             (m_format == PipeFormat::Bgra && frame.format() != m_backdropFormat) || changed.width() != frame.width() ||
             changed.height() != frame.height())
             return write(frame);
-        if (m_planes.bytes.size() != m_backdropPlanes.size())
+        if (m_planes.bytes.size() != m_backdropPlanes.size() || m_planes.changed.width() != frame.width() ||
+            m_planes.changed.height() != frame.height())
             m_planes = {m_backdropPlanes, gfx::DrawnArea(frame.width(), frame.height())};
         if (m_format == PipeFormat::I420)
             makeChangedBlocks(frame, m_planes.changed, changed);

@@ -475,8 +475,10 @@ TEST(VideoFrames, ChangedBoxesAloneGiveTheWholeFramesPlanes)
 }
 
 // An export's own 4:2:0 frames, as the video sink hands them to the encoder (a stand-in
-// that keeps the raw bytes): each the whole composed frame's planes, although only what
-// the composer says it changed is made, on three buffers that take turns.
+// that keeps the raw bytes, reading a megabyte at a time with pauses, so that the pipe
+// stays full): each the whole composed frame's planes, although only what the composer
+// says it changed is made, and the frames, larger than the pipe, are lent to it from
+// buffers that take turns.
 TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
 {
     QTemporaryDir folder;
@@ -485,15 +487,20 @@ TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
     {
         QFile script(encoder);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nfor last; do :; done\nexec cat >\"${last#file:}\"\n");
+        script.write("#!/bin/sh\nfor last; do :; done\n"
+                     "while dd bs=1M count=1 iflag=fullblock status=none of=\"$0.part\" && [ -s \"$0.part\" ]; do\n"
+                     "  cat \"$0.part\" >>\"${last#file:}\"; sleep 0.005\ndone\n");
     }
     QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", folder.path().toUtf8() + ":" + path);
+    struct SearchPath {
+        QByteArray before = qgetenv("PATH");
+        ~SearchPath() { qputenv("PATH", before); }
+    } path;
+    qputenv("PATH", folder.path().toUtf8() + ":" + path.before);
 
     render::ComposerSettings settings;
-    settings.width = 319;  // odd sides: the last column and row are repeated
-    settings.height = 179;
+    settings.width = 1279;  // odd sides: the last column and row are repeated
+    settings.height = 719;
     settings.family = crawl::demo::kFont.face;
     settings.fontEmPx = render::typesetEmPx(settings.width, 35);
     settings.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
@@ -510,7 +517,7 @@ TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
     ASSERT_TRUE(sink->open(settings.width, settings.height)) << sink->error();
     sink->setBackdrop(composer.background(render::kBlackRgb));
     std::vector<uint8_t> expected, planes;
-    for (float position = 0; position < 110; position += 2.5f) {
+    for (float position = 0; position < 110; position += 5) {
         scene::ExportFrame moment;
         moment.positionPct = position;
         moment.crawlSeconds = position / 10.0;
@@ -520,7 +527,6 @@ TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
         ASSERT_TRUE(sink->write(frame, composer.changedArea())) << sink->error();
     }
     ASSERT_TRUE(sink->finish()) << sink->error();
-    qputenv("PATH", path);
     QFile made(out);
     ASSERT_TRUE(made.open(QIODevice::ReadOnly));
     const QByteArray bytes = made.readAll();
@@ -534,47 +540,51 @@ TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
 // (intro, title, headings, text) is the backdrop alone, byte for byte.
 TEST(RenderFrames, WhatIsNotSaidToChangeIsTheBackdrop)
 {
-    render::ComposerSettings settings;
-    settings.width = 320;
-    settings.height = 180;
-    settings.family = crawl::demo::kFont.face;
-    settings.fontEmPx = render::typesetEmPx(320, 35);
-    settings.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
-    settings.text = "THE FIRST LINE\r\nAND A SECOND ONE\r\n\r\nA THIRD AFTER A GAP\r\n";
-    settings.intro.text = "Before it all";
-    settings.intro.font.family = settings.family;
-    settings.title.text = "A TITLE";
-    settings.title.font.family = settings.family;
-    settings.headings.lines = {"HEADING"};
-    settings.headings.font.family = settings.family;
-    render::FrameComposer composer(settings);
-    const QImage backdrop = render::FrameComposer(settings).background(render::kBlackRgb).copy();
-    std::vector<scene::ExportFrame> moments;
-    for (const double seconds : {0.5, 2.0}) {
-        scene::ExportFrame intro;
-        intro.introSeconds = seconds;
-        moments.push_back(intro);
-    }
-    for (float position = 0; position < 120; position += 7.5f) {
-        scene::ExportFrame crawl;
-        crawl.positionPct = position;
-        crawl.crawlSeconds = position / 10.0;
-        moments.push_back(crawl);
-    }
-    int narrower = 0;
-    for (const scene::ExportFrame& moment : moments) {
-        SCOPED_TRACE(moment.isIntro() ? "intro" : std::to_string(moment.positionPct));
-        const QImage frame = composer.compose(moment, render::kBlackRgb);
-        const gfx::DrawnArea& changed = composer.changedArea();
-        int differing = 0;
-        for (int y = 0; y < frame.height(); ++y) {
-            const gfx::ColumnSpan columns = changed.columns(y);
-            for (int x = 0; x < frame.width(); ++x)
-                differing += (x < columns.left || x >= columns.right) && frame.pixel(x, y) != backdrop.pixel(x, y);
+    for (const bool picture : {true, false}) {
+        SCOPED_TRACE(picture ? "over a picture" : "over a plain fill");
+        render::ComposerSettings settings;
+        settings.width = 320;
+        settings.height = 180;
+        settings.family = crawl::demo::kFont.face;
+        settings.fontEmPx = render::typesetEmPx(320, 35);
+        if (picture)
+            settings.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
+        settings.text = "THE FIRST LINE\r\nAND A SECOND ONE\r\n\r\nA THIRD AFTER A GAP\r\n";
+        settings.intro.text = "Before it all";
+        settings.intro.font.family = settings.family;
+        settings.title.text = "A TITLE";
+        settings.title.font.family = settings.family;
+        settings.headings.lines = {"HEADING"};
+        settings.headings.font.family = settings.family;
+        render::FrameComposer composer(settings);
+        const QImage backdrop = render::FrameComposer(settings).background(render::kBlackRgb).copy();
+        std::vector<scene::ExportFrame> moments;
+        for (const double seconds : {0.5, 2.0}) {
+            scene::ExportFrame intro;
+            intro.introSeconds = seconds;
+            moments.push_back(intro);
         }
-        EXPECT_EQ(differing, 0);
-        narrower += changed.pixelCount() < int64_t(changed.rows().bottom - changed.rows().top) * frame.width();
+        for (float position = 0; position < 120; position += 7.5f) {
+            scene::ExportFrame crawl;
+            crawl.positionPct = position;
+            crawl.crawlSeconds = position / 10.0;
+            moments.push_back(crawl);
+        }
+        int narrower = 0;
+        for (const scene::ExportFrame& moment : moments) {
+            SCOPED_TRACE(moment.isIntro() ? "intro" : std::to_string(moment.positionPct));
+            const QImage frame = composer.compose(moment, render::kBlackRgb);
+            const gfx::DrawnArea& changed = composer.changedArea();
+            int differing = 0;
+            for (int y = 0; y < frame.height(); ++y) {
+                const gfx::ColumnSpan columns = changed.columns(y);
+                for (int x = 0; x < frame.width(); ++x)
+                    differing += (x < columns.left || x >= columns.right) && frame.pixel(x, y) != backdrop.pixel(x, y);
+            }
+            EXPECT_EQ(differing, 0);
+            narrower += changed.pixelCount() < int64_t(changed.rows().bottom - changed.rows().top) * frame.width();
+        }
+        // The text's lines alone, not whole rows (the intro, title and headings take those).
+        EXPECT_GT(narrower, 0);
     }
-    // The text's lines alone, not whole rows (the intro, title and headings take those).
-    EXPECT_GT(narrower, 0);
 }
