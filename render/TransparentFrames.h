@@ -1,11 +1,15 @@
-// A transparent export's frames: each drawn by the composer over black and over white,
-// the two giving its transparency (see Transparency.h).
+// A transparent export's frames: each drawn over black and over white, the two giving its
+// transparency (see Transparency.h). The composer given draws over black; a second one of
+// the same settings, kept here, draws over white, so that each puts back only what it
+// drew the frame before.
 #pragma once
 
 #include "gfx/Geometry.h"
 #include "render/FrameComposer.h"
 
 #include <QImage>
+
+#include <memory>
 
 namespace render {
 
@@ -17,7 +21,8 @@ public:
     QImage compose(FrameComposer& composer, const scene::ExportFrame& moment, gfx::RowSpan& drawn);
 
 private:
-    QImage m_overBlack, m_straight;
+    std::unique_ptr<FrameComposer> m_overWhite;
+    QImage m_straight;
     gfx::RowSpan m_straightRows;  // the rows of m_straight that are not clear
 };
 
