@@ -5,6 +5,7 @@
 #include "gfx/Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct ColumnSpan {
         if (isEmpty())
             return other;
         return {std::min(left, other.left), std::max(right, other.right)};
+    }
+    // What of these columns lies outside `other`: to its left and to its right.
+    std::array<ColumnSpan, 2> without(ColumnSpan other) const
+    {
+        if (other.isEmpty())
+            return {*this, ColumnSpan{}};
+        return {ColumnSpan{left, std::min(right, other.left)}, ColumnSpan{std::max(left, other.right), right}};
     }
 };
 

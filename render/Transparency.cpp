@@ -16,20 +16,20 @@ void straightAlpha(const QImage& overBlack, const QImage& overWhite, QImage& out
 {
     if (out.size() != overBlack.size() || out.format() != QImage::Format_ARGB32)
         out = QImage(overBlack.size(), QImage::Format_ARGB32);
-    straightAlphaRows(overBlack, overWhite, out, 0, out.height());
+    straightAlphaBox(overBlack, overWhite, out, {0, 0, out.width(), out.height()});
 }
 
-void straightAlphaRows(const QImage& overBlack, const QImage& overWhite, QImage& out, int top, int bottom)
+void straightAlphaBox(const QImage& overBlack, const QImage& overWhite, QImage& out, gfx::RectI box)
 {
     if (out.isNull() || out.size() != overBlack.size() || out.size() != overWhite.size() ||
         out.format() != QImage::Format_ARGB32)
         return;
-    const int width = out.width();
-    for (int y = std::max(0, top); y < std::min(bottom, out.height()); ++y) {
+    const int left = std::max(0, box.left), right = std::min(box.right, out.width());
+    for (int y = std::max(0, box.top); y < std::min(box.bottom, out.height()); ++y) {
         const auto* black = reinterpret_cast<const QRgb*>(overBlack.constScanLine(y));
         const auto* white = reinterpret_cast<const QRgb*>(overWhite.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = left; x < right; ++x) {
             // Most pixels are the background alone (black over black, white over white) or
             // the text alone (the same over both): neither needs a division.
             const QRgb b = black[x] & 0xFFFFFFu, w = white[x] & 0xFFFFFFu;

@@ -2,6 +2,8 @@
 // once over black and once over white.
 #pragma once
 
+#include "gfx/Geometry.h"
+
 #include <QImage>
 
 namespace render {
@@ -12,8 +14,8 @@ namespace render {
 QImage straightAlpha(const QImage& overBlack, const QImage& overWhite);
 // The same into `out`, whose pixels are reused when it has the frames' size already.
 void straightAlpha(const QImage& overBlack, const QImage& overWhite, QImage& out);
-// The same for rows [top, bottom) only, into `out` already of the frames' size; the
-// other rows are left as they are.
-void straightAlphaRows(const QImage& overBlack, const QImage& overWhite, QImage& out, int top, int bottom);
+// The same for a box only (right and bottom excluded), into `out` already of the frames'
+// size; the rest is left as it is.
+void straightAlphaBox(const QImage& overBlack, const QImage& overWhite, QImage& out, gfx::RectI box);
 
 } // namespace render

@@ -19,20 +19,28 @@ QImage TransparentFrames::compose(FrameComposer& composer, const scene::ExportFr
     if (m_straight.size() != overBlack.size()) {
         m_straight = QImage(overBlack.size(), QImage::Format_ARGB32);
         m_straight.fill(0);
-        m_straightRows = {};
+        m_drawn = gfx::DrawnArea(overBlack.width(), overBlack.height());
     }
     if (m_straight.isNull())
         return {};
     // Outside what each drew, each frame is its backdrop alone: clear.
-    drawn = composer.changedRows().united(m_overWhite->changedRows());
-    straightAlphaRows(overBlack, overWhite, m_straight, drawn.top, drawn.bottom);
-    // Rows drawn on last time but not now are clear again.
-    const size_t rowBytes = size_t(m_straight.width()) * 4;
-    for (const gfx::RowSpan rows : {gfx::RowSpan{m_straightRows.top, std::min(m_straightRows.bottom, drawn.top)},
-                                    gfx::RowSpan{std::max(m_straightRows.top, drawn.bottom), m_straightRows.bottom}})
-        for (int y = rows.top; y < rows.bottom; ++y)
-            std::memset(m_straight.scanLine(y), 0, rowBytes);
-    m_straightRows = drawn;
+    std::swap(m_drawn, m_drawnBefore);
+    m_drawn.clear(overBlack.width(), overBlack.height());
+    m_drawn.add(composer.changedArea());
+    m_drawn.add(m_overWhite->changedArea());
+    drawn = m_drawn.rows();
+    // Row by row, what was drawn on last time but not now is clear again.
+    const gfx::RowSpan rows = drawn.united(m_drawnBefore.rows());
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const gfx::ColumnSpan before = m_drawnBefore.columns(y), now = m_drawn.columns(y);
+        auto* line = reinterpret_cast<QRgb*>(m_straight.scanLine(y));
+        for (const gfx::ColumnSpan part : before.without(now)) {
+            if (!part.isEmpty())
+                std::fill(line + part.left, line + part.right, 0u);
+        }
+        if (!now.isEmpty())
+            straightAlphaBox(overBlack, overWhite, m_straight, {now.left, y, now.right, y + 1});
+    }
     return m_straight;
 }
 

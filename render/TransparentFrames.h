@@ -4,7 +4,7 @@
 // drew the frame before.
 #pragma once
 
-#include "gfx/Geometry.h"
+#include "gfx/DrawnArea.h"
 #include "render/FrameComposer.h"
 
 #include <QImage>
@@ -19,11 +19,13 @@ public:
     // backdrop; every other row is clear. The images are kept from frame to frame, so only
     // those rows are made again. A null image when there is no memory for it.
     QImage compose(FrameComposer& composer, const scene::ExportFrame& moment, gfx::RowSpan& drawn);
+    // What the last frame has drawn on, row by row: the rest is clear.
+    const gfx::DrawnArea& drawnArea() const { return m_drawn; }
 
 private:
     std::unique_ptr<FrameComposer> m_overWhite;
     QImage m_straight;
-    gfx::RowSpan m_straightRows;  // the rows of m_straight that are not clear
+    gfx::DrawnArea m_drawn, m_drawnBefore;  // where m_straight is not clear, now and the frame before
 };
 
 } // namespace render

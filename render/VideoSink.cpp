@@ -195,7 +195,7 @@ public:
     {
         if (frame.isNull())
             return fail("not enough memory for a frame");
-        convertRows(frame, m_planes.bytes, 0, frame.height());
+        convertBox(frame, m_planes.bytes, {0, 0, frame.width(), frame.height()});
         m_planes.changed = gfx::DrawnArea::whole(frame.width(), frame.height());
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
@@ -208,7 +208,7 @@ public:
         m_backdropSize = backdrop.size();
         m_backdropFormat = backdrop.format();
         if (!backdrop.isNull())
-            convertRows(backdrop, m_backdropPlanes, 0, backdrop.height());
+            convertBox(backdrop, m_backdropPlanes, {0, 0, backdrop.width(), backdrop.height()});
     }
 
     bool write(const QImage& frame, gfx::RowSpan changed) override
@@ -229,10 +229,7 @@ public:
         if (m_planes.bytes.size() != m_backdropPlanes.size() || m_planes.changed.width() != frame.width() ||
             m_planes.changed.height() != frame.height())
             m_planes = {m_backdropPlanes, gfx::DrawnArea(frame.width(), frame.height())};
-        if (m_format == PipeFormat::I420)
-            makeChangedBlocks(frame, m_planes.changed, changed);
-        else
-            makeChangedRows(frame, m_planes.changed.rows(), changed.rows());
+        makeChanged(frame, m_planes.changed, changed);
         m_planes.changed = changed;
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
@@ -249,70 +246,63 @@ public:
     }
 
 private:
-    // Row pair by row pair, the 2 × 2 blocks that were changed but are not now get the
-    // backdrop's planes back, and those changed now are made from `frame`.
-    void makeChangedBlocks(const QImage& frame, const gfx::DrawnArea& was, const gfx::DrawnArea& now)
+    // Row by row (by row pairs and 2 × 2 blocks in 4:2:0), what was changed but is not now
+    // gets the backdrop's planes back, and what is changed now is made from `frame`.
+    void makeChanged(const QImage& frame, const gfx::DrawnArea& was, const gfx::DrawnArea& now)
     {
+        const int step = m_format == PipeFormat::I420 ? 2 : 1;
         const gfx::RowSpan rows = was.rows().united(now.rows());
-        for (int y = rows.top & ~1; y < rows.bottom; y += 2) {
-            const gfx::ColumnSpan before = was.columns(y).united(was.columns(y + 1));
-            const gfx::ColumnSpan after = now.columns(y).united(now.columns(y + 1));
+        for (int y = rows.top - rows.top % step; y < rows.bottom; y += step) {
+            const gfx::ColumnSpan before = was.columns(y).united(was.columns(y + step - 1));
+            const gfx::ColumnSpan after = now.columns(y).united(now.columns(y + step - 1));
             // Put back first: a block that the edges of the two share is made again after.
-            const gfx::ColumnSpan back[] = {
-                {before.left, after.isEmpty() ? before.right : std::min(before.right, after.left)},
-                {after.isEmpty() ? before.right : std::max(before.left, after.right), before.right}};
-            for (const gfx::ColumnSpan part : back) {
+            for (const gfx::ColumnSpan part : before.without(after)) {
                 if (!part.isEmpty())
-                    copyI420Box(m_backdropPlanes, m_planes.bytes, frame.size(), {part.left, y, part.right, y + 2});
+                    copyBox(m_backdropPlanes, m_planes.bytes, frame.size(), {part.left, y, part.right, y + step});
             }
             if (!after.isEmpty())
-                toI420Box(frame, m_planes.bytes, {after.left, y, after.right, y + 2});
+                convertBox(frame, m_planes.bytes, {after.left, y, after.right, y + step});
         }
     }
 
-    // The same by whole rows, for the other formats.
-    void makeChangedRows(const QImage& frame, gfx::RowSpan was, gfx::RowSpan now)
-    {
-        const gfx::RowSpan restore[] = {{was.top, std::min(was.bottom, now.top)},
-                                        {std::max(was.top, now.bottom), was.bottom}};
-        for (const gfx::RowSpan rows : restore)
-            copyRows(m_backdropPlanes, m_planes.bytes, frame.size(), rows.top, rows.bottom);
-        convertRows(frame, m_planes.bytes, now.top, now.bottom);
-    }
-
-    // Rows [top, bottom) of `frame` made into `planes` in the format ffmpeg is given (the
-    // planes sized for the frame first if they are not).
-    void convertRows(const QImage& frame, std::vector<uint8_t>& planes, int top, int bottom)
+    // A box of `frame` made into `planes` in the format ffmpeg is given (the planes sized
+    // for the frame first if they are not).
+    void convertBox(const QImage& frame, std::vector<uint8_t>& planes, gfx::RectI box)
     {
         if (m_format == PipeFormat::I420) {
             const QSize even = evenSize(frame.size());
             planes.resize(size_t(even.width()) * size_t(even.height()) * 3 / 2);
-            toI420Box(frame, planes, {0, top, frame.width(), bottom});
+            toI420Box(frame, planes, box);
             return;
         }
         if (m_format == PipeFormat::Yuv444p10) {
             planes.resize(yuva444p10Size(frame.size(), m_alpha));
-            toYuva444p10Rows(frame, planes, m_alpha, top, bottom);
+            toYuva444p10Box(frame, planes, m_alpha, box);
             return;
         }
         // BGRA as the frame holds it: 32-bit rows have no padding.
         const size_t row = size_t(frame.width()) * 4;
         planes.resize(row * size_t(frame.height()));
-        for (int y = std::max(0, top); y < std::min(bottom, frame.height()); ++y)
-            std::memcpy(planes.data() + size_t(y) * row, frame.constScanLine(y), row);
+        const int left = std::max(0, box.left), right = std::min(box.right, frame.width());
+        for (int y = std::max(0, box.top); y < std::min(box.bottom, frame.height()) && left < right; ++y)
+            std::memcpy(planes.data() + size_t(y) * row + size_t(left) * 4, frame.constScanLine(y) + size_t(left) * 4,
+                        size_t(right - left) * 4);
     }
 
-    void copyRows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, int top, int bottom)
+    void copyBox(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, gfx::RectI box)
     {
         if (m_format == PipeFormat::I420)
-            return copyI420Box(from, to, size, {0, top, size.width(), bottom});
+            return copyI420Box(from, to, size, box);
         if (m_format == PipeFormat::Yuv444p10)
-            return copyYuva444p10Rows(from, to, size, m_alpha, top, bottom);
+            return copyYuva444p10Box(from, to, size, m_alpha, box);
         const size_t row = size_t(size.width()) * 4;
-        top = std::max(0, top);
-        bottom = std::min(bottom, size.height());
-        if (bottom > top && from.size() == to.size() && to.size() >= size_t(bottom) * row)
-            std::memcpy(to.data() + size_t(top) * row, from.data() + size_t(top) * row, size_t(bottom - top) * row);
+        const int left = std::max(0, box.left), right = std::min(box.right, size.width());
+        if (from.size() != to.size() || to.size() != row * size_t(size.height()))
+            return;
+        for (int y = std::max(0, box.top); y < std::min(box.bottom, size.height()) && left < right; ++y) {
+            const size_t at = size_t(y) * row + size_t(left) * 4;
+            std::memcpy(to.data() + at, from.data() + at, size_t(right - left) * 4);
+        }
     }
 
     bool ffmpegFailed()

@@ -334,35 +334,40 @@ size_t yuva444p10Size(QSize size, bool alpha)
     return size_t(size.width()) * size_t(size.height()) * (alpha ? 4 : 3) * sizeof(uint16_t);
 }
 
-void toYuva444p10Rows(const QImage& frame, std::vector<uint8_t>& planes, bool alpha, int top, int bottom,
-                      ConversionPath path)
+void toYuva444p10Box(const QImage& frame, std::vector<uint8_t>& planes, bool alpha, gfx::RectI box,
+                     ConversionPath path)
 {
     const Kernels kernels = kernelsFor(path);
     const size_t width = size_t(frame.width()), samples = width * size_t(frame.height());
     if (planes.size() != yuva444p10Size(frame.size(), alpha))
         return;
+    const int left = std::max(0, box.left), right = std::min(box.right, frame.width());
+    if (left >= right)
+        return;
     auto* y = reinterpret_cast<uint16_t*>(planes.data());
-    for (int row = std::max(0, top); row < std::min(bottom, frame.height()); ++row) {
-        const size_t at = size_t(row) * width;
-        kernels.yuva10(reinterpret_cast<const QRgb*>(frame.constScanLine(row)), y + at, y + samples + at,
-                       y + 2 * samples + at, alpha ? y + 3 * samples + at : nullptr, int(width));
+    for (int row = std::max(0, box.top); row < std::min(box.bottom, frame.height()); ++row) {
+        const size_t at = size_t(row) * width + size_t(left);
+        kernels.yuva10(reinterpret_cast<const QRgb*>(frame.constScanLine(row)) + left, y + at, y + samples + at,
+                       y + 2 * samples + at, alpha ? y + 3 * samples + at : nullptr, right - left);
     }
 }
 
-void copyYuva444p10Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, bool alpha,
-                        int top, int bottom)
+void copyYuva444p10Box(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, bool alpha,
+                       gfx::RectI box)
 {
     if (from.size() != yuva444p10Size(size, alpha) || to.size() != from.size())
         return;
-    top = std::max(0, top);
-    bottom = std::min(bottom, size.height());
-    if (bottom <= top)
+    const int left = std::max(0, box.left), right = std::min(box.right, size.width());
+    const int top = std::max(0, box.top), bottom = std::min(box.bottom, size.height());
+    if (left >= right || top >= bottom)
         return;
     const size_t row = size_t(size.width()) * sizeof(uint16_t);
     const size_t plane = row * size_t(size.height());
     for (int k = 0; k < (alpha ? 4 : 3); ++k) {
-        const size_t offset = size_t(k) * plane + size_t(top) * row;
-        std::memcpy(to.data() + offset, from.data() + offset, size_t(bottom - top) * row);
+        for (int y = top; y < bottom; ++y) {
+            const size_t offset = size_t(k) * plane + size_t(y) * row + size_t(left) * sizeof(uint16_t);
+            std::memcpy(to.data() + offset, from.data() + offset, size_t(right - left) * sizeof(uint16_t));
+        }
     }
 }
 

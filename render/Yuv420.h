@@ -39,10 +39,11 @@ void copyI420Box(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSi
 // with `alpha`, A (the frame's straight alpha widened to 10 bits, full range), each of
 // 16-bit little-endian samples (ffmpeg's yuva444p10le, or yuv444p10le without alpha).
 size_t yuva444p10Size(QSize size, bool alpha);
-// Rows [top, bottom) of a 32-bit frame into planes already of yuva444p10Size().
-void toYuva444p10Rows(const QImage& frame, std::vector<uint8_t>& planes, bool alpha, int top, int bottom,
-                      ConversionPath path = fastestConversionPath());
-void copyYuva444p10Rows(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, bool alpha,
-                        int top, int bottom);
+// A box (right and bottom excluded) of a 32-bit frame into planes already of
+// yuva444p10Size(); and a box of one frame's planes copied into another's.
+void toYuva444p10Box(const QImage& frame, std::vector<uint8_t>& planes, bool alpha, gfx::RectI box,
+                     ConversionPath path = fastestConversionPath());
+void copyYuva444p10Box(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, bool alpha,
+                       gfx::RectI box);
 
 } // namespace render

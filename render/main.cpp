@@ -411,22 +411,22 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
             return failWith(interruptedNote(o), kInterrupted);
         const scene::ExportFrame& next = selection.frames[k];
         QImage frame;
-        gfx::DrawnArea drawn;  // for frames that the composer's own does not describe
         if (transparent) {
             gfx::RowSpan rows;
             frame = transparentFrames.compose(composer, next, rows);
             if (frame.isNull())
                 return noRoomForAFrame();
-            drawn = gfx::DrawnArea(frame.width(), frame.height());
-            drawn.addRows(rows);
         } else {
             frame = composer.compose(next, kBlackRgb);
         }
+        gfx::DrawnArea whole;
         if (next.brightness < 1) {
             frame = render::faded(frame, next.brightness);
-            drawn = gfx::DrawnArea::whole(frame.width(), frame.height());
+            whole = gfx::DrawnArea::whole(frame.width(), frame.height());
         }
-        const gfx::DrawnArea& changed = transparent || next.brightness < 1 ? drawn : composer.changedArea();
+        const gfx::DrawnArea& changed = next.brightness < 1 ? whole
+                                        : transparent        ? transparentFrames.drawnArea()
+                                                             : composer.changedArea();
         if (!sink->write(frame, changed)) {
             if (render::interrupted())
                 return failWith(interruptedNote(o), kInterrupted);

@@ -403,11 +403,12 @@ TEST(VideoFrames, TenBitPlanesAreBt709OnEveryPath)
                 frame.setPixel(x, y, uint32_t(random()));
         for (const bool alpha : {true, false}) {
             std::vector<uint8_t> plain(render::yuva444p10Size(size, alpha)), other(plain.size());
-            render::toYuva444p10Rows(frame, plain, alpha, 0, size.height(), render::ConversionPath::Plain);
+            const gfx::RectI all{0, 0, size.width(), size.height()};
+            render::toYuva444p10Box(frame, plain, alpha, all, render::ConversionPath::Plain);
             for (const auto path : {render::ConversionPath::Baseline, render::ConversionPath::Avx2}) {
                 if (!render::conversionPathAvailable(path))
                     continue;
-                render::toYuva444p10Rows(frame, other, alpha, 0, size.height(), path);
+                render::toYuva444p10Box(frame, other, alpha, all, path);
                 EXPECT_EQ(other, plain) << "path " << int(path);
             }
             const auto* samples = reinterpret_cast<const uint16_t*>(plain.data());
@@ -424,20 +425,24 @@ TEST(VideoFrames, TenBitPlanesAreBt709OnEveryPath)
             }
             EXPECT_LE(worst, 1);
         }
-        // One row changed from a clear backdrop, after a frame that changed them all.
+        // Part of one row changed from a clear backdrop, after a frame that changed most of it.
+        const gfx::RectI all{0, 0, size.width(), size.height()};
+        const gfx::RectI part{size.width() / 3, size.height() / 2, size.width() - size.width() / 4, size.height() / 2 + 1};
         QImage changed(size, QImage::Format_ARGB32);
         changed.fill(0);
-        for (int x = 0; x < size.width(); ++x)
-            changed.setPixel(x, size.height() / 2, frame.pixel(x, size.height() / 2));
+        for (int x = part.left; x < part.right; ++x)
+            changed.setPixel(x, part.top, frame.pixel(x, part.top));
         std::vector<uint8_t> backdrop(render::yuva444p10Size(size, true)), planes(backdrop.size()),
             whole(backdrop.size());
         QImage clear = changed.copy();
         clear.fill(0);
-        render::toYuva444p10Rows(clear, backdrop, true, 0, size.height());
-        render::toYuva444p10Rows(frame, planes, true, 0, size.height());
-        render::copyYuva444p10Rows(backdrop, planes, size, true, 0, size.height());
-        render::toYuva444p10Rows(changed, planes, true, size.height() / 2, size.height() / 2 + 1);
-        render::toYuva444p10Rows(changed, whole, true, 0, size.height());
+        render::toYuva444p10Box(clear, backdrop, true, all);
+        planes = backdrop;
+        const gfx::RectI before{1, 0, size.width() - 1, size.height()};
+        render::toYuva444p10Box(frame, planes, true, before);
+        render::copyYuva444p10Box(backdrop, planes, size, true, before);
+        render::toYuva444p10Box(changed, planes, true, part);
+        render::toYuva444p10Box(changed, whole, true, all);
         EXPECT_EQ(planes, whole);
     }
 }
