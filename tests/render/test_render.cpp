@@ -7,6 +7,8 @@
 #include "render/FrameSink.h"
 #include "render/GeometryJson.h"
 #include "render/RenderOptions.h"
+#include "render/Transparency.h"
+#include "render/TransparentFrames.h"
 #include "render/Yuv420.h"
 
 #include <QDir>
@@ -539,6 +541,49 @@ TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
     const size_t frameBytes = planes.size();
     for (size_t at = 0; at < expected.size(); at += frameBytes)
         EXPECT_EQ(std::memcmp(bytes.constData() + at, expected.data() + at, frameBytes), 0) << "frame " << at / frameBytes;
+}
+
+// Transparent frames made one after another, each only where something was drawn, are
+// each the frame made afresh from its own two drawings (over black and over white), and
+// clear outside what they say they drew on.
+TEST(RenderFrames, TransparentFramesInTurnAreEachMadeAfresh)
+{
+    render::ComposerSettings settings;
+    settings.width = 321;
+    settings.height = 181;
+    settings.family = crawl::demo::kFont.face;
+    settings.fontEmPx = render::typesetEmPx(settings.width, 35);
+    settings.text = "THE FIRST LINE\r\nAND A SECOND ONE\r\n\r\nA THIRD AFTER A GAP\r\nshort\r\n";
+    settings.intro.text = "Before it all";
+    settings.intro.font.family = settings.family;
+    settings.title.text = "A TITLE";
+    settings.title.font.family = settings.family;
+    render::FrameComposer composer(settings);
+    render::TransparentFrames frames;
+    std::vector<scene::ExportFrame> moments(2);
+    moments[0].introSeconds = 0.5;
+    moments[1].introSeconds = 2;
+    for (float position = 0; position < 110; position += 9) {
+        scene::ExportFrame crawl;
+        crawl.positionPct = position;
+        crawl.crawlSeconds = position / 10.0;
+        moments.push_back(crawl);
+    }
+    for (const scene::ExportFrame& moment : moments) {
+        SCOPED_TRACE(moment.isIntro() ? "intro" : std::to_string(moment.positionPct));
+        gfx::RowSpan rows;
+        const QImage made = frames.compose(composer, moment, rows).copy();
+        const QImage afresh = render::straightAlpha(render::FrameComposer(settings).compose(moment, render::kBlackRgb),
+                                                    render::FrameComposer(settings).compose(moment, render::kWhiteRgb));
+        EXPECT_EQ(made, afresh);
+        int outside = 0;
+        for (int y = 0; y < made.height(); ++y) {
+            const gfx::ColumnSpan drawn = frames.drawnArea().columns(y);
+            for (int x = 0; x < made.width(); ++x)
+                outside += (x < drawn.left || x >= drawn.right) && made.pixel(x, y) != 0;
+        }
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 // What the composer says it changed: outside it, every composed frame of an opening
