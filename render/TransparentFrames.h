@@ -16,8 +16,9 @@ namespace render {
 class TransparentFrames {
 public:
     // The frame at `moment`, straight alpha, and in `drawn` the rows drawn on over either
-    // backdrop; every other row is clear. The images are kept from frame to frame, so only
-    // those rows are made again. A null image when there is no memory for it.
+    // backdrop; everything else is clear. The images are kept from frame to frame, so only
+    // what was drawn on, now or the frame before, is made again. A null image when there
+    // is no memory for it.
     QImage compose(FrameComposer& composer, const scene::ExportFrame& moment, gfx::RowSpan& drawn);
     // What the last frame has drawn on, row by row: the rest is clear.
     const gfx::DrawnArea& drawnArea() const { return m_drawn; }
