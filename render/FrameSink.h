@@ -22,17 +22,15 @@ public:
     // False with error() set when the output cannot be written.
     virtual bool open(int width, int height) = 0;
     virtual bool write(const QImage& frame) = 0;
-    // The backdrop alone (a frame with nothing drawn on it), then frames whose rows
-    // outside `changed` are the backdrop's exactly: a sink may keep what it made of the
-    // backdrop instead of making those rows again. By default, frames are written whole.
+    // The backdrop alone (a frame with nothing drawn on it), then frames that are the
+    // backdrop's exactly outside `changed`: a sink may keep what it made of the backdrop
+    // instead of making the rest again. By default, frames are written whole.
     virtual void setBackdrop(const QImage& backdrop) { (void)backdrop; }
-    virtual bool write(const QImage& frame, gfx::RowSpan changed)
+    virtual bool write(const QImage& frame, const gfx::DrawnArea& changed)
     {
         (void)changed;
         return write(frame);
     }
-    // The same with what changed row by row.
-    virtual bool write(const QImage& frame, const gfx::DrawnArea& changed) { return write(frame, changed.rows()); }
     virtual bool finish() = 0;
     // One frame is enough for this sink (a single picture).
     virtual bool wantsOneFrame() const { return false; }

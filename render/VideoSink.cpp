@@ -211,13 +211,6 @@ public:
             convertBox(backdrop, m_backdropPlanes, {0, 0, backdrop.width(), backdrop.height()});
     }
 
-    bool write(const QImage& frame, gfx::RowSpan changed) override
-    {
-        gfx::DrawnArea area(frame.width(), frame.height());
-        area.addRows(changed);
-        return write(frame, area);
-    }
-
     // Only what changed is made; the buffer being filled gets the backdrop's planes back
     // where the frame it last held had changed.
     bool write(const QImage& frame, const gfx::DrawnArea& changed) override
