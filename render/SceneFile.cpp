@@ -20,7 +20,7 @@ namespace render {
 
 namespace {
 
-// How a value is written on the command line.
+// How a scene file gives a setting's value.
 enum class Kind {
     Number,
     Text,
@@ -36,53 +36,40 @@ enum class Kind {
     Wrap,      // a number of columns, or one of the option's words
 };
 
-struct Field {
-    const char* group;
-    const char* key;
-    const char* option;
-    Kind kind;
-};
+Kind kindOf(const scene::Setting& setting)
+{
+    using T = scene::SettingType;
+    const std::string_view key = setting.key;
+    switch (setting.type) {
+    case T::Whole:
+    case T::Number:
+        return key == "wrap" ? Kind::Wrap : key == "duration" ? Kind::Duration : Kind::Number;
+    case T::Switch:
+        return Kind::Switch;
+    case T::Flag:
+        return Kind::Flag;
+    case T::Choice:
+        return Kind::Choice;
+    case T::Color:
+        return Kind::Color;
+    case T::Text:
+        return Kind::Text;
+    case T::File:
+        return key == "picture" ? Kind::Picture : Kind::Path;
+    case T::Font:
+        return Kind::FontRef;
+    case T::Lines:
+        break;
+    }
+    return Kind::Lines;
+}
 
-// Every key a scene may hold beyond "format" and "version". The frame's size, the
-// intro's times and the text are read on their own.
-constexpr Field kFields[] = {
-    {"frame", "fps", "--fps", Kind::Number},
-    {"frame", "quality", "--quality", Kind::Choice},
-    {"text", "wrap", "--wrap", Kind::Wrap},
-    {"text", "align", "--align", Kind::Choice},
-    {"crawl", "font", "--font", Kind::FontRef},
-    {"crawl", "sizePt", "--size-pt", Kind::Number},
-    {"crawl", "color", "--color", Kind::Color},
-    {"crawl", "angle", "--angle", Kind::Number},
-    {"crawl", "horizonFade", "--horizon-fade", Kind::Switch},
-    {"crawl", "perspective", "--perspective", Kind::Choice},
-    {"crawl", "speed", "--speed", Kind::Number},
-    {"crawl", "duration", "--duration", Kind::Duration},
-    {"crawl", "hold", "--hold", Kind::Number},
-    {"crawl", "fadeOut", "--fade-out", Kind::Number},
-    {"background", "picture", "--picture", Kind::Picture},
-    {"background", "tile", "--tile", Kind::Flag},
-    {"sound", "file", "--audio", Kind::Path},
-    {"sound", "offset", "--audio-offset", Kind::Number},
-    {"intro", "text", "--intro", Kind::Text},
-    {"intro", "font", "--intro-font", Kind::FontRef},
-    {"intro", "color", "--intro-color", Kind::Color},
-    {"intro", "size", "--intro-size", Kind::Number},
-    {"title", "text", "--title", Kind::Text},
-    {"title", "image", "--title-image", Kind::Path},
-    {"title", "font", "--title-font", Kind::FontRef},
-    {"title", "color", "--title-color", Kind::Color},
-    {"title", "size", "--title-size", Kind::Number},
-    {"title", "seconds", "--title-seconds", Kind::Number},
-    {"headings", "lines", "--heading", Kind::Lines},
-    {"headings", "font", "--heading-font", Kind::FontRef},
-    {"headings", "color", "--heading-color", Kind::Color},
-    {"headings", "scale", "--heading-scale", Kind::Number},
-};
-
-// Keys read on their own, not through kFields.
-const std::map<std::string, std::vector<std::string>> kOwnKeys = {
-    {"frame", {"width", "height"}}, {"text", {"content"}}, {"intro", {"fadeIn", "hold", "fadeOut"}}};
+// The keys a scene holds beyond "format", "version" and the table's settings, each read
+// on its own: the text itself.
+bool isOwnKey(const std::string& group, const std::string& key)
+{
+    return group == "text" && key == "content";
+}
 
 std::string numberText(double value)
 {
@@ -316,6 +303,8 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
     struct Given {
         std::string option, value, label;
         bool flag = false;
+        const scene::Setting* number = nullptr;  // a number of the table's, taken as it is
+        double numberValue = 0;
     };
     std::vector<Given> given;
     const auto give = [&](const std::string& option, const std::string& value, const std::string& label) {
@@ -329,8 +318,9 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
         const std::string groupName = group.key().toStdString();
         if (groupName == "format" || groupName == "version")
             continue;
-        const bool known = std::any_of(std::begin(kFields), std::end(kFields),
-                                       [&](const Field& f) { return groupName == f.group; });
+        const auto table = scene::settings();
+        const bool known = std::any_of(table.begin(), table.end(),
+                                       [&](const scene::Setting& s) { return groupName == s.group; });
         if (!known || !group.value().isObject())
             return "\"" + groupName + "\" is not a part of a scene, or not an object";
         const QJsonObject fields = group.value().toObject();
@@ -338,25 +328,24 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
             const std::string key = entry.key().toStdString();
             const std::string label = groupName + "." + key;
             const QJsonValue value = entry.value();
-            const auto own = kOwnKeys.find(groupName);
-            if (own != kOwnKeys.end() && std::find(own->second.begin(), own->second.end(), key) != own->second.end())
+            if (isOwnKey(groupName, key))
                 continue;
-            const Field* field = nullptr;
-            for (const Field& f : kFields)
-                if (groupName == f.group && key == f.key)
-                    field = &f;
+            const scene::Setting* field = scene::settingAt(groupName, key);
             if (!field)
                 return "\"" + label + "\" is not a setting a scene has";
+            if (!field->option)
+                continue;  // given with others under one option: read below
             const std::string wrongType = label + " must be ";
-            switch (field->kind) {
+            const auto giveNumber = [&] { given.push_back({field->option, {}, label, false, field, value.toDouble()}); };
+            switch (kindOf(*field)) {
             case Kind::Number:
                 if (!value.isDouble())
                     return wrongType + "a number";
-                give(field->option, numberText(value.toDouble()), label);
+                giveNumber();
                 break;
             case Kind::Wrap:
                 if (value.isDouble())
-                    give(field->option, numberText(value.toDouble()), label);
+                    giveNumber();
                 else if (value.isString())
                     give(field->option, value.toString().toStdString(), label);
                 else
@@ -366,7 +355,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 if (value.isString() && value.toString() == "audio")
                     give(field->option, "audio", label);
                 else if (value.isDouble())
-                    give(field->option, numberText(value.toDouble()), label);
+                    giveNumber();
                 else
                     return wrongType + "a number of seconds or \"audio\"";
                 break;
@@ -396,8 +385,9 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                     return wrongType + "a string";
                 const QString text = value.toString();
                 std::string written = text.toStdString();
-                if (field->kind == Kind::Path || (field->kind == Kind::Picture && text != "none") ||
-                    (field->kind == Kind::FontRef && text.contains(QLatin1Char('/'))))
+                const Kind kind = kindOf(*field);
+                if (kind == Kind::Path || (kind == Kind::Picture && text != "none") ||
+                    (kind == Kind::FontRef && text.contains(QLatin1Char('/'))))
                     written = resolve(text);
                 give(field->option, written, label);
                 break;
@@ -440,7 +430,10 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
     for (const Given& value : given) {
         if (value.flag)
             settings.applyFlag(value.option);
-        else if (auto problem = settings.apply(value.option, value.value))
+        else if (value.number) {
+            if (auto problem = settings.setNumber(*value.number, value.numberValue))
+                return value.label + " " + *problem;
+        } else if (auto problem = settings.apply(value.option, value.value))
             return value.label + " " + *problem;
     }
     settings.settle();

@@ -18,13 +18,6 @@ std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
     return std::nullopt;
 }
 
-std::string shortText(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 // IN,HOLD,OUT in seconds.
 std::optional<std::string> parseTimes(const std::string& text, scene::IntroSettings& intro)
 {
@@ -33,8 +26,9 @@ std::optional<std::string> parseTimes(const std::string& text, scene::IntroSetti
     for (int i = 0; i < 3; ++i) {
         const size_t comma = i < 2 ? text.find(',', start) : text.size();
         if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), parts[i]) ||
-            !std::isfinite(parts[i]) || parts[i] < 0 || parts[i] > kMaxSeconds)
-            return "expects IN,HOLD,OUT in seconds (0 to 36000 each), got '" + text + "'";
+            scene::checkNumber(*scene::settingAt("intro", "fadeIn"), parts[i]) != scene::NumberFault::None)
+            return "expects IN,HOLD,OUT, each " + scene::rangeWords(*scene::settingAt("intro", "fadeIn")) +
+                   ", got '" + text + "'";
         start = comma + 1;
     }
     if (parts[0] + parts[1] + parts[2] <= 0)
@@ -67,21 +61,17 @@ std::optional<std::string> parseSize(const std::string& text, int& width, int& h
 SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
 {
     scene::Scene& o = m_scene;
-    auto number = [](auto& target, auto check) { return numberSetting(target, check); };
-    auto always = [](auto) -> std::optional<std::string> { return std::nullopt; };
-    auto range = [](auto low, auto high) {
-        return [low, high](auto v) -> std::optional<std::string> {
-            if (v < low || v > high)
-                return "must be " + std::to_string(low) + " to " + std::to_string(high) + ", got " + std::to_string(v);
-            return std::nullopt;
+    // A number of the table's: parsed whole (as an integer where the setting counts),
+    // then checked and set by the table's rules.
+    auto number = [this](const char* option) -> SettingHandler {
+        const scene::Setting& setting = *scene::settingOfOption(option);
+        return [this, &setting](const std::string& v) -> std::optional<std::string> {
+            double parsed = 0;
+            int whole = 0;
+            if (setting.type == scene::SettingType::Whole ? !parseNumber(v, whole) : !parseNumber(v, parsed))
+                return "expects a number, got '" + v + "'";
+            return setNumber(setting, setting.type == scene::SettingType::Whole ? whole : parsed);
         };
-    };
-    auto seconds = [&](double& target, double low) -> SettingHandler {
-        return number(target, [low](double v) -> std::optional<std::string> {
-            if (!std::isfinite(v) || v < low || v > kMaxSeconds)
-                return low > 0 ? "must be above 0 and at most 36000 seconds" : "must be 0 to 36000 seconds";
-            return std::nullopt;
-        });
     };
     auto text = [](std::string& target) -> SettingHandler {
         return [&target](const std::string& v) -> std::optional<std::string> {
@@ -99,29 +89,15 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
             return std::nullopt;
         };
     };
-    auto share = [&](double& scratch, double& target, double low, double high, const char* what) -> SettingHandler {
-        return number(scratch, [&target, low, high, what](double v) -> std::optional<std::string> {
-            if (!std::isfinite(v) || v < low || v > high)
-                return "must be " + shortText(low) + " to " + shortText(high) + " " + what;
-            target = v;
-            return std::nullopt;
-        });
-    };
     m_handlers = {
         {"--size", [&o](const std::string& v) { return parseSize(v, o.width, o.height, kMaxSidePx); }},
-        {"--angle", number(o.angleDeg, always)},
+        {"--angle", number("--angle")},
         {"--text", [&o](const std::string& v) {
              o.textFile = v;
              o.textContent.reset();
              return std::optional<std::string>();
          }},
-        {"--wrap", [&o, this, columns = number(m_wrap, [&o, range](int v) -> std::optional<std::string> {
-             if (auto problem = range(0, kMaxWrapColumns)(v))
-                 return problem;
-             o.wrapColumns = v;
-             o.linesAsWritten = v == 0;
-             return std::nullopt;
-         })](const std::string& v) -> std::optional<std::string> {
+        {"--wrap", [&o, this, columns = number("--wrap")](const std::string& v) -> std::optional<std::string> {
              const std::string name = lowered(v);
              m_given.erase("--wrap width");
              if (name == "width" || name == "lines") {
@@ -180,12 +156,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              o.fontGiven = true;
              return std::optional<std::string>();
          }},
-        {"--size-pt", number(m_sizePt, [&o, range](int v) -> std::optional<std::string> {
-             if (auto problem = range(1, kMaxSizePt)(v))
-                 return problem;
-             o.sizePt = v;
-             return std::nullopt;
-         })},
+        {"--size-pt", number("--size-pt")},
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
         {"--horizon-fade",
          [&o](const std::string& v) -> std::optional<std::string> {
@@ -195,27 +166,17 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              o.horizonFade = name == "on";
              return std::nullopt;
          }},
-        {"--speed", number(m_speed, [&o, this](long double v) -> std::optional<std::string> {
-             if (!std::isfinite(v) || v <= 0 || v > kMaxSpeedPct)
-                 return "must be above 0 and at most 100 (percent of the height per tick)";
-             o.speedPct = v;
-             if (!m_durationGiven)
-                 o.duration.reset(), o.durationFromSound = false;  // a scene's duration gives way
+        {"--speed",
+         [this, set = number("--speed")](const std::string& v) -> std::optional<std::string> {
+             if (auto problem = set(v))
+                 return problem;
+             parseNumber(v, m_speed);  // kept as precise as it was written
+             m_scene.speedPct = m_speed;
              return std::nullopt;
-         })},
-        {"--fps", number(m_fps, [&o](double v) -> std::optional<std::string> {
-             if (!std::isfinite(v) || v < kMinFps || v > kMaxFps)
-                 return "must be 1 to 240 frames a second";
-             o.fps = v;
-             return std::nullopt;
-         })},
+         }},
+        {"--fps", number("--fps")},
         {"--duration",
-         [&o, this, seconds = number(m_duration, [&o](double v) -> std::optional<std::string> {
-              if (!std::isfinite(v) || v <= 0 || v > kMaxSeconds)
-                  return "must be above 0 and at most 36000 seconds, or audio";
-              o.duration = v;
-              return std::nullopt;
-          })](const std::string& v) -> std::optional<std::string> {
+         [&o, this, seconds = number("--duration")](const std::string& v) -> std::optional<std::string> {
              m_durationGiven = true;
              o.duration.reset();
              o.durationFromSound = false;
@@ -226,12 +187,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              return seconds(v);
          }},
         {"--audio", [&o](const std::string& v) { o.audio = v; return std::optional<std::string>(); }},
-        {"--audio-offset", number(o.audioOffsetSeconds, [](double v) -> std::optional<std::string> {
-             if (!std::isfinite(v) || std::fabs(v) > kMaxSeconds)
-                 return "must be -36000 to 36000 seconds";
-             return std::nullopt;
-         })},
-        {"--hold", seconds(o.holdSeconds, 0)},
+        {"--audio-offset", number("--audio-offset")},
+        {"--hold", number("--hold")},
         {"--quality",
          [&o](const std::string& v) -> std::optional<std::string> {
              const std::map<std::string, scene::Quality> names = {
@@ -242,7 +199,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              o.quality = found->second;
              return std::nullopt;
          }},
-        {"--fade-out", seconds(o.fadeOutSeconds, 0)},
+        {"--fade-out", number("--fade-out")},
         {"--intro", [&o, this, set = text(o.intro.text)](const std::string& v) {
              m_given.insert("--intro");
              o.introFile.reset();
@@ -256,7 +213,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
          }},
         {"--intro-font", text(o.intro.font.family)},
         {"--intro-color", color(m_introRgb)},
-        {"--intro-size", share(m_introSize, o.intro.sizePct, 0.5, 50, "percent of the frame's height")},
+        {"--intro-size", number("--intro-size")},
         {"--intro-times", [&o](const std::string& v) { return parseTimes(v, o.intro); }},
         {"--title", [&o, this, set = text(o.title.text)](const std::string& v) {
              m_given.insert("--title");
@@ -270,8 +227,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
          }},
         {"--title-font", text(o.title.font.family)},
         {"--title-color", color(o.titleRgb)},
-        {"--title-size", share(m_titleSize, o.title.startPct, 1, 100, "percent of the frame")},
-        {"--title-seconds", share(m_titleSeconds, o.title.seconds, 0.1, kMaxSeconds, "seconds")},
+        {"--title-size", number("--title-size")},
+        {"--title-seconds", number("--title-seconds")},
         {"--heading", [&o, this](const std::string& v) -> std::optional<std::string> {
              if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
                  return std::string("is one line: give --heading once for each");
@@ -283,13 +240,42 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
          }},
         {"--heading-font", text(o.headings.font.family)},
         {"--heading-color", color(o.headingRgb)},
-        {"--heading-scale", share(m_headingScale, o.headings.scale, 0.25, 8, "times the text's size")},
+        {"--heading-scale", number("--heading-scale")},
     };
 }
 
 std::optional<std::string> SceneSettings::apply(const std::string& option, const std::string& value)
 {
     return m_handlers.at(option)(value);
+}
+
+std::optional<std::string> SceneSettings::setNumber(const scene::Setting& setting, const double value)
+{
+    const std::string_view option = setting.option ? setting.option : "";
+    // The angle's range is checked with the others: a geometry takes any whole angle.
+    const bool anyAngle = option == "--angle" && std::fabs(value) <= 1e9;
+    switch (scene::checkNumber(setting, value)) {
+    case scene::NumberFault::NotWhole:
+        return "must be a whole number, got " + scene::numberWords(value);
+    case scene::NumberFault::OutOfRange:
+        if (anyAngle)
+            break;
+        return "must be " + scene::rangeWords(setting) + (option == "--duration" ? " (or audio)" : "") + ", got " +
+               scene::numberWords(value);
+    case scene::NumberFault::None:
+        break;
+    }
+    if (option == "--speed") {
+        m_speed = value;
+        if (!m_durationGiven)
+            m_scene.duration.reset(), m_scene.durationFromSound = false;  // a scene's duration gives way
+    } else if (option == "--duration") {
+        m_durationGiven = true;
+    } else if (option == "--wrap") {
+        m_given.erase("--wrap width");
+    }
+    setting.setNumber(m_scene, value);
+    return std::nullopt;
 }
 
 void SceneSettings::applyFlag(const std::string& option)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scene/Scene.h"
+#include "scene/Settings.h"
 
 #include <charconv>
 #include <functional>
@@ -14,15 +15,17 @@
 
 namespace render {
 
-inline constexpr int kMaxSidePx = 16384;
-inline constexpr int kMinAngleDeg = 1;
-inline constexpr int kMaxAngleDeg = 89;
-inline constexpr long double kMaxSpeedPct = 100;
-inline constexpr int kMaxSizePt = 1000;
-inline constexpr int kMaxWrapColumns = 10000;
+using scene::kMaxAngleDeg;
+using scene::kMaxFps;
+using scene::kMaxSeconds;
+using scene::kMaxSidePx;
+using scene::kMaxSizePt;
+using scene::kMaxSpeedPct;
+using scene::kMaxWrapColumns;
+using scene::kMinAngleDeg;
+using scene::kMinFps;
 inline constexpr char kStandardInput[] = "-";
-inline constexpr double kMinFps = 1, kMaxFps = 240, kVideoFps = 30;
-inline constexpr double kMaxSeconds = 36000;
+inline constexpr double kVideoFps = 30;
 
 // A whole number or a decimal, nothing before or after it.
 template <class T>
@@ -68,6 +71,9 @@ public:
     // Checks `value` and sets it; or why it cannot be, to follow the option's name.
     std::optional<std::string> apply(const std::string& option, const std::string& value);
     void applyFlag(const std::string& option);
+    // Checks a number of the table's and sets it; or why it cannot be, to follow the
+    // setting's name.
+    std::optional<std::string> setNumber(const scene::Setting& setting, double value);
 
     // Once every setting is given: sets what waits for the others.
     void settle();
@@ -84,10 +90,8 @@ private:
     std::set<std::string> m_given;
     bool m_durationGiven = false, m_headingsGiven = false;
     std::optional<uint32_t> m_introRgb;
-    // Values on their way in, checked before they are set.
+    // The speed given, where one was (a duration then cannot choose it).
     long double m_speed = 0;
-    double m_fps = 0, m_duration = 0, m_titleSize = 0, m_titleSeconds = 0, m_headingScale = 0, m_introSize = 0;
-    int m_sizePt = 0, m_wrap = 0;
     uint32_t m_rgb = 0;
 };
 

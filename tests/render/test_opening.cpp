@@ -310,7 +310,7 @@ TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
         {head + R"("crawl": {"angel": 30}})", "\"crawl.angel\" is not a setting"},
         {head + R"("crawl": {"angle": "steep"}})", "crawl.angle must be a number"},
         {head + R"("crawl": {"angle": 95}})", "crawl.angle must be 1 to 89 degrees"},
-        {head + R"("crawl": {"angle": 30.5}})", "crawl.angle expects a number"},
+        {head + R"("crawl": {"angle": 30.5}})", "crawl.angle must be a whole number, got 30.5"},
         {head + R"("crawl": {"duration": "long"}})", "crawl.duration must be a number of seconds or \"audio\""},
         {head + R"("crawl": {"color": "#12345"}})", "crawl.color expects RRGGBB"},
         {head + R"("background": {"tile": "yes"}})", "background.tile must be true or false"},

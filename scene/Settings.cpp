@@ -1,0 +1,259 @@
+// The table of settings: one row for each setting a scene has.
+#include "scene/Settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace scene {
+
+namespace {
+
+using T = SettingType;
+
+std::string hex(uint32_t rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
+    return text;
+}
+
+SettingValue optionalText(const std::string& text)
+{
+    return text.empty() ? SettingValue() : SettingValue(text);
+}
+
+template <class Optional>
+SettingValue optionalNumber(const Optional& value)
+{
+    return value ? SettingValue(double(*value)) : SettingValue();
+}
+
+const char* alignWord(crawl::LineAlign align)
+{
+    switch (align) {
+    case crawl::LineAlign::Left:
+        return "left";
+    case crawl::LineAlign::Right:
+        return "right";
+    case crawl::LineAlign::Justify:
+        return "justify";
+    case crawl::LineAlign::Center:
+        break;
+    }
+    return "center";
+}
+
+const char* qualityWord(Quality quality)
+{
+    switch (quality) {
+    case Quality::Draft:
+        return "draft";
+    case Quality::Best:
+        return "best";
+    case Quality::Good:
+        break;
+    }
+    return "good";
+}
+
+// Columns of the table: type, range (low, high, open below), step, decimals, unit, unit
+// in words, label, help, value, and for numbers how one is set.
+const Setting kSettings[] = {
+    {"frame", "width", nullptr, T::Whole, {1, double(kMaxSidePx)}, 1, 0, " px", "pixels", "Width",
+     "the frame's width in pixels (set with --size)",
+     [](const Scene& o) { return SettingValue(double(o.width)); }, [](Scene& o, double v) { o.width = int(v); }},
+    {"frame", "height", nullptr, T::Whole, {1, double(kMaxSidePx)}, 1, 0, " px", "pixels", "Height",
+     "the frame's height in pixels (set with --size)",
+     [](const Scene& o) { return SettingValue(double(o.height)); }, [](Scene& o, double v) { o.height = int(v); }},
+    {"frame", "fps", "--fps", T::Number, {kMinFps, kMaxFps}, 1, 3, " fps", "frames a second", "Frame rate",
+     "frames a second; each frame's position comes from its time",
+     [](const Scene& o) { return optionalNumber(o.fps); }, [](Scene& o, double v) { o.fps = v; }},
+    {"frame", "quality", "--quality", T::Choice, {}, 0, 0, "", "", "Quality",
+     "draft, good or best: the video encoder's settings",
+     [](const Scene& o) { return SettingValue(std::string(qualityWord(o.quality))); }, nullptr},
+    {"text", "wrap", "--wrap", T::Whole, {0, double(kMaxWrapColumns)}, 1, 0, " characters", "", "Break lines",
+     "width, lines, or a number of characters after which a line is broken",
+     [](const Scene& o) {
+         return o.wrapColumns > 0 ? SettingValue(double(o.wrapColumns))
+                                  : SettingValue(std::string(o.linesAsWritten ? "lines" : "width"));
+     },
+     [](Scene& o, double v) {
+         o.wrapColumns = int(v);
+         o.linesAsWritten = v == 0;
+     }},
+    {"text", "align", "--align", T::Choice, {}, 0, 0, "", "", "Alignment", "center, left, right or justify",
+     [](const Scene& o) { return SettingValue(std::string(alignWord(o.align))); }, nullptr},
+    {"crawl", "font", "--font", T::Font, {}, 0, 0, "", "", "Font", "a font file or an installed family",
+     [](const Scene& o) { return o.fontGiven ? SettingValue(o.font) : SettingValue(); }, nullptr},
+    {"crawl", "sizePt", "--size-pt", T::Whole, {1, double(kMaxSizePt)}, 1, 0, " pt", "", "Size",
+     "font size in points at 96 dpi, with the demo's own rules",
+     [](const Scene& o) { return optionalNumber(o.sizePt); }, [](Scene& o, double v) { o.sizePt = int(v); }},
+    {"crawl", "color", "--color", T::Color, {}, 0, 0, "", "", "Colour", "the text's colour",
+     [](const Scene& o) { return SettingValue(hex(o.colorRgb)); }, nullptr},
+    {"crawl", "angle", "--angle", T::Whole, {double(kMinAngleDeg), double(kMaxAngleDeg)}, 1, 0, "°", "degrees", "Angle", "the perspective's angle",
+     [](const Scene& o) { return SettingValue(double(o.angleDeg)); }, [](Scene& o, double v) { o.angleDeg = int(v); }},
+    {"crawl", "horizonFade", "--horizon-fade", T::Switch, {}, 0, 0, "", "", "Horizon fade",
+     "lines fade out toward the horizon",
+     [](const Scene& o) { return o.horizonFade ? SettingValue(*o.horizonFade) : SettingValue(); }, nullptr},
+    {"crawl", "perspective", "--perspective", T::Choice, {}, 0, 0, "", "", "Perspective",
+     "curve (far lines crowd toward the horizon) or plane (a camera over a tilted plane)",
+     [](const Scene& o) {
+         return o.perspective ? SettingValue(std::string(*o.perspective == crawl::Perspective::Plane ? "plane" : "curve"))
+                              : SettingValue();
+     },
+     nullptr},
+    {"crawl", "speed", "--speed", T::Number, {0, double(kMaxSpeedPct), true}, 0.05, 3, " % per 30 ms", "percent of the height per tick",
+     "Speed", "rise per 30 ms tick in percent of the height",
+     [](const Scene& o) { return SettingValue(double(o.speedPct)); }, [](Scene& o, double v) { o.speedPct = v; }},
+    {"crawl", "duration", "--duration", T::Number, {0, kMaxSeconds, true}, 1, 2, " s", "seconds", "Duration",
+     "how long the whole export lasts, which chooses the speed; or audio",
+     [](const Scene& o) {
+         return o.durationFromSound ? SettingValue(std::string("audio")) : optionalNumber(o.duration);
+     },
+     [](Scene& o, double v) {
+         o.duration = v;
+         o.durationFromSound = false;
+     }},
+    {"crawl", "hold", "--hold", T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Hold at the end",
+     "keep the last frame with text this long before the end",
+     [](const Scene& o) { return SettingValue(o.holdSeconds); }, [](Scene& o, double v) { o.holdSeconds = v; }},
+    {"crawl", "fadeOut", "--fade-out", T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Fade to black",
+     "fade the whole frame to black over the last seconds",
+     [](const Scene& o) { return SettingValue(o.fadeOutSeconds); }, [](Scene& o, double v) { o.fadeOutSeconds = v; }},
+    {"background", "picture", "--picture", T::File, {}, 0, 0, "", "", "Picture",
+     "a background picture, or none for a transparent one",
+     [](const Scene& o) {
+         return o.noPicture ? SettingValue(std::string("none")) : o.pictureFile ? SettingValue(*o.pictureFile) : SettingValue();
+     },
+     nullptr},
+    {"background", "tile", "--tile", T::Flag, {}, 0, 0, "", "", "Tile at its size",
+     "tile the picture at its size instead of stretching it",
+     [](const Scene& o) { return SettingValue(o.tile); }, nullptr},
+    {"sound", "file", "--audio", T::File, {}, 0, 0, "", "", "File", "a sound track for the video",
+     [](const Scene& o) { return o.audio ? SettingValue(*o.audio) : SettingValue(); }, nullptr},
+    {"sound", "offset", "--audio-offset", T::Number, {-kMaxSeconds, kMaxSeconds}, 0.1, 2, " s", "seconds",
+     "Starts after", "start the sound that much later (negative: cut its start)",
+     [](const Scene& o) { return SettingValue(o.audioOffsetSeconds); },
+     [](Scene& o, double v) { o.audioOffsetSeconds = v; }},
+    {"intro", "text", "--intro", T::Text, {}, 0, 0, "", "", "Text", "a line or lines before the crawl",
+     [](const Scene& o) { return optionalText(o.intro.text); }, nullptr},
+    {"intro", "font", "--intro-font", T::Font, {}, 0, 0, "", "", "Font", "a font file or family for the intro",
+     [](const Scene& o) { return optionalText(o.intro.font.family); }, nullptr},
+    {"intro", "color", "--intro-color", T::Color, {}, 0, 0, "", "", "Colour", "the intro's colour",
+     [](const Scene& o) { return SettingValue(hex(o.intro.font.rgb)); }, nullptr},
+    {"intro", "size", "--intro-size", T::Number, {0.5, 50}, 0.5, 1, " % of the height", "percent of the frame's height",
+     "Size", "each of the intro's lines, in percent of the frame's height",
+     [](const Scene& o) { return SettingValue(o.intro.sizePct); }, [](Scene& o, double v) { o.intro.sizePct = v; }},
+    {"intro", "fadeIn", nullptr, T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Fade in",
+     "the intro's fade-in (set with --intro-times)",
+     [](const Scene& o) { return SettingValue(o.intro.fadeInSeconds); },
+     [](Scene& o, double v) { o.intro.fadeInSeconds = v; }},
+    {"intro", "hold", nullptr, T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Hold",
+     "how long the intro stays (set with --intro-times)",
+     [](const Scene& o) { return SettingValue(o.intro.holdSeconds); },
+     [](Scene& o, double v) { o.intro.holdSeconds = v; }},
+    {"intro", "fadeOut", nullptr, T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Fade out",
+     "the intro's fade-out (set with --intro-times)",
+     [](const Scene& o) { return SettingValue(o.intro.fadeOutSeconds); },
+     [](Scene& o, double v) { o.intro.fadeOutSeconds = v; }},
+    {"title", "text", "--title", T::Text, {}, 0, 0, "", "", "Words", "a title that recedes as the crawl begins",
+     [](const Scene& o) { return optionalText(o.title.text); }, nullptr},
+    {"title", "image", "--title-image", T::File, {}, 0, 0, "", "", "Or a picture", "the title as a picture or drawing",
+     [](const Scene& o) { return optionalText(o.title.imageFile); }, nullptr},
+    {"title", "font", "--title-font", T::Font, {}, 0, 0, "", "", "Font", "a font file or family for the title",
+     [](const Scene& o) { return optionalText(o.title.font.family); }, nullptr},
+    {"title", "color", "--title-color", T::Color, {}, 0, 0, "", "", "Colour", "the title's colour",
+     [](const Scene& o) { return o.titleRgb ? SettingValue(hex(*o.titleRgb)) : SettingValue(); }, nullptr},
+    {"title", "size", "--title-size", T::Number, {1, 100}, 1, 1, " % of the frame", "percent of the frame",
+     "Starts at", "the title's width at the start, in percent of the frame's",
+     [](const Scene& o) { return SettingValue(o.title.startPct); }, [](Scene& o, double v) { o.title.startPct = v; }},
+    {"title", "seconds", "--title-seconds", T::Number, {0.1, kMaxSeconds}, 0.5, 2, " s", "seconds", "Recedes for",
+     "from full size to gone",
+     [](const Scene& o) { return SettingValue(o.title.seconds); }, [](Scene& o, double v) { o.title.seconds = v; }},
+    {"headings", "lines", "--heading", T::Lines, {}, 0, 0, "", "", "Lines", "lines drawn larger above the text",
+     [](const Scene& o) { return SettingValue(o.headings.lines); }, nullptr},
+    {"headings", "font", "--heading-font", T::Font, {}, 0, 0, "", "", "Font", "a font file or family for the headings",
+     [](const Scene& o) { return optionalText(o.headings.font.family); }, nullptr},
+    {"headings", "color", "--heading-color", T::Color, {}, 0, 0, "", "", "Colour", "the headings' colour",
+     [](const Scene& o) { return o.headingRgb ? SettingValue(hex(*o.headingRgb)) : SettingValue(); }, nullptr},
+    {"headings", "scale", "--heading-scale", T::Number, {0.25, 8}, 0.05, 2, " × the text", "times the text's size",
+     "Size", "the headings' letters against the text's",
+     [](const Scene& o) { return SettingValue(o.headings.scale); }, [](Scene& o, double v) { o.headings.scale = v; }},
+};
+
+} // namespace
+
+std::span<const Setting> settings()
+{
+    return kSettings;
+}
+
+const Setting* settingAt(std::string_view group, std::string_view key)
+{
+    for (const Setting& s : kSettings)
+        if (group == s.group && key == s.key)
+            return &s;
+    return nullptr;
+}
+
+const Setting* settingOfOption(std::string_view option)
+{
+    for (const Setting& s : kSettings)
+        if (s.option && option == s.option)
+            return &s;
+    return nullptr;
+}
+
+const Setting* settingNamed(std::string_view name)
+{
+    for (const Setting& s : kSettings)
+        if (s.option && name == std::string_view(s.option).substr(2))
+            return &s;
+    return nullptr;
+}
+
+const char* groupLabel(std::string_view group)
+{
+    static constexpr std::pair<const char*, const char*> kLabels[] = {
+        {"frame", "Frame"}, {"text", "Text"},   {"crawl", "Look"},   {"background", "Background"},
+        {"sound", "Sound"}, {"intro", "Intro"}, {"title", "Title"}, {"headings", "Headings"}};
+    for (const auto& [name, label] : kLabels)
+        if (group == name)
+            return label;
+    return "";
+}
+
+NumberFault checkNumber(const Setting& s, double value)
+{
+    const NumberRange& r = s.range;
+    if (!std::isfinite(value) || value > r.high || value < r.low || (r.lowOpen && value == r.low))
+        return NumberFault::OutOfRange;
+    if (s.type == SettingType::Whole && value != std::floor(value))
+        return NumberFault::NotWhole;
+    return NumberFault::None;
+}
+
+std::string numberWords(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string rangeWords(const Setting& s)
+{
+    const std::string unit = *s.unitWords ? std::string(" ") + s.unitWords : std::string();
+    if (s.range.lowOpen)
+        return "above " + numberWords(s.range.low) + " and at most " + numberWords(s.range.high) + unit;
+    return numberWords(s.range.low) + " to " + numberWords(s.range.high) + unit;
+}
+
+const Setting* firstDifference(const Scene& before, const Scene& after)
+{
+    const auto found = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                    [&](const Setting& s) { return s.value(before) != s.value(after); });
+    return found == std::end(kSettings) ? nullptr : found;
+}
+
+} // namespace scene
