@@ -58,7 +58,7 @@ const char* qualityWord(Quality quality)
 }
 
 // Columns of the table: type, range (low, high, open below), step, decimals, unit, unit
-// in words, label, help, value, and for numbers how one is set.
+// in words, label, help, value, and for numbers and switches how one is set.
 const Setting kSettings[] = {
     {"frame", "width", nullptr, T::Whole, {1, double(kMaxSidePx)}, 1, 0, " px", "pixels", "Width",
      "the frame's width in pixels (set with --size)",
@@ -95,7 +95,8 @@ const Setting kSettings[] = {
      [](const Scene& o) { return SettingValue(double(o.angleDeg)); }, [](Scene& o, double v) { o.angleDeg = int(v); }},
     {"crawl", "horizonFade", "--horizon-fade", T::Switch, {}, 0, 0, "", "", "Horizon fade",
      "lines fade out toward the horizon",
-     [](const Scene& o) { return o.horizonFade ? SettingValue(*o.horizonFade) : SettingValue(); }, nullptr},
+     [](const Scene& o) { return o.horizonFade ? SettingValue(*o.horizonFade) : SettingValue(); }, nullptr,
+     [](Scene& o, bool on) { o.horizonFade = on; }},
     {"crawl", "perspective", "--perspective", T::Choice, {}, 0, 0, "", "", "Perspective",
      "curve (far lines crowd toward the horizon) or plane (a camera over a tilted plane)",
      [](const Scene& o) {
@@ -129,7 +130,7 @@ const Setting kSettings[] = {
      nullptr},
     {"background", "tile", "--tile", T::Flag, {}, 0, 0, "", "", "Tile at its size",
      "tile the picture at its size instead of stretching it",
-     [](const Scene& o) { return SettingValue(o.tile); }, nullptr},
+     [](const Scene& o) { return SettingValue(o.tile); }, nullptr, [](Scene& o, bool on) { o.tile = on; }},
     {"sound", "file", "--audio", T::File, {}, 0, 0, "", "", "File", "a sound track for the video",
      [](const Scene& o) { return o.audio ? SettingValue(*o.audio) : SettingValue(); }, nullptr},
     {"sound", "offset", "--audio-offset", T::Number, {-kMaxSeconds, kMaxSeconds}, 0.1, 2, " s", "seconds",

@@ -68,6 +68,8 @@ struct Setting {
     SettingValue (*value)(const Scene&);
     // Numbers: sets one the range takes (see `checkNumber`).
     void (*setNumber)(Scene&, double);
+    // Switches and flags: turns it on or off.
+    void (*setSwitch)(Scene&, bool) = nullptr;
 
     bool isNumber() const { return type == SettingType::Whole || type == SettingType::Number; }
     std::string name() const { return std::string(group) + "." + key; }

@@ -10,8 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 namespace studio {
@@ -56,26 +55,6 @@ private:
     qint64 m_at;
     bool m_done = false;
 };
-
-// The first place where two JSON values differ, as a path of keys.
-QStringList firstDifference(const QJsonValue& before, const QJsonValue& after)
-{
-    if (before == after)
-        return {};
-    if (!before.isObject() || !after.isObject())
-        return {QString()};
-    const QJsonObject a = before.toObject(), b = after.toObject();
-    QStringList keys = a.keys() + b.keys();
-    keys.removeDuplicates();
-    for (const QString& key : keys) {
-        if (a.value(key) != b.value(key)) {
-            QStringList path = firstDifference(a.value(key), b.value(key));
-            path.prepend(key);
-            return path;
-        }
-    }
-    return {QString()};
-}
 
 } // namespace
 
@@ -154,34 +133,16 @@ void Document::restore(const Snapshot& snapshot)
     emit changed(text);
 }
 
-QString Document::settingName(const std::string& before, const std::string& after)
+QString Document::settingName(const scene::Setting& setting)
 {
-    QStringList path = firstDifference(QJsonDocument::fromJson(QByteArray::fromStdString(before)).object(),
-                                       QJsonDocument::fromJson(QByteArray::fromStdString(after)).object());
-    path.removeAll(QString());
-    // The settings of the text and its motion are named alone, those of the opening's
-    // parts with the part's name.
-    static const QHash<QString, QString> words = {
-        {"align", tr("Alignment")},  {"angle", tr("Angle")},       {"audio", tr("Sound")},
-        {"background", tr("Background")}, {"color", tr("Colour")}, {"duration", tr("Duration")},
-        {"fadeIn", tr("Fade-in")},   {"fadeOut", tr("Fade-out")},  {"file", tr("File")},
-        {"font", tr("Font")},        {"fps", tr("Frame Rate")},    {"frame", tr("Frame")},
-        {"headings", tr("Headings")}, {"height", tr("Height")},    {"hold", tr("Hold")},
-        {"horizonFade", tr("Horizon Fade")}, {"intro", tr("Intro")}, {"lines", tr("Lines")},
-        {"offset", tr("Offset")},    {"perspective", tr("Perspective")}, {"picture", tr("Picture")},
-        {"quality", tr("Quality")},  {"scale", tr("Size")},        {"size", tr("Size")},
-        {"sizePt", tr("Size in Points")}, {"sound", tr("Sound")},  {"speed", tr("Speed")},
-        {"tile", tr("Tiling")},      {"title", tr("Title")},       {"width", tr("Width")},
-        {"wrap", tr("Line Breaking")}};
-    const auto word = [&](const QString& key) { return words.value(key, key); };
-    if (path.isEmpty())
-        return tr("Change");
-    const QString& part = path.first();
-    if (path.size() == 1 || part == "text" || part == "crawl" || part == "frame")
-        return word(path.last());
-    if (path.last() == "text" || path.last() == "lines")
-        return word(part);
-    return word(part) + QLatin1Char(' ') + word(path.last());
+    const QString label = QCoreApplication::translate("settings", setting.label);
+    const std::string_view group = setting.group;
+    if (group == "frame" || group == "text" || group == "crawl" || group == "background")
+        return label;
+    QString named = label;
+    if (!named.isEmpty() && !(named.size() > 1 && named[1].isUpper()))
+        named[0] = named[0].toLower();
+    return QCoreApplication::translate("settings", scene::groupLabel(group)) + QLatin1Char(' ') + named;
 }
 
 std::string Document::sceneText() const

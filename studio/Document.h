@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scene/Scene.h"
+#include "scene/Settings.h"
 
 #include <QObject>
 #include <QString>
@@ -33,16 +34,15 @@ public:
     void setText(const QString& text);
 
     // Changes the scene through `change`; says so to those who listen, and puts it on the
-    // undo stack, unless nothing changed.
+    // undo stack named after the setting it changed, unless nothing changed. The text is
+    // not the scene's, so a change costs the same beside any text.
     template <class Change>
     void edit(Change&& change)
     {
         Snapshot before{m_scene, m_text};
-        const std::string beforeText = sceneText();
         change(m_scene);
-        const std::string afterText = sceneText();
-        if (afterText != beforeText)
-            changedFrom(std::move(before), settingName(beforeText, afterText));
+        if (const scene::Setting* changed = scene::firstDifference(before.scene, m_scene))
+            changedFrom(std::move(before), settingName(*changed));
     }
 
     // What can be undone and redone: every change of the text and the settings since the
@@ -78,8 +78,9 @@ signals:
 private:
     void touched(bool text);
     void changedFrom(Snapshot before, const QString& what);
-    // The setting that differs between two of the scene's files, in words.
-    static QString settingName(const std::string& before, const std::string& after);
+    // A setting's name on the undo menu: its control's label, with its part's name for
+    // the opening's parts and the sound ("Intro colour").
+    static QString settingName(const scene::Setting& setting);
     void setModified(bool modified);
 
     scene::Scene m_scene;

@@ -1,6 +1,7 @@
 // The settings panel: one control per setting, each bound to the document both ways.
 #include "studio/SettingsPanel.h"
 
+#include "studio/DecimalBox.h"
 #include "studio/Document.h"
 
 #include <QAbstractSpinBox>
@@ -57,6 +58,30 @@ const std::pair<const char*, crawl::LineAlign> kAligns[] = {{QT_TRANSLATE_NOOP("
                                                             {QT_TRANSLATE_NOOP("studio", "Right"), crawl::LineAlign::Right},
                                                             {QT_TRANSLATE_NOOP("studio", "Justify"), crawl::LineAlign::Justify}};
 
+const scene::Setting& row(const char* group, const char* key)
+{
+    return *scene::settingAt(group, key);
+}
+
+QString labelOf(const scene::Setting& setting)
+{
+    return QCoreApplication::translate("settings", setting.label);
+}
+
+QString unitOf(const scene::Setting& setting)
+{
+    return QCoreApplication::translate("settings", setting.unit);
+}
+
+// A whole number's box takes the setting's range from `low` (its own low end, or one
+// below it that stands for another choice) and its step and unit.
+void follow(QSpinBox* box, const scene::Setting& setting, int low)
+{
+    box->setRange(low, int(setting.range.high));
+    box->setSingleStep(int(setting.step));
+    box->setSuffix(unitOf(setting));
+}
+
 } // namespace
 
 SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(parent), m_document(document)
@@ -93,7 +118,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             if (kAligns[i].second == m_document.scene().align)
                 align->setCurrentIndex(i);
     });
-    form->addRow(tr("Alignment"), align);
+    addRow(form, "text", "align", align);
     // How long lines are broken: to the frame's width (the default), at a number of
     // characters (the box beside it, which is only open then), or not at all.
     enum WrapMode { ToWidth, AtColumns, AsWritten };
@@ -104,9 +129,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     wrapMode->addItem(tr("As written"));
     auto* wrap = new QSpinBox;
     wrap->setObjectName("wrap");
-    wrap->setRange(1, render::kMaxWrapColumns);
+    follow(wrap, row("text", "wrap"), 1);  // no columns at all is "As written"
     wrap->setValue(40);
-    wrap->setSuffix(tr(" characters"));
     connect(wrapMode, &QComboBox::activated, this, [=, this](int mode) {
         edit([&](scene::Scene& o) {
             o.wrapColumns = mode == AtColumns ? wrap->value() : 0;
@@ -127,7 +151,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             wrap->setValue(o.wrapColumns);
         wrap->setEnabled(o.wrapColumns > 0);
     });
-    form->addRow(tr("Break lines"), sideBySide(wrapMode, wrap));
+    addRow(form, "text", "wrap", sideBySide(wrapMode, wrap));
     addNote(form, "text");
 
     // The look.
@@ -163,42 +187,35 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             });
         refresh();
     });
-    form->addRow(tr("Font"), sideBySide(family, fontFile));
+    addRow(form, "crawl", "font", sideBySide(family, fontFile));
     addNote(form, "font");
     auto* sizePt = new QSpinBox;
     sizePt->setObjectName("sizePt");
-    sizePt->setRange(0, render::kMaxSizePt);
+    follow(sizePt, row("crawl", "sizePt"), 0);
     sizePt->setSpecialValueText(tr("Scaled with the frame"));
-    sizePt->setSuffix(tr(" pt"));
     connect(sizePt, &QSpinBox::valueChanged, this, [=, this](int v) {
         edit([&](scene::Scene& o) { o.sizePt = v > 0 ? std::optional(v) : std::nullopt; });
     });
     m_refreshers.push_back([=, this] { sizePt->setValue(m_document.scene().sizePt.value_or(0)); });
-    form->addRow(tr("Size"), sizePt);
-    form->addRow(tr("Colour"), colorButton(tr("The text's colour"), [this] { return m_document.scene().colorRgb; },
-                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.colorRgb = rgb; }); }));
+    addRow(form, "crawl", "sizePt", sizePt);
+    addRow(form, "crawl", "color",
+           colorButton(tr("The text's colour"), [this] { return m_document.scene().colorRgb; },
+                       [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.colorRgb = rgb; }); }));
     auto* angle = new QSpinBox;
     angle->setObjectName("angle");
-    angle->setRange(render::kMinAngleDeg, render::kMaxAngleDeg);
-    angle->setSuffix(QStringLiteral("°"));
+    follow(angle, row("crawl", "angle"), int(row("crawl", "angle").range.low));
     connect(angle, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](scene::Scene& o) { o.angleDeg = v; }); });
     m_refreshers.push_back([=, this] { angle->setValue(m_document.scene().angleDeg); });
-    form->addRow(tr("Angle"), angle);
+    addRow(form, "crawl", "angle", angle);
 
     // The motion.
     layout->addWidget(group(tr("Motion"), form));
-    auto* speed = new QDoubleSpinBox;
+    auto* speed = new DecimalBox;
     speed->setObjectName("speed");
-    speed->setRange(0.01, double(render::kMaxSpeedPct));
-    speed->setDecimals(3);
-    speed->setSingleStep(0.05);
-    speed->setSuffix(tr(" % per 30 ms"));
-    auto* duration = new QDoubleSpinBox;
+    speed->follow(row("crawl", "speed"), unitOf(row("crawl", "speed")));
+    auto* duration = new DecimalBox;
     duration->setObjectName("duration");
-    duration->setRange(0, render::kMaxSeconds);
-    duration->setDecimals(1);
-    duration->setSpecialValueText(tr("Not set"));
-    duration->setSuffix(tr(" s"));
+    duration->follow(row("crawl", "duration"), unitOf(row("crawl", "duration")), tr("Not set"));
     auto* fitSound = new QCheckBox(tr("As long as the sound"));
     fitSound->setObjectName("fitSound");
     connect(speed, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
@@ -214,24 +231,26 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         const scene::Scene& o = m_document.scene();
         const bool chosen = o.duration || o.durationFromSound;
         // Where a duration chooses the speed, the one it chose, once the preview knows it.
-        speed->setValue(chosen && m_speedUsed > 0 ? m_speedUsed : double(o.speedPct));
+        const double speedShown = chosen && m_speedUsed > 0 ? m_speedUsed : double(o.speedPct);
+        if (speed->value() != speedShown)
+            speed->setValue(speedShown);
         fitSound->setChecked(o.durationFromSound);
         fitSound->setEnabled(o.audio.has_value());
         fitSound->setText(o.audio && m_soundSeconds ? tr("As long as the sound (%1 s)").arg(*m_soundSeconds, 0, 'f', 1)
                                                     : tr("As long as the sound"));
-        duration->setValue(o.durationFromSound && m_soundSeconds ? *m_soundSeconds + o.audioOffsetSeconds
-                                                                 : o.duration.value_or(0));
+        const double durationShown =
+            o.durationFromSound && m_soundSeconds ? *m_soundSeconds + o.audioOffsetSeconds : o.duration.value_or(0);
+        if (duration->value() != durationShown)
+            duration->setValue(durationShown);
         speed->setEnabled(!chosen);
         speed->setToolTip(speed->isEnabled() ? QString() : tr("Chosen so that the crawl fills the duration"));
         duration->setEnabled(!o.durationFromSound);
     });
-    form->addRow(tr("Speed"), speed);
-    form->addRow(tr("Duration"), duration);
+    addRow(form, "crawl", "speed", speed);
+    addRow(form, "crawl", "duration", duration);
     form->addRow(QString(), fitSound);
-    form->addRow(tr("Hold at the end"), number("hold", 0, 600, 2, tr(" s"),
-                                               [](scene::Scene& o) -> double& { return o.holdSeconds; }));
-    form->addRow(tr("Fade to black"), number("fadeOut", 0, 600, 2, tr(" s"),
-                                             [](scene::Scene& o) -> double& { return o.fadeOutSeconds; }));
+    addRow(form, "crawl", "hold", number("hold", "crawl", "hold"));
+    addRow(form, "crawl", "fadeOut", number("fadeOut", "crawl", "fadeOut"));
 
     // The background.
     layout->addWidget(group(tr("Background"), form));
@@ -271,7 +290,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         picture->setVisible(!o.noPicture);
     });
     form->addRow(tr("Background"), background);
-    form->addRow(tr("Picture"), picture);
+    addRow(form, "background", "picture", picture);
     form->addRow(QString(), tile);
     addNote(form, "picture");
 
@@ -290,19 +309,17 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         if (intro->toPlainText() != text)
             intro->setPlainText(text);
     });
-    form->addRow(tr("Text"), intro);
-    form->addRow(tr("Colour"), colorButton(tr("The intro's colour"), [this] { return m_document.scene().intro.font.rgb; },
-                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.intro.font.rgb = rgb; }); }));
-    form->addRow(tr("Font"), partFont("introFont", [](scene::Scene& o) -> std::string& { return o.intro.font.family; }));
+    addRow(form, "intro", "text", intro);
+    addRow(form, "intro", "color",
+           colorButton(tr("The intro's colour"), [this] { return m_document.scene().intro.font.rgb; },
+                       [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.intro.font.rgb = rgb; }); }));
+    addRow(form, "intro", "font",
+           partFont("introFont", [](scene::Scene& o) -> std::string& { return o.intro.font.family; }));
     addNote(form, "intro");
-    form->addRow(tr("Size"), number("introSize", 0.5, 50, 1, tr(" % of the height"),
-                                    [](scene::Scene& o) -> double& { return o.intro.sizePct; }));
-    form->addRow(tr("Fade in"), number("introFadeIn", 0, 60, 1, tr(" s"),
-                                       [](scene::Scene& o) -> double& { return o.intro.fadeInSeconds; }));
-    form->addRow(tr("Hold"), number("introHold", 0, 600, 1, tr(" s"),
-                                    [](scene::Scene& o) -> double& { return o.intro.holdSeconds; }));
-    form->addRow(tr("Fade out"), number("introFadeOut", 0, 60, 1, tr(" s"),
-                                        [](scene::Scene& o) -> double& { return o.intro.fadeOutSeconds; }));
+    addRow(form, "intro", "size", number("introSize", "intro", "size"));
+    addRow(form, "intro", "fadeIn", number("introFadeIn", "intro", "fadeIn"));
+    addRow(form, "intro", "hold", number("introHold", "intro", "hold"));
+    addRow(form, "intro", "fadeOut", number("introFadeOut", "intro", "fadeOut"));
 
     layout->addWidget(group(tr("Title"), form));
     // Two lines in view (a title may have several); Tab moves on to the next control.
@@ -328,8 +345,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         if (title->toPlainText() != text)
             title->setPlainText(text);
     });
-    form->addRow(tr("Words"), title);
-    form->addRow(tr("Or a picture"),
+    addRow(form, "title", "text", title);
+    addRow(form, "title", "image",
                  fileRow(tr("A title picture"), tr("Pictures and drawings (*.png *.svg *.jpg *.jpeg *.webp);;All files (*)"),
                          [this] { return QString::fromStdString(m_document.scene().title.imageFile); },
                          [=, this](const QString& file) {
@@ -340,15 +357,15 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                              });
                          },
                          "titleImage"));
-    form->addRow(tr("Colour"), colorButton(tr("The title's colour"),
-                                           [this] { return m_document.scene().titleRgb.value_or(m_document.scene().colorRgb); },
-                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.titleRgb = rgb; }); }));
-    form->addRow(tr("Font"), partFont("titleFont", [](scene::Scene& o) -> std::string& { return o.title.font.family; }));
+    addRow(form, "title", "color",
+           colorButton(tr("The title's colour"),
+                       [this] { return m_document.scene().titleRgb.value_or(m_document.scene().colorRgb); },
+                       [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.titleRgb = rgb; }); }));
+    addRow(form, "title", "font",
+           partFont("titleFont", [](scene::Scene& o) -> std::string& { return o.title.font.family; }));
     addNote(form, "title");
-    form->addRow(tr("Starts at"), number("titleSize", 1, 100, 0, tr(" % of the frame"),
-                                         [](scene::Scene& o) -> double& { return o.title.startPct; }));
-    form->addRow(tr("Recedes for"), number("titleSeconds", 0.1, 600, 1, tr(" s"),
-                                           [](scene::Scene& o) -> double& { return o.title.seconds; }));
+    addRow(form, "title", "size", number("titleSize", "title", "size"));
+    addRow(form, "title", "seconds", number("titleSeconds", "title", "seconds"));
 
     layout->addWidget(group(tr("Headings"), form));
     auto* headings = new QPlainTextEdit;
@@ -379,17 +396,18 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             lines << QString::fromStdString(line);
         headings->setPlainText(lines.join(QLatin1Char('\n')));
     });
-    form->addRow(tr("Lines"), headings);
-    form->addRow(tr("Size"), number("headingScale", 0.25, 8, 2, tr(" × the text"),
-                                    [](scene::Scene& o) -> double& { return o.headings.scale; }));
-    form->addRow(tr("Colour"), colorButton(tr("The headings' colour"),
-                                           [this] { return m_document.scene().headingRgb.value_or(m_document.scene().colorRgb); },
-                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.headingRgb = rgb; }); }));
-    form->addRow(tr("Font"), partFont("headingFont", [](scene::Scene& o) -> std::string& { return o.headings.font.family; }));
+    addRow(form, "headings", "lines", headings);
+    addRow(form, "headings", "scale", number("headingScale", "headings", "scale"));
+    addRow(form, "headings", "color",
+           colorButton(tr("The headings' colour"),
+                       [this] { return m_document.scene().headingRgb.value_or(m_document.scene().colorRgb); },
+                       [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.headingRgb = rgb; }); }));
+    addRow(form, "headings", "font",
+           partFont("headingFont", [](scene::Scene& o) -> std::string& { return o.headings.font.family; }));
 
     // The sound.
     layout->addWidget(group(tr("Sound"), form));
-    form->addRow(tr("File"), fileRow(tr("A sound file"), tr("Sound (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a *.aac);;All files (*)"),
+    addRow(form, "sound", "file", fileRow(tr("A sound file"), tr("Sound (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a *.aac);;All files (*)"),
                                      [this] { return QString::fromStdString(m_document.scene().audio.value_or(std::string())); },
                                      [=, this](const QString& file) {
                                          edit([&](scene::Scene& o) {
@@ -399,8 +417,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                          });
                                      },
                                      "sound"));
-    form->addRow(tr("Starts after"), number("soundOffset", -600, 600, 2, tr(" s"),
-                                            [](scene::Scene& o) -> double& { return o.audioOffsetSeconds; }));
+    addRow(form, "sound", "offset", number("soundOffset", "sound", "offset"));
     addNote(form, "sound");
 
     layout->addStretch(1);
@@ -483,21 +500,40 @@ void SettingsPanel::refresh()
     m_refreshing = false;
 }
 
-QDoubleSpinBox* SettingsPanel::number(const char* name, double low, double high, int decimals, const QString& suffix,
-                                      std::function<double&(scene::Scene&)> field)
+void SettingsPanel::addRow(QFormLayout* form, const char* group, const char* key, QWidget* control)
 {
-    auto* box = new QDoubleSpinBox;
+    const scene::Setting& setting = row(group, key);
+    if (control->toolTip().isEmpty()) {
+        QString help = QCoreApplication::translate("settings", setting.help);
+        if (!help.isEmpty())
+            help[0] = help[0].toUpper();
+        control->setToolTip(help);
+    }
+    // Which setting a number box holds, for those who look for it by the table's name.
+    const auto boxes = control->findChildren<QAbstractSpinBox*>();
+    QWidget* box = qobject_cast<QAbstractSpinBox*>(control) ? control : boxes.size() == 1 ? boxes.first() : nullptr;
+    if (box)
+        box->setProperty("setting", QString::fromStdString(setting.name()));
+    form->addRow(labelOf(setting), control);
+}
+
+QDoubleSpinBox* SettingsPanel::number(const char* name, const char* group, const char* key)
+{
+    const scene::Setting& setting = row(group, key);
+    auto* box = new DecimalBox;
     box->setObjectName(name);
-    box->setRange(low, high);
-    box->setDecimals(decimals);
-    box->setSuffix(suffix);
+    box->follow(setting, unitOf(setting));
     connect(box, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
         if (!m_refreshing)
-            m_document.edit([&](scene::Scene& o) { field(o) = v; });
+            m_document.edit([&](scene::Scene& o) { setting.setNumber(o, v); });
     });
+    // Set only when the scene holds another value: setting the box anew while it is
+    // being typed into would write its text over what is being typed.
     m_refreshers.push_back([=, this] {
-        scene::Scene o = m_document.scene();
-        box->setValue(field(o));
+        const scene::SettingValue held = setting.value(m_document.scene());
+        const auto* value = std::get_if<double>(&held);
+        if (value && box->value() != *value)
+            box->setValue(*value);
     });
     return box;
 }

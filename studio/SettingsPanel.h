@@ -3,7 +3,8 @@
 // at once and follows it when a scene is opened.
 #pragma once
 
-#include "render/RenderOptions.h"
+#include "scene/Scene.h"
+#include "scene/Settings.h"
 
 #include <QWidget>
 
@@ -45,9 +46,10 @@ public:
     std::function<QString(const QString& title, const QString& filter)> pickFile;
 
 private:
-    // A number bound to one of the options' fields, and a face for one of the parts.
-    QDoubleSpinBox* number(const char* name, double low, double high, int decimals, const QString& suffix,
-                           std::function<double&(scene::Scene&)> field);
+    // A row of the form for a setting of the table, under its label with its help; a
+    // number of the table's bound to the scene; a face for one of the parts.
+    void addRow(QFormLayout* form, const char* group, const char* key, QWidget* control);
+    QDoubleSpinBox* number(const char* name, const char* group, const char* key);
     QWidget* partFont(const char* name, std::function<std::string&(scene::Scene&)> field);
     QGroupBox* group(const QString& title, QFormLayout*& form);
     void addNote(QFormLayout* form, const char* concern);
