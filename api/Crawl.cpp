@@ -369,22 +369,24 @@ trelvin_status trelvin_open_json(const char* json, size_t length, const char* fo
     });
 }
 
-trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char* value)
+} // extern "C"
+
+namespace {
+
+// Changes the crawl's scene through `apply` (which says why it cannot, in the interface's
+// words), then checks the settings against each other; the crawl keeps its scene when
+// either refuses.
+template <class Apply>
+trelvin_status changeSetting(trelvin_crawl* crawl, const char* function, const char* setting, Apply apply)
 {
     return guard([&]() -> trelvin_status {
-        if (!crawl || !setting || !value)
-            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set: no crawl, setting or value given");
+        if (!crawl || !setting)
+            return fail(TRELVIN_ERROR_ARGUMENT, std::string(function) + ": no crawl, setting or value given");
         return onDrawingThread([&] {
-            const std::string option = std::string("--") + setting;
             scene::Scene changed = crawl->scene;
             render::SceneSettings settings(changed);
-            if (render::SceneSettings::isFlag(option)) {
-                settings.applyFlag(option);
-            } else if (!settings.takesValue(option)) {
-                return fail(TRELVIN_ERROR_SCENE, std::string("there is no setting \"") + setting + "\"");
-            } else if (auto problem = settings.apply(option, value)) {
-                return fail(TRELVIN_ERROR_SCENE, std::string(setting) + " " + *problem);
-            }
+            if (std::optional<std::string> problem = apply(settings, changed))
+                return fail(TRELVIN_ERROR_SCENE, *problem);
             settings.settle();
             if (auto problem = settings.check(false))
                 return fail(TRELVIN_ERROR_SCENE, problem->substr(problem->rfind("--", 0) == 0 ? 2 : 0));
@@ -393,6 +395,109 @@ trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char
             return TRELVIN_OK;
         });
     });
+}
+
+// The setting a typed setter names, or why there is none of that type.
+std::variant<const scene::Setting*, std::string> typedSetting(const char* name, bool (*fits)(scene::SettingType),
+                                                                const char* what)
+{
+    const scene::Setting* setting = scene::settingNamed(name);
+    const std::string option = std::string("--") + name;
+    scene::Scene scratch;
+    if (!setting && !render::SceneSettings::isFlag(option) && !render::SceneSettings(scratch).takesValue(option))
+        return std::string("there is no setting \"") + name + "\"";
+    if (!setting || !fits(setting->type))
+        return std::string(name) + " does not take " + what;
+    return setting;
+}
+
+bool isNumber(scene::SettingType type)
+{
+    return type == scene::SettingType::Whole || type == scene::SettingType::Number;
+}
+
+bool isSwitch(scene::SettingType type)
+{
+    return type == scene::SettingType::Switch || type == scene::SettingType::Flag;
+}
+
+bool isWords(scene::SettingType type)
+{
+    return !isNumber(type) && !isSwitch(type);
+}
+
+trelvin_status setNumber(trelvin_crawl* crawl, const char* function, const char* name, double value)
+{
+    return changeSetting(crawl, function, name, [&](render::SceneSettings& settings, scene::Scene&) {
+        const auto found = typedSetting(name, isNumber, "a number");
+        if (const auto* problem = std::get_if<std::string>(&found))
+            return std::optional(*problem);
+        const auto problem = settings.setNumber(*std::get<const scene::Setting*>(found), value);
+        return problem ? std::optional(std::string(name) + " " + *problem) : std::nullopt;
+    });
+}
+
+} // namespace
+
+extern "C" {
+
+trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char* value)
+{
+    if (!value)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set: no crawl, setting or value given");
+    return changeSetting(crawl, "trelvin_set", setting,
+                         [&](render::SceneSettings& settings, scene::Scene&) -> std::optional<std::string> {
+                             const std::string option = std::string("--") + setting;
+                             if (render::SceneSettings::isFlag(option)) {
+                                 settings.applyFlag(option);
+                             } else if (!settings.takesValue(option)) {
+                                 return std::string("there is no setting \"") + setting + "\"";
+                             } else if (auto problem = settings.apply(option, value)) {
+                                 return std::string(setting) + " " + *problem;
+                             }
+                             return std::nullopt;
+                         });
+}
+
+trelvin_status trelvin_set_int(trelvin_crawl* crawl, const char* setting, long long value)
+{
+    return setNumber(crawl, "trelvin_set_int", setting, double(value));
+}
+
+trelvin_status trelvin_set_double(trelvin_crawl* crawl, const char* setting, double value)
+{
+    return setNumber(crawl, "trelvin_set_double", setting, value);
+}
+
+trelvin_status trelvin_set_bool(trelvin_crawl* crawl, const char* setting, int value)
+{
+    return changeSetting(crawl, "trelvin_set_bool", setting,
+                         [&](render::SceneSettings&, scene::Scene& changed) -> std::optional<std::string> {
+                             const auto found = typedSetting(setting, isSwitch, "on or off");
+                             if (const auto* problem = std::get_if<std::string>(&found))
+                                 return *problem;
+                             std::get<const scene::Setting*>(found)->setSwitch(changed, value != 0);
+                             return std::nullopt;
+                         });
+}
+
+trelvin_status trelvin_set_string(trelvin_crawl* crawl, const char* setting, const char* value)
+{
+    if (!value)
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_string: no crawl, setting or value given");
+    return changeSetting(crawl, "trelvin_set_string", setting,
+                         [&](render::SceneSettings& settings, scene::Scene&) -> std::optional<std::string> {
+                             const scene::Setting* named = scene::settingNamed(setting);
+                             if (named && !isWords(named->type))
+                                 return std::string(setting) + " does not take words: it takes " +
+                                        (isNumber(named->type) ? "a number" : "on or off");
+                             const std::string option = std::string("--") + setting;
+                             if (!settings.takesValue(option))
+                                 return std::string("there is no setting \"") + setting + "\"";
+                             if (auto problem = settings.apply(option, value))
+                                 return std::string(setting) + " " + *problem;
+                             return std::nullopt;
+                         });
 }
 
 trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length)

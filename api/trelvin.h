@@ -25,7 +25,7 @@
 extern "C" {
 #endif
 
-#define TRELVIN_API_VERSION 1
+#define TRELVIN_API_VERSION 2
 
 #if defined(__GNUC__)
 #define TRELVIN_EXPORT __attribute__((visibility("default")))
@@ -70,6 +70,18 @@ TRELVIN_EXPORT trelvin_status trelvin_open_json(const char* json, size_t length,
  * A setting that names a file (text, picture, font...) is read when the crawl is next
  * drawn: a file that cannot be used is said by trelvin_duration or trelvin_draw. */
 TRELVIN_EXPORT trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char* value);
+
+/* Typed setters (since TRELVIN_API_VERSION 2): one setting by the name trelvin_set takes,
+ * with a value of its own type, under the same checks. Numbers ("angle", "hold", "speed",
+ * "fps", "title-seconds"...) take trelvin_set_double, and trelvin_set_int where they are
+ * whole or not; switches ("horizon-fade", "tile") take trelvin_set_bool; the rest (words,
+ * colours, files and fonts) trelvin_set_string. A value of the wrong type, or one its
+ * setting refuses, is TRELVIN_ERROR_SCENE, and trelvin_error_message() names the setting
+ * and what it takes: "hold must be 0 to 36000 seconds, got 40000". */
+TRELVIN_EXPORT trelvin_status trelvin_set_int(trelvin_crawl* crawl, const char* setting, long long value);
+TRELVIN_EXPORT trelvin_status trelvin_set_double(trelvin_crawl* crawl, const char* setting, double value);
+TRELVIN_EXPORT trelvin_status trelvin_set_bool(trelvin_crawl* crawl, const char* setting, int value);
+TRELVIN_EXPORT trelvin_status trelvin_set_string(trelvin_crawl* crawl, const char* setting, const char* value);
 
 /* The crawl's text itself: `length` bytes of UTF-8, lines ended by LF or CR LF (a text
  * that is not UTF-8 is said when the crawl is next drawn). */
