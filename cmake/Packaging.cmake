@@ -104,7 +104,8 @@ add_custom_command(
   VERBATIM)
 set(_gzipped)
 foreach(source IN ITEMS "${PACKAGING_DIR}/trelvin.1" "${_render_page}" "${PACKAGING_DIR}/trelvin-studio.1"
-                        "${PACKAGING_DIR}/changelog" "${CMAKE_CURRENT_SOURCE_DIR}/README.md")
+                        "${PACKAGING_DIR}/changelog" "${CMAKE_CURRENT_SOURCE_DIR}/README.md"
+                        "${CMAKE_CURRENT_SOURCE_DIR}/docs/user/renderer.md")
   get_filename_component(_name "${source}" NAME)
   add_custom_command(
     OUTPUT "${PACKAGING_OUT}/${_name}.gz"
@@ -118,7 +119,7 @@ add_custom_target(trelvin-docs ALL DEPENDS ${_gzipped})
 install(FILES "${PACKAGING_OUT}/trelvin.1.gz" "${PACKAGING_OUT}/trelvin-render.1.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${PACKAGING_OUT}/copyright" "${PACKAGING_OUT}/changelog.gz" "${PACKAGING_OUT}/README.md.gz"
-              LICENSE resources/fonts/LICENSE-Roboto.txt
+              "${PACKAGING_OUT}/renderer.md.gz" LICENSE resources/fonts/LICENSE-Roboto.txt
         DESTINATION "${TRELVIN_DOC_DIR}")
 install(FILES "${PACKAGING_DIR}/trelvin-render.bash-completion"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME trelvin-render)

@@ -86,7 +86,7 @@ The opening (each part optional; times in seconds):
   --heading-scale X   the headings' letters against the text's, 0.25 to 8  (1.5)
   With an intro, a duration counts it too: the crawl fills what the intro leaves.
 
-Scene files (JSON; see docs/scene-format.md in the sources):
+Scene files (JSON; see docs/reference/scene-format.md in the sources):
   --save-scene FILE   write everything this run uses but where it goes; without
                       --out, only the scene is written
   --scene FILE        start from a scene; options given beside it replace the
@@ -103,7 +103,7 @@ which no line is filled, as the demo's timer runs it):
   --position P        one frame with the text risen P percent, 0 up to where the pass ends
   --frame N           the Nth frame of the pass, as one frame
   --frames A:B        frames A to B of the pass, numbered as in the whole pass
-                      (to split a long pass between jobs; see the README)
+                      (to split a long pass between jobs; see docs/user/renderer.md)
   --max-frames N      refuse a pass longer than N frames                (100000)
   --count-frames      print the number of frames in the pass, and stop
 

@@ -1,6 +1,6 @@
 // Scene files: everything a render uses but where it goes, as versioned JSON that the
 // renderer and the studio both read and write. The format is described in
-// docs/scene-format.md.
+// docs/reference/scene-format.md.
 #pragma once
 
 #include "render/RenderOptions.h"

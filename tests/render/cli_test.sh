@@ -256,7 +256,7 @@ mkdir "$work/home" && echo mine >"$work/home/letter.txt"
 "$render" --size 96x64 --out "$work/home/" --force 2>"$work/err"; status=$?
 check "a home folder with --force: refused, untouched" '[ $status = 2 ] && [ "$(ls "$work/home")" = letter.txt ]'
 
-# Splitting a pass between jobs and joining the parts: the recipe of the README.
+# Splitting a pass between jobs and joining the parts: the recipe of docs/user/renderer.md.
 if command -v parallel >/dev/null && command -v ffmpeg >/dev/null; then
   opts=(--size 96x64 --speed 5)
   n=$("$render" "${opts[@]}" --count-frames)
