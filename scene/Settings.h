@@ -70,6 +70,8 @@ struct Setting {
     void (*setNumber)(Scene&, double);
     // Switches and flags: turns it on or off.
     void (*setSwitch)(Scene&, bool) = nullptr;
+    // Choices: the words it takes, the first of each meaning first ("center centre left").
+    const char* words = nullptr;
 
     bool isNumber() const { return type == SettingType::Whole || type == SettingType::Number; }
     std::string name() const { return std::string(group) + "." + key; }

@@ -207,7 +207,7 @@ TEST(Studio, ScenesSaveAndOpenWhole)
         studio::MainWindow window;
         window.editor().setPlainText("First line\n\nThird line");
         child<QSpinBox>(window.settings(), "wrap")->setValue(24);
-        child<QPlainTextEdit>(window.settings(), "headings")->setPlainText("Episode 2\nThe Return");
+        child<QPlainTextEdit>(window.settings(), "headings")->setPlainText("Chapter 2\nThe Lighthouse");
         ASSERT_TRUE(window.saveTo(path));
         EXPECT_FALSE(window.document().isModified());
         EXPECT_TRUE(window.windowTitle().startsWith("mine.trelvin.json"));
@@ -217,7 +217,7 @@ TEST(Studio, ScenesSaveAndOpenWhole)
         ASSERT_TRUE(again.openScene(path));
         EXPECT_EQ(again.editor().toPlainText(), "First line\n\nThird line");
         EXPECT_EQ(again.document().sceneText(), window.document().sceneText());
-        EXPECT_EQ(again.document().scene().headings.lines, (std::vector<std::string>{"Episode 2", "The Return"}));
+        EXPECT_EQ(again.document().scene().headings.lines, (std::vector<std::string>{"Chapter 2", "The Lighthouse"}));
         EXPECT_EQ(child<QSpinBox>(again.settings(), "wrap")->value(), 24) << "the controls follow the scene";
         EXPECT_FALSE(again.document().isModified());
     }

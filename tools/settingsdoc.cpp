@@ -1,0 +1,103 @@
+// Writes the reference of every setting from the table of settings, as Markdown: by the
+// scene file's keys ("scene") or by the renderer's options ("options"). The build writes
+// both; a test holds the committed copies in docs/ to them.
+#include "scene/Settings.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string quoted(const std::string& word, bool json)
+{
+    return json ? "`\"" + word + "\"`" : "`" + word + "`";
+}
+
+// The words of a choice, "`a`, `b` or `c`".
+std::string choices(const char* words, bool json)
+{
+    std::string list, word;
+    std::vector<std::string> all;
+    for (const char* c = words;; ++c) {
+        if (*c == ' ' || *c == '\0') {
+            all.push_back(word);
+            word.clear();
+            if (*c == '\0')
+                break;
+        } else {
+            word += *c;
+        }
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i > 0)
+            list.append(i + 1 == all.size() ? " or " : ", ");
+        list.append(quoted(all[i], json));
+    }
+    return list;
+}
+
+std::string takes(const scene::Setting& s, bool json)
+{
+    using T = scene::SettingType;
+    switch (s.type) {
+    case T::Whole:
+        return "whole, " + scene::rangeWords(s);
+    case T::Number:
+        return scene::rangeWords(s);
+    case T::Switch:
+        return json ? "`true` or `false`" : "`on` or `off`";
+    case T::Flag:
+        return json ? "`true` or `false`" : "no value";
+    case T::Choice:
+        return choices(s.words, json);
+    case T::Color:
+        return json ? "`\"#RRGGBB\"`" : "`RRGGBB`";
+    case T::Text:
+        return "words";
+    case T::File:
+        return "a file";
+    case T::Font:
+        return "a font file or family";
+    case T::Lines:
+        return json ? "a list of lines" : "a line, the option once for each";
+    }
+    return {};
+}
+
+std::string shown(const scene::SettingValue& value, bool json)
+{
+    if (const auto* number = std::get_if<double>(&value))
+        return quoted(scene::numberWords(*number), false);
+    if (const auto* on = std::get_if<bool>(&value))
+        return json ? (*on ? "`true`" : "`false`") : (*on ? "`on`" : "`off`");
+    if (const auto* word = std::get_if<std::string>(&value))
+        return word->empty() ? "" : quoted(json || word->front() != '#' ? *word : word->substr(1), json);
+    return "";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool json = argc == 2 && std::strcmp(argv[1], "scene") == 0;
+    if (argc != 2 || (!json && std::strcmp(argv[1], "options") != 0)) {
+        std::fprintf(stderr, "usage: trelvin-settings-doc scene|options\n");
+        return 2;
+    }
+    const scene::Scene defaults;
+    std::printf(json ? "| key | option | takes | default | what it is |\n|---|---|---|---|---|\n"
+                     : "| option | takes | default | what it is |\n|---|---|---|---|\n");
+    for (const scene::Setting& s : scene::settings()) {
+        if (!json && !s.option)
+            continue;
+        const std::string option = s.option ? std::string("`") + s.option + "`" : std::string();
+        const std::string row = takes(s, json) + " | " + shown(s.value(defaults), json) + " | " + s.help + " |";
+        if (json)
+            std::printf("| `%s` | %s | %s\n", s.name().c_str(), option.c_str(), row.c_str());
+        else
+            std::printf("| %s | %s\n", option.c_str(), row.c_str());
+    }
+    return 0;
+}
