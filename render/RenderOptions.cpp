@@ -14,9 +14,52 @@ using Result = std::variant<RenderOptions, std::string>;
 
 } // namespace
 
+namespace {
+
+// Where a setting's default stands in the help, when its line leaves room (a tab in the
+// text below).
+constexpr size_t kDefaultColumn = 72;
+
+// The help with the table's ranges and defaults in place of its marks: {range:KEY} ("1 to
+// 240", without the unit the words around it give), {value:KEY} (the default) and a tab
+// (spaces up to the defaults' column).
+std::string fromTable(const std::string& text)
+{
+    std::string out;
+    const scene::Scene defaults;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\t') {
+            const size_t lineStart = out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1;
+            const size_t column = out.size() - lineStart;
+            out.append(column + 2 <= kDefaultColumn ? kDefaultColumn - column : 2, ' ');
+            continue;
+        }
+        const size_t end = text[i] == '{' ? text.find('}', i) : std::string::npos;
+        const size_t colon = end == std::string::npos ? end : text.find(':', i);
+        if (colon == std::string::npos || colon > end) {
+            out += text[i];
+            continue;
+        }
+        const std::string kind = text.substr(i + 1, colon - i - 1), name = text.substr(colon + 1, end - colon - 1);
+        const size_t dot = name.find('.');
+        const scene::Setting& setting = *scene::settingAt(name.substr(0, dot), name.substr(dot + 1));
+        if (kind == "range") {
+            const scene::NumberRange& r = setting.range;
+            out += r.lowOpen ? "above " + scene::numberWords(r.low) + " and at most " + scene::numberWords(r.high)
+                             : scene::numberWords(r.low) + " to " + scene::numberWords(r.high);
+        } else {
+            out += scene::numberWords(std::get<double>(setting.value(defaults)));
+        }
+        i = end;
+    }
+    return out;
+}
+
+} // namespace
+
 std::string helpText()
 {
-    return R"(Usage: trelvin-render [OPTIONS] --out FILE.png|DIR/|FILE.gif|FILE.mp4|FILE.webm|FILE.mov
+    return fromTable(R"(Usage: trelvin-render [OPTIONS] --out FILE.png|DIR/|FILE.gif|FILE.mp4|FILE.webm|FILE.mov
        trelvin-render [OPTIONS] --geometry --position P
        trelvin-render --list-fonts [--text FILE]
 
@@ -34,21 +77,22 @@ The text:
                       but its last reaches both edges of the block)       (center)
 
 The look (defaults are the demo's):
-  --size WxH          frame size in pixels, 1 to 16384 a side          (384x261)
-  --angle DEG         perspective angle, 1 to 89 whole degrees          (35)
+  --size WxH          frame size in pixels, {range:frame.width} a side	({value:frame.width}x{value:frame.height})
+  --angle DEG         perspective angle, {range:crawl.angle} whole degrees	({value:crawl.angle})
   --picture FILE|none background picture, any image Qt reads; none: transparent
                       in PNG files and sequences, black in GIF and video (the built-in starfield)
   --tile              tile the picture at its size instead of stretching it
   --font FILE|FAMILY  a font file or an installed family               (Arial Black, else the bundled face)
   --list-fonts        list the installed families that can draw the text, and stop
-  --size-pt N         font size in points at 96 dpi, 1 to 1000; given, the frame
+  --size-pt N         font size in points at 96 dpi, {range:crawl.sizePt}; given, the frame
                       follows the demo's own rules at every size: each line is
                       stretched across the crawl's width, as the demo draws it
                       (default: letters that keep their shape, sized by the
                       frame's width so that a text sets the same lines at every
                       size and shape)
   --color RRGGBB      text colour                                       (FFFF00, yellow)
-  --speed PERCENT     rise per 30 ms tick in percent of the height, above 0 up to 100 (0.3)
+  --speed PERCENT     rise per 30 ms tick in percent of the height,
+                      {range:crawl.speed}	({value:crawl.speed})
   --horizon-fade on|off  lines fade out toward the horizon instead of vanishing at
                       full strength when they grow too thin     (on; off with --size-pt)
   --perspective HOW   curve: far lines crowd toward the horizon, as the demo
@@ -56,13 +100,13 @@ The look (defaults are the demo's):
                       far lines larger                                  (curve)
 
 Time:
-  --fps N             frames a second, 1 to 240; each frame's position comes from its
+  --fps N             frames a second, {range:frame.fps}; each frame's position comes from its
                       time, so a pass looks the same at every rate
                       (30 for video; GIFs and PNGs keep the demo's 30 ms frames)
   --duration SECONDS  make the whole export last that long by choosing the speed
                       (the speed chosen is printed)
-  --hold SECONDS      keep the last frame with text this long before the end    (0)
-  --fade-out SECONDS  fade the whole frame to black over the last seconds        (0)
+  --hold SECONDS      keep the last frame with text this long before the end	({value:crawl.hold})
+  --fade-out SECONDS  fade the whole frame to black over the last seconds	({value:crawl.fadeOut})
 
 The opening (each part optional; times in seconds):
   --intro TEXT        a line (or lines) before the crawl, fading in and out on the
@@ -70,20 +114,20 @@ The opening (each part optional; times in seconds):
   --intro-file FILE   the intro's text from a UTF-8 file
   --intro-font F      a font file or family for it                       (the text's face)
   --intro-color RRGGBB                                                   (4BD5EE, pale blue)
-  --intro-size PCT    each line's height, in percent of the frame's       (6)
-  --intro-times IN,HOLD,OUT  its fade-in, hold and fade-out               (1,2.5,1)
+  --intro-size PCT    each line's height, in percent of the frame's	({value:intro.size})
+  --intro-times IN,HOLD,OUT  its fade-in, hold and fade-out	({value:intro.fadeIn},{value:intro.hold},{value:intro.fadeOut})
   --title TEXT        a title that starts filling the frame and recedes toward the
                       horizon while the crawl begins (lines: put a newline in TEXT)
   --title-image FILE  the title as a picture (any image Qt reads) or an SVG drawing
   --title-font F      a font file or family for a title in words          (the text's face)
   --title-color RRGGBB                                                   (the text's colour)
-  --title-size PCT    its width at the start, in percent of the frame's   (90)
-  --title-seconds S   from full size to gone                              (8)
+  --title-size PCT    its width at the start, in percent of the frame's	({value:title.size})
+  --title-seconds S   from full size to gone	({value:title.seconds})
   --heading TEXT      a line drawn larger above the text, moving with it; give it
                       once for each line (an episode line, a chapter name)
   --heading-font F    a font file or family for the headings              (the text's face)
   --heading-color RRGGBB                                                 (the text's colour)
-  --heading-scale X   the headings' letters against the text's, 0.25 to 8  (1.5)
+  --heading-scale X   the headings' letters against the text's, {range:headings.scale}	({value:headings.scale})
   With an intro, a duration counts it too: the crawl fills what the intro leaves.
 
 Scene files (JSON; see docs/reference/scene-format.md in the sources):
@@ -95,7 +139,7 @@ Scene files (JSON; see docs/reference/scene-format.md in the sources):
 Sound (videos only):
   --audio FILE        a sound track for the video, copied where the container takes
                       its codec, else encoded to AAC (.mp4, .mov) or Opus (.webm)
-  --audio-offset S    start the sound S seconds later (negative: cut its start)   (0)
+  --audio-offset S    start the sound S seconds later (negative: cut its start)	({value:sound.offset})
   --duration audio    make the export last as long as the sound (with its offset)
 
 What to render (default: one whole pass, from the first tick up to the tick on
@@ -137,7 +181,7 @@ Where to:
 Output is written to a temporary file and renamed when complete: a failed or
 interrupted run leaves nothing half-written, and nothing is overwritten without
 --force. Errors: one line on standard error, exit code 2.
-)";
+)");
 }
 
 Result parseOptions(const std::vector<std::string>& arguments, const scene::Scene& base)
