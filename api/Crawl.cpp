@@ -214,15 +214,12 @@ trelvin_status trelvin_crawl::prepare()
     if (!made->opening().error().empty())
         return fail(TRELVIN_ERROR_INPUT, made->opening().error());
     auto timeline = render::timelineOf(o, render::OutputKind::Video, *made, sound);
-    if (const auto* problem = std::get_if<std::string>(&timeline))
-        return fail(TRELVIN_ERROR_SCENE, *problem);
+    if (const auto* problem = std::get_if<scene::Diagnostic>(&timeline))
+        return fail(TRELVIN_ERROR_SCENE, scene::englishWords(*problem, scene::Naming::Names));
     const auto& settings = std::get<scene::TimelineSettings>(timeline);
     auto listed = render::frameList(kMaxFrames, settings, *made);
-    if (std::holds_alternative<std::string>(listed))
-        return fail(TRELVIN_ERROR_SCENE,
-                    "the opening would last more than " + std::to_string(kMaxFrames) + " frames (" +
-                        std::to_string(int(kMaxFrames / scene::frameRate(settings) / 60)) +
-                        " minutes at this rate): a higher speed, a shorter text or a lower frame rate shortens it");
+    if (const auto* problem = std::get_if<scene::Diagnostic>(&listed))
+        return fail(TRELVIN_ERROR_SCENE, scene::englishWords(*problem, scene::Naming::Names));
     frames = std::move(std::get<std::vector<scene::ExportFrame>>(listed));
     rate = scene::frameRate(settings);
     composer = std::move(made);

@@ -26,17 +26,6 @@ namespace {
 constexpr qint64 kMaxTextBytes = qint64(256) << 20;
 constexpr size_t kSuggestedFamilies = 3;
 
-std::string shortNumber(float value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", double(value));
-    return text;
-}
-
-} // namespace
-
-namespace {
-
 std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes, const char* kind = "text")
 {
     if (name != kStandardInput) {
@@ -63,16 +52,15 @@ std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes,
 namespace {
 
 // Every line is drawn across the whole block, which is as wide as the longest line: a
-// very long line leaves all of them thin. Said once, on standard error; not an error.
-void hintAtLongLines(const std::string& text, kit::TextEncoding encoding)
+// very long line leaves all of them thin. A note, not an error.
+void noteLongLines(const std::string& text, kit::TextEncoding encoding, std::vector<scene::Diagnostic>& notes)
 {
     constexpr size_t kReadableColumns = 60;
     size_t longest = 0;
     for (const std::string_view line : kit::splitLines(text))
         longest = std::max(longest, kit::decodeText(line, encoding).size());
     if (longest > kReadableColumns)
-        std::fprintf(stderr, "trelvin-render: hint: the longest line has %zu characters and every line is drawn as wide "
-                             "as it; --wrap 40 keeps the lines readable\n", longest);
+        notes.push_back({scene::Diagnostic::Code::LongLinesDrawnThin, "text.wrap", {double(longest)}});
 }
 
 } // namespace
@@ -105,7 +93,7 @@ std::optional<std::string> readText(const scene::Scene& o, Inputs& in)
         in.sceneText = QString::fromStdU16String(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
     }
     if (o.wrapColumns == 0 && o.sizePt)
-        hintAtLongLines(in.text, in.encoding);
+        noteLongLines(in.text, in.encoding, in.notes);
     return std::nullopt;
 }
 
@@ -239,7 +227,7 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
 
 // The export's timing: the options' rate, or 30 frames a second for a video and the
 // demo's 30 ms frames for the rest; with --duration, the speed that fills it.
-std::variant<scene::TimelineSettings, std::string> timelineOf(const scene::Scene& o, std::optional<OutputKind> kind,
+std::variant<scene::TimelineSettings, scene::Diagnostic> timelineOf(const scene::Scene& o, std::optional<OutputKind> kind,
                                                               FrameComposer& composer, const std::optional<SoundTrack>& sound)
 {
     scene::TimelineSettings timeline;
@@ -259,24 +247,23 @@ std::variant<scene::TimelineSettings, std::string> timelineOf(const scene::Scene
         // The intro comes first; the pass fills what it leaves.
         const double intro = composer.introSeconds();
         if (*duration <= intro)
-            return "--duration " + shortNumber(float(*duration)) + " leaves no time for the crawl after the " +
-                   shortNumber(float(intro)) + " seconds of the intro";
+            return scene::Diagnostic{scene::Diagnostic::Code::DurationLeavesNoCrawl, "crawl.duration", {*duration, intro}};
         const double pass = *duration - intro;
         const auto speed = scene::speedForDuration(timeline, pass, composer.filledAt());
         if (!speed || *speed <= 0 || *speed > kMaxSpeedPct)
-            return "--duration " + shortNumber(float(*duration)) + " cannot be filled by any speed up to 100";
+            return scene::Diagnostic{scene::Diagnostic::Code::DurationUnfillable, "crawl.duration",
+                                     {*duration, double(kMaxSpeedPct)}};
         timeline.speedPct = *speed;
     }
     return timeline;
 }
 
-std::variant<std::vector<scene::ExportFrame>, std::string> frameList(int maxFrames,
+std::variant<std::vector<scene::ExportFrame>, scene::Diagnostic> frameList(int maxFrames,
                                                                    const scene::TimelineSettings& timeline,
                                                                    FrameComposer& composer)
 {
-    const std::string tooMany = "the export takes more than " + std::to_string(maxFrames) +
-                                " frames; raise --max-frames, or pick one with --position or --frame";
     const double fps = scene::frameRate(timeline), intro = composer.introSeconds();
+    const scene::Diagnostic tooMany{scene::Diagnostic::Code::TooManyFrames, "crawl.speed", {double(maxFrames), fps}};
     const int64_t introFrames = intro > 0 ? std::llround(intro * fps) : 0;
     if (introFrames > maxFrames)
         return tooMany;

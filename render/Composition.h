@@ -3,6 +3,8 @@
 // studio's preview.
 #pragma once
 
+#include "scene/Diagnostic.h"
+
 #include "crawl/DemoCrawl.h"
 #include "render/FrameComposer.h"
 #include "render/RenderOptions.h"
@@ -31,6 +33,8 @@ struct Inputs {
     scene::IntroSettings intro;
     scene::TitleSettings title;
     scene::HeadingSettings headings;
+    // What reading them found that may not be what was wanted.
+    std::vector<scene::Diagnostic> notes;
 };
 
 // Each reads what the options name into `in`, or says why it cannot.
@@ -51,12 +55,12 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in);
 
 // The export's timing: the options' rate, or 30 frames a second for a video and the
 // demo's 30 ms frames for the rest; with a duration, the speed that fills it.
-std::variant<scene::TimelineSettings, std::string> timelineOf(const scene::Scene& o, std::optional<OutputKind> kind,
+std::variant<scene::TimelineSettings, scene::Diagnostic> timelineOf(const scene::Scene& o, std::optional<OutputKind> kind,
                                                               FrameComposer& composer,
                                                               const std::optional<SoundTrack>& sound = {});
 
 // Every frame of the export, the intro's first, or why there are too many.
-std::variant<std::vector<scene::ExportFrame>, std::string> frameList(int maxFrames,
+std::variant<std::vector<scene::ExportFrame>, scene::Diagnostic> frameList(int maxFrames,
                                                                    const scene::TimelineSettings& timeline,
                                                                    FrameComposer& composer);
 

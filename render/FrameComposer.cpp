@@ -41,7 +41,7 @@ std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, int
 
 // A typeset text broken to the measure, or set smaller as a whole where its lines are
 // kept and the longest is wider than the measure (said in `notes`).
-ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std::vector<std::string>& notes)
+ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std::vector<scene::Diagnostic>& notes)
 {
     if (!settings.typeset || settings.width <= 0 || settings.height <= 0 || settings.fontEmPx <= 0)
         return settings;
@@ -55,10 +55,7 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
     const double measure = typesetMeasurePx(settings.width, settings.angleDeg);
     if (widest > measure) {
         const int smaller = std::max(1, int(std::floor(settings.fontEmPx * measure / widest)));
-        notes.push_back("the longest line is wider than the frame's title-safe width, so the whole text is set "
-                        "smaller to fit (letters " + std::to_string(smaller) + " px high instead of " +
-                        std::to_string(settings.fontEmPx) + "); breaking the lines to the frame's width "
-                        "(--wrap width) keeps them larger");
+        notes.push_back({scene::Diagnostic::Code::TextSetSmaller, "text.wrap", {double(smaller), double(settings.fontEmPx)}});
         settings.fontEmPx = smaller;
     }
     return settings;

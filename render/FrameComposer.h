@@ -3,6 +3,8 @@
 // The renderer and the studio's preview draw through it.
 #pragma once
 
+#include "scene/Diagnostic.h"
+
 #include "crawl/CrawlGeometry.h"
 #include "crawl/LineAlign.h"
 #include "crawl/LineRenderer.h"
@@ -86,7 +88,7 @@ public:
     const scene::OpeningPainter& opening() const { return m_opening; }
     // What was done to the text to set it and may not be what was wanted, a line each;
     // the opening's parts have theirs.
-    const std::vector<std::string>& notes() const { return m_notes; }
+    const std::vector<scene::Diagnostic>& notes() const { return m_notes; }
 
     // The text's line height and block width (the same at every position).
     float lineHeight() const { return m_lineHeight; }
@@ -130,7 +132,7 @@ private:
     std::shared_ptr<const gfx::Font> font() const;
     gfx::RectI frameRect() const { return {0, 0, m_settings.width, m_settings.height}; }
 
-    std::vector<std::string> m_notes;
+    std::vector<scene::Diagnostic> m_notes;
     ComposerSettings m_settings;
     crawl::FontUse m_fontUse;
     gfx::FontSpec m_font;

@@ -35,6 +35,9 @@ public:
     // One frame is enough for this sink (a single picture).
     virtual bool wantsOneFrame() const { return false; }
     const std::string& error() const { return m_error; }
+    // What finish() did that was not quite what was asked, though the output is whole
+    // (an earlier sequence that could not be removed whole); empty when nothing.
+    const std::string& note() const { return m_note; }
     // Whether an output found at the target when the run was planned may be replaced
     // (--force). One that appears there while rendering is never replaced.
     void setReplaces(bool replaces) { m_replaces = replaces; }
@@ -47,9 +50,10 @@ protected:
         m_error = std::move(message);
         return false;
     }
+    void noteThat(std::string message) { m_note = std::move(message); }
 
 private:
-    std::string m_error;
+    std::string m_error, m_note;
     bool m_replaces = false;
 };
 

@@ -237,20 +237,14 @@ public:
         if (!aside.empty()) {
             // The sequence that replaces another keeps its permissions.
             ::chmod(target.c_str(), old.st_mode & 07777);
-            removeFrames(aside);
+            // What planOutput found: frames, and the folder that held them.
+            if (!removeFrameFolder(aside))
+                noteThat("the earlier sequence could not be removed whole; what is left is in " + aside.string());
         }
         return true;
     }
 
 private:
-    // Removes what planOutput found: frames, and the folder that held them.
-    static void removeFrames(const std::filesystem::path& folder)
-    {
-        if (!removeFrameFolder(folder))
-            std::fprintf(stderr, "trelvin-render: the earlier sequence could not be removed whole; what is left is in %s\n",
-                         folder.c_str());
-    }
-
     std::string m_directory;
     int m_next;
     Scratch m_scratch;

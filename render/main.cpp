@@ -168,12 +168,21 @@ int printGeometry(const render::RenderOptions& o, FrameComposer& composer)
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the geometry: " + render::systemReason());
 }
 
+// What the engine says, in the renderer's words.
+std::string said(const scene::Diagnostic& diagnostic)
+{
+    return scene::englishWords(diagnostic, scene::Naming::Options);
+}
+
 // The export's timing, saying which speed fills a duration.
 std::variant<scene::TimelineSettings, std::string> timing(const render::RenderOptions& o,
                                                           std::optional<render::OutputKind> kind, FrameComposer& composer,
                                                           const std::optional<render::SoundTrack>& sound = {})
 {
-    auto timeline = render::timelineOf(o.scene, kind, composer, sound);
+    auto timed = render::timelineOf(o.scene, kind, composer, sound);
+    if (const auto* problem = std::get_if<scene::Diagnostic>(&timed))
+        return said(*problem);
+    std::variant<scene::TimelineSettings, std::string> timeline = std::get<scene::TimelineSettings>(timed);
     if (const auto* settled = std::get_if<scene::TimelineSettings>(&timeline);
         settled && (o.scene.duration || (o.scene.durationFromSound && sound))) {
         const double seconds = o.scene.duration ? *o.scene.duration : sound->seconds + sound->offsetSeconds;
@@ -190,8 +199,8 @@ int countFrames(const render::RenderOptions& o, FrameComposer& composer, const s
     if (const auto* problem = std::get_if<std::string>(&timeline))
         return failWith(*problem);
     const auto frames = render::frameList(o.run.maxFrames, std::get<scene::TimelineSettings>(timeline), composer);
-    if (const auto* problem = std::get_if<std::string>(&frames))
-        return failWith(*problem);
+    if (const auto* problem = std::get_if<scene::Diagnostic>(&frames))
+        return failWith(said(*problem));
     std::printf("%zu\n", std::get<std::vector<scene::ExportFrame>>(frames).size());
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the count: " + render::systemReason());
 }
@@ -221,8 +230,8 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     if (o.run.position && *o.run.position >= 0 && composer.filledAt()(*o.run.position))
         return positioned(*o.run.position);
     auto listed = render::frameList(o.run.maxFrames, timeline, composer);
-    if (const auto* problem = std::get_if<std::string>(&listed))
-        return *problem;
+    if (const auto* problem = std::get_if<scene::Diagnostic>(&listed))
+        return said(*problem);
     const auto& all = std::get<std::vector<scene::ExportFrame>>(listed);
     if (o.run.position) {
         if (*o.run.position > all.back().positionPct)
@@ -450,6 +459,8 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     }
     if (!sink->finish())
         return failWith(sink->error());
+    if (!sink->note().empty())
+        std::fprintf(stderr, "trelvin-render: %s\n", sink->note().c_str());
     if (o.run.subtitles) {
         if (auto problem = captions.place(o.run.force ? render::Replace::Existing : render::Replace::Never))
             return failWith(target.path + " was written, but not its captions: " + *problem);
@@ -619,16 +630,18 @@ static int run(int argc, char** argv)
     Inputs inputs;
     if (const auto problem = render::readInputs(options.scene, inputs))
         return failWith(*problem);
+    for (const scene::Diagnostic& note : inputs.notes)
+        std::fprintf(stderr, "trelvin-render: hint: %s\n", said(note).c_str());
     FrameComposer composer(render::composerSettingsOf(options.scene, inputs));
     if (!composer.ready())
         return failWith("cannot make a frame of " + std::to_string(options.scene.width) + "x" +
                         std::to_string(options.scene.height) + " pixels (not enough memory)");
     if (!composer.opening().error().empty())
         return failWith(composer.opening().error());
-    for (const std::string& note : composer.notes())
-        std::fprintf(stderr, "trelvin-render: hint: %s\n", note.c_str());
-    for (const std::string& note : composer.opening().notes())
-        std::fprintf(stderr, "trelvin-render: warning: %s\n", note.c_str());
+    for (const scene::Diagnostic& note : composer.notes())
+        std::fprintf(stderr, "trelvin-render: hint: %s\n", said(note).c_str());
+    for (const scene::Diagnostic& note : composer.opening().notes())
+        std::fprintf(stderr, "trelvin-render: warning: %s\n", said(note).c_str());
     if (const std::u32string missing = composer.missingCharacters(); !missing.empty()) {
         const std::string& file = options.scene.textFile.value_or(render::kStandardInput);
         const std::string name = file == render::kStandardInput ? "FILE" : file;

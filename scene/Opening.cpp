@@ -202,13 +202,8 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
         const QPainterPath block = centredBlock(m_intro.font, fitted.lines, fitted.lineHeight);
         m_introLines.push_back(
             block.translated(width / 2.0, (height - fitted.lineHeight * double(fitted.lines.size())) / 2.0));
-        if (fitted.lineHeight < kReadableShare * height && fitted.lineHeight > 0) {
-            char share[32];
-            std::snprintf(share, sizeof share, "%.1f", 100 * fitted.lineHeight / height);
-            m_notes.push_back("the intro is shrunk to " + std::string(share) +
-                              "% of the frame's height to fit inside it, and is hard to read below 2.5%: "
-                              "shorten it");
-        }
+        if (fitted.lineHeight < kReadableShare * height && fitted.lineHeight > 0)
+            m_notes.push_back({Diagnostic::Code::PartShrunk, "intro.text", {100 * fitted.lineHeight / height}});
     }
     const double boxWidth = m_title.startPct / 100 * width, boxHeight = m_title.startPct / 100 * height;
     if (!m_title.imageFile.empty()) {
@@ -260,13 +255,8 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
             m_titleSize = bounds.size() * fit;
             m_titlePath = QTransform::fromScale(fit, fit).map(block.translated(-bounds.center()));
             const double lineHeight = kProbeEmPx * fit;
-            if (lineHeight < kReadableShare * height && lineHeight > 0) {
-                char share[32];
-                std::snprintf(share, sizeof share, "%.1f", 100 * lineHeight / height);
-                m_notes.push_back("the title is shrunk to " + std::string(share) +
-                                  "% of the frame's height to fit inside it, and is hard to read below 2.5%: "
-                                  "shorten it");
-            }
+            if (lineHeight < kReadableShare * height && lineHeight > 0)
+                m_notes.push_back({Diagnostic::Code::PartShrunk, "title.text", {100 * lineHeight / height}});
         }
     }
 }

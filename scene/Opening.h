@@ -4,6 +4,8 @@
 // it onto a frame.
 #pragma once
 
+#include "scene/Diagnostic.h"
+
 #include "crawl/CrawlGeometry.h"
 #include "gfx/Rasterizer.h"
 
@@ -96,7 +98,7 @@ public:
     // Empty when the title image can be read (or there is none), else why not.
     const std::string& error() const { return m_error; }
     // What was done to make a part fit and may not be what was wanted, a line each.
-    const std::vector<std::string>& notes() const { return m_notes; }
+    const std::vector<Diagnostic>& notes() const { return m_notes; }
 
     bool hasIntro() const { return !m_intro.text.empty(); }
     bool hasTitle() const { return !m_title.text.empty() || !m_title.imageFile.empty(); }
@@ -134,7 +136,7 @@ private:
     HeadingSettings m_headings;
     int m_width, m_height;
     std::string m_error;
-    std::vector<std::string> m_notes;
+    std::vector<Diagnostic> m_notes;
     std::vector<QPainterPath> m_introLines;
     QPainterPath m_titlePath;  // the title text at its starting size, centred on 0, 0
     QImage m_titleImage;       // a picture title, at its starting size

@@ -2,6 +2,8 @@
 // scene changes.
 #include "studio/Preview.h"
 
+#include "studio/Diagnostics.h"
+
 #include "render/OutputTarget.h"
 #include "render/Transparency.h"
 #include "studio/Document.h"
@@ -174,6 +176,8 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
     std::optional<std::string> problem = render::readInputs(o, inputs, &failedInput);
     if (problem)
         build.notes.push_back({QString::fromStdString(failedInput), QString::fromStdString(*problem)});
+    for (const scene::Diagnostic& note : inputs.notes)
+        build.notes.push_back({concernOf(note), studioWords(note)});
     if (!o.audio) {
         build.soundKey.clear();
         build.peaks.reset();
@@ -218,14 +222,10 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
                                    QString::fromStdString(render::missingCharactersNote(
                                        missing, "FILE", build.composer->settings().shaped))});
         if (!problem) {
-            // The renderer's hints, with the studio's name for what its options are.
-            for (const std::string& note : build.composer->notes())
-                build.notes.push_back({QStringLiteral("text"),
-                                       QString::fromStdString(note).replace(
-                                           QStringLiteral("(--wrap width)"), QObject::tr("(Break lines: To the frame's width)"))});
-            for (const std::string& note : build.composer->opening().notes())
-                build.notes.push_back({note.rfind("the title", 0) == 0 ? QStringLiteral("title") : QStringLiteral("intro"),
-                                       QString::fromStdString(note)});
+            for (const scene::Diagnostic& note : build.composer->notes())
+                build.notes.push_back({concernOf(note), studioWords(note)});
+            for (const scene::Diagnostic& note : build.composer->opening().notes())
+                build.notes.push_back({concernOf(note), studioWords(note)});
         }
     }
     // The status bar has them all, in one line.
@@ -234,15 +234,15 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             build.warning += (build.warning.isEmpty() ? QString() : QStringLiteral(". ")) + note;
     if (!problem) {
         auto timeline = render::timelineOf(o, render::OutputKind::Video, *build.composer, sound);
-        if (const auto* reason = std::get_if<std::string>(&timeline)) {
-            problem = *reason;
+        if (const auto* reason = std::get_if<scene::Diagnostic>(&timeline)) {
+            problem = studioWords(*reason).toStdString();
         } else {
             const auto& settings = std::get<scene::TimelineSettings>(timeline);
             build.fps = scene::frameRate(settings);
             build.speedPct = double(settings.speedPct);
             auto frames = render::frameList(kMaxPreviewFrames, settings, *build.composer);
-            if (const auto* reason = std::get_if<std::string>(&frames))
-                problem = *reason;
+            if (const auto* reason = std::get_if<scene::Diagnostic>(&frames))
+                problem = studioWords(*reason).toStdString();
             else
                 build.frames = std::move(std::get<std::vector<scene::ExportFrame>>(frames));
         }

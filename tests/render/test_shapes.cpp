@@ -122,7 +122,7 @@ TEST(Typeset, KeptLinesWiderThanTheMeasureShrinkTheText)
     const render::FrameComposer kept(settings);
     EXPECT_LT(kept.settings().fontEmPx, settings.fontEmPx);
     ASSERT_EQ(kept.notes().size(), 1u);
-    EXPECT_NE(kept.notes().front().find("--wrap width"), std::string::npos);
+    EXPECT_NE(scene::englishWords(kept.notes().front(), scene::Naming::Options).find("--wrap width"), std::string::npos);
     const auto font = gfx::Font::resolve({kFamily, -kept.settings().fontEmPx, true, false, 1, 0, true});
     EXPECT_LE(font->measureBlock(kit::decodeText(kParagraph, kit::TextEncoding::Utf8)).width,
               render::typesetMeasurePx(1920, kAngle));

@@ -8,6 +8,7 @@
 #include "scene/Settings.h"
 #include "studio/Document.h"
 #include "studio/MainWindow.h"
+#include "studio/Preview.h"
 #include "studio/SettingsPanel.h"
 #include "trelvin.h"
 
@@ -254,4 +255,42 @@ TEST(Settings, UndoStepsAreNamedAsTheirControls)
         window.document().edit(c.change);
         EXPECT_EQ(undo->text(), c.named);
     }
+}
+
+// What the engine says of a scene reaches the preview in the studio's words, naming its
+// controls, never the renderer's options.
+TEST(Settings, ThePreviewSaysWhatIsWrongInTheStudiosWords)
+{
+    studio::MainWindow window;
+    struct Case {
+        const char* what;
+        std::function<void(scene::Scene&)> change;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a duration too short for the text", [](scene::Scene& o) { o.duration = 0.05; },
+         "Duration: 0.05 s is too short for this text at any speed the crawl takes"},
+        {"a duration the intro fills", [](scene::Scene& o) { o.intro.text = "Before"; o.duration = 2; },
+         "Duration: 2 s leaves no time for the crawl after the intro's 4.5 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.document().edit([](scene::Scene& o) { o = scene::Scene{}; });
+        window.document().edit(c.change);
+        window.preview().rebuildNow();
+        EXPECT_TRUE(window.preview().problem().contains(QString::fromUtf8(c.says), Qt::CaseInsensitive))
+            << window.preview().problem().toStdString();
+        EXPECT_FALSE(window.preview().problem().contains(QStringLiteral("--")));
+    }
+    // A note under the text, where lines kept as written are set smaller.
+    window.document().edit([](scene::Scene& o) {
+        o = scene::Scene{};
+        o.linesAsWritten = true;
+    });
+    window.document().setText(QString(200, QLatin1Char('w')) + QLatin1Char('\n'));
+    window.preview().rebuildNow();
+    const auto notes = window.preview().notes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_TRUE(notes.front().text.contains(QStringLiteral("(Break lines: To the frame's width)")))
+        << notes.front().text.toStdString();
 }

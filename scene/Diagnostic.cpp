@@ -1,0 +1,71 @@
+// The English words of the engine's diagnostics, for the renderer and the C interface.
+#include "scene/Diagnostic.h"
+
+#include "scene/Settings.h"
+
+#include <cstdio>
+
+namespace scene {
+
+namespace {
+
+// A number as the messages have always written it: as a float, to nine digits.
+std::string shortNumber(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(float(value)));
+    return text;
+}
+
+std::string named(const std::string& key, Naming naming)
+{
+    const size_t dot = key.find('.');
+    const Setting* setting = settingAt(key.substr(0, dot), key.substr(dot + 1));
+    const std::string option = setting && setting->option ? setting->option : "--" + key;
+    return naming == Naming::Options ? option : option.substr(2);
+}
+
+double at(const Diagnostic& d, size_t i)
+{
+    return i < d.numbers.size() ? d.numbers[i] : 0;
+}
+
+} // namespace
+
+std::string englishWords(const Diagnostic& d, Naming naming)
+{
+    using Code = Diagnostic::Code;
+    switch (d.code) {
+    case Code::LongLinesDrawnThin:
+        return "the longest line has " + std::to_string(int64_t(at(d, 0))) +
+               " characters and every line is drawn as wide as it; " + named("text.wrap", naming) +
+               " 40 keeps the lines readable";
+    case Code::TextSetSmaller:
+        return "the longest line is wider than the frame's title-safe width, so the whole text is set smaller to fit "
+               "(letters " + std::to_string(int64_t(at(d, 0))) + " px high instead of " +
+               std::to_string(int64_t(at(d, 1))) + "); breaking the lines to the frame's width (" +
+               named("text.wrap", naming) + " width) keeps them larger";
+    case Code::PartShrunk: {
+        char share[32];
+        std::snprintf(share, sizeof share, "%.1f", at(d, 0));
+        return std::string(d.setting.rfind("title", 0) == 0 ? "the title" : "the intro") + " is shrunk to " + share +
+               "% of the frame's height to fit inside it, and is hard to read below 2.5%: shorten it";
+    }
+    case Code::DurationLeavesNoCrawl:
+        return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " leaves no time for the crawl after the " +
+               shortNumber(at(d, 1)) + " seconds of the intro";
+    case Code::DurationUnfillable:
+        return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " cannot be filled by any speed up to " +
+               shortNumber(at(d, 1));
+    case Code::TooManyFrames:
+        if (naming == Naming::Options)
+            return "the export takes more than " + std::to_string(int64_t(at(d, 0))) +
+                   " frames; raise --max-frames, or pick one with --position or --frame";
+        return "the opening would last more than " + std::to_string(int64_t(at(d, 0))) + " frames (" +
+               std::to_string(int(at(d, 0) / at(d, 1) / 60)) +
+               " minutes at this rate): a higher speed, a shorter text or a lower frame rate shortens it";
+    }
+    return {};
+}
+
+} // namespace scene

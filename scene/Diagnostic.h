@@ -1,0 +1,36 @@
+// What the engine has to say of a scene, as a value: what it is, the setting it concerns
+// (its key in the table of settings) and its numbers. The engine never words it; each
+// front end does, in its own terms: the renderer by its options, the studio by its
+// controls, the C interface and the plugins by their settings' names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace scene {
+
+struct Diagnostic {
+    enum class Code {
+        LongLinesDrawnThin,     // every line is drawn as wide as the longest: {its characters}
+        TextSetSmaller,         // lines kept as written are set smaller to fit: {letters px, instead of px}
+        PartShrunk,             // the intro or the title fits only below a readable size: {percent of the height}
+        DurationLeavesNoCrawl,  // {the duration, the intro's seconds}
+        DurationUnfillable,     // no speed fills the duration: {the duration, the highest speed}
+        TooManyFrames,          // {the frames allowed, frames a second}
+    };
+    Code code;
+    std::string setting;  // "text.wrap", "intro.text", "crawl.duration"
+    std::vector<double> numbers;
+
+    bool operator==(const Diagnostic&) const = default;
+};
+
+// How English words name a setting: by the renderer's option ("--duration") or by the name
+// the C interface and the plugins take ("duration").
+enum class Naming { Options, Names };
+
+// A diagnostic in English, in one line that starts in lower case, naming settings as
+// `naming` does.
+std::string englishWords(const Diagnostic& diagnostic, Naming naming);
+
+} // namespace scene

@@ -1,0 +1,84 @@
+// The engine's diagnostics, said as the studio's controls name things.
+#include "studio/Diagnostics.h"
+
+#include "scene/Settings.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace studio {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("studio", text);
+}
+
+QString label(const char* group, const char* key)
+{
+    return QCoreApplication::translate("settings", scene::settingAt(group, key)->label);
+}
+
+double at(const scene::Diagnostic& d, size_t i)
+{
+    return i < d.numbers.size() ? d.numbers[i] : 0;
+}
+
+QString seconds(double value)
+{
+    return QLocale().toString(value, 'g', 6);
+}
+
+} // namespace
+
+QString studioWords(const scene::Diagnostic& d)
+{
+    using Code = scene::Diagnostic::Code;
+    switch (d.code) {
+    case Code::LongLinesDrawnThin:
+        return tr("the longest line has %1 characters and every line is drawn as wide as it; %2 at 40 characters "
+                  "keeps the lines readable")
+            .arg(qint64(at(d, 0)))
+            .arg(label("text", "wrap"));
+    case Code::TextSetSmaller:
+        return tr("the longest line is wider than the frame's title-safe width, so the whole text is set smaller to fit "
+                  "(letters %1 px high instead of %2); breaking the lines to the frame's width (%3: To the frame's "
+                  "width) keeps them larger")
+            .arg(qint64(at(d, 0)))
+            .arg(qint64(at(d, 1)))
+            .arg(label("text", "wrap"));
+    case Code::PartShrunk:
+        return (d.setting.rfind("title", 0) == 0
+                    ? tr("the title is shrunk to %1% of the frame's height to fit inside it, and is hard to read below "
+                         "2.5%: shorten it")
+                    : tr("the intro is shrunk to %1% of the frame's height to fit inside it, and is hard to read below "
+                         "2.5%: shorten it"))
+            .arg(QLocale().toString(at(d, 0), 'f', 1));
+    case Code::DurationLeavesNoCrawl:
+        return tr("%1: %2 s leaves no time for the crawl after the intro's %3 s")
+            .arg(label("crawl", "duration"), seconds(at(d, 0)), seconds(at(d, 1)));
+    case Code::DurationUnfillable:
+        return tr("%1: %2 s is too short for this text at any speed the crawl takes")
+            .arg(label("crawl", "duration"), seconds(at(d, 0)));
+    case Code::TooManyFrames:
+        return tr("the opening would take more than %1 frames to preview: a higher %2, a shorter text or a lower "
+                  "frame rate shortens it")
+            .arg(qint64(at(d, 0)))
+            .arg(label("crawl", "speed").toLower());
+    }
+    return {};
+}
+
+QString concernOf(const scene::Diagnostic& d)
+{
+    if (d.setting.rfind("title", 0) == 0)
+        return QStringLiteral("title");
+    if (d.setting.rfind("intro", 0) == 0)
+        return QStringLiteral("intro");
+    if (d.setting.rfind("sound", 0) == 0)
+        return QStringLiteral("sound");
+    return QStringLiteral("text");
+}
+
+} // namespace studio
