@@ -2,13 +2,13 @@
 // and frames composed as it composes them, on one drawing thread of the library's own.
 #include "api/trelvin.h"
 
-#include "render/Composition.h"
-#include "render/OutputTarget.h"
-#include "render/SceneFile.h"
-#include "render/SceneSettings.h"
-#include "render/TransparentFrames.h"
+#include "engine/Composition.h"
+#include "io/OutputTarget.h"
+#include "scene/SceneFile.h"
+#include "scene/SceneSettings.h"
+#include "engine/TransparentFrames.h"
 #include "resources/ProgramResources.h"
-#include "scene/InputFile.h"
+#include "io/InputFile.h"
 #include "kit/Resources.h"
 #include "kit/TFontRec.h"
 

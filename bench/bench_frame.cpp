@@ -9,8 +9,8 @@
 #include "kit/Resources.h"
 #include "kit/TFontRec.h"
 #include "kit/TextLines.h"
-#include "render/FrameComposer.h"
-#include "render/Yuv420.h"
+#include "engine/FrameComposer.h"
+#include "export/Yuv420.h"
 #include "resources/ProgramResources.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // whole built-in pass at 1080p, frame after frame as a host asks for them. The plugin is
 // loaded as a host loads it; the program is a Qt program, as OBS and Kdenlive are, so the
 // plugin's library draws with the program's fonts.
-#include "render/Composition.h"
-#include "render/OutputTarget.h"
+#include "engine/Composition.h"
+#include "io/OutputTarget.h"
 #include "kit/Resources.h"
 #include "resources/ProgramResources.h"
 

@@ -1,6 +1,6 @@
 // Fuzz target: the scene file reader on any bytes. It refuses with a reason or gives
 // a scene, and a scene it reads is written back to a file that reads as the same scene.
-#include "render/SceneFile.h"
+#include "scene/SceneFile.h"
 
 #include <string>
 

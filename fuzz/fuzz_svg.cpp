@@ -1,7 +1,7 @@
 // Fuzz target: the check that a drawing reads nothing outside itself, on any bytes. A
 // drawing it lets through is then drawn, as the title and the picture draw it; neither step
 // may crash or hang.
-#include "scene/InputFile.h"
+#include "io/InputFile.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The renderer's command line: a scene (the demo's by default) and what to do with it.
 #pragma once
 
-#include "render/VideoEncoding.h"
-#include "render/SceneSettings.h"
+#include "export/VideoEncoding.h"
+#include "scene/SceneSettings.h"
 #include "scene/Scene.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "crawl/LineAlign.h"
 #include "kit/Colors.h"
 #include "kit/Cp1251.h"
-#include "scene/Opening.h"
+#include "scene/Parts.h"
 
 #include <cstdint>
 #include <optional>

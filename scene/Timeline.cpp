@@ -125,4 +125,9 @@ std::optional<long double> speedForDuration(const TimelineSettings& settings, do
     return *end * (long double)(kTickSeconds) * (long double)(fps) / ((long double)(motion) - 0.5L);
 }
 
+int gifDelayCentiseconds(double fps)
+{
+    return std::max(2, int(std::lround(100.0 / fps)));
+}
+
 } // namespace scene

@@ -54,4 +54,8 @@ void addIntro(std::vector<ExportFrame>& crawlFrames, double fps, double introSec
 std::optional<long double> speedForDuration(const TimelineSettings& settings, double seconds,
                                             const FilledAt& filledAt);
 
+// A GIF's delay for `fps` frames a second: hundredths, and at least two (players stretch
+// anything shorter). A GIF's frames are timed at the rate it plays.
+int gifDelayCentiseconds(double fps);
+
 } // namespace scene

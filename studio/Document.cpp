@@ -3,8 +3,8 @@
 
 #include "kit/Cp1251.h"
 #include "kit/Resources.h"
-#include "render/SafeFile.h"
-#include "render/SceneFile.h"
+#include "io/SafeFile.h"
+#include "scene/SceneFile.h"
 #include "studio/Starters.h"
 
 #include <QDateTime>

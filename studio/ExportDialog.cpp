@@ -1,6 +1,8 @@
 // The export dialog.
 #include "studio/ExportDialog.h"
 
+#include "scene/SceneSettings.h"
+
 #include "studio/Document.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Running the renderer for an export.
 #include "studio/Exporter.h"
 
-#include "render/SafeFile.h"
-#include "render/SceneFile.h"
+#include "io/SafeFile.h"
+#include "scene/SceneFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // stops it, and the renderer then leaves nothing behind.
 #pragma once
 
-#include "render/RenderOptions.h"
+#include "export/VideoEncoding.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -4,8 +4,8 @@
 
 #include "studio/Diagnostics.h"
 
-#include "render/OutputTarget.h"
-#include "render/Transparency.h"
+#include "io/OutputTarget.h"
+#include "engine/Transparency.h"
 #include "studio/Document.h"
 #include "kit/TFontRec.h"
 

@@ -4,7 +4,7 @@
 // that a long text never stops the window.
 #pragma once
 
-#include "render/Composition.h"
+#include "engine/Composition.h"
 #include "studio/PreviewSound.h"
 
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // The opening's parts (intro, receding title, headings) and scene files.
 #include "crawl/CrawlGeometry.h"
 #include "crawl/DemoCrawl.h"
-#include "render/FrameComposer.h"
+#include "engine/FrameComposer.h"
 #include "render/RenderOptions.h"
-#include "render/SceneFile.h"
-#include "scene/Opening.h"
+#include "scene/SceneFile.h"
+#include "engine/Opening.h"
 #include "scene/Timeline.h"
 
 #include <QFile>

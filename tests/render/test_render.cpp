@@ -3,13 +3,13 @@
 #include "crawl/obTrelvin.h"
 #include "kit/Resources.h"
 #include "kit/TFontRec.h"
-#include "render/FrameComposer.h"
-#include "render/FrameSink.h"
+#include "engine/FrameComposer.h"
+#include "export/FrameSink.h"
 #include "render/GeometryJson.h"
 #include "render/RenderOptions.h"
-#include "render/Transparency.h"
-#include "render/TransparentFrames.h"
-#include "render/Yuv420.h"
+#include "engine/Transparency.h"
+#include "engine/TransparentFrames.h"
+#include "export/Yuv420.h"
 
 #include <QDir>
 #include <QFile>

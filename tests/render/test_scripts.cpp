@@ -2,7 +2,7 @@
 // line in the same face (QPainter's text, warped onto the line's corners by a projective
 // transform), compared as ink masks; fallback faces and the characters no face has.
 #include "gfx/Font.h"
-#include "render/FrameComposer.h"
+#include "engine/FrameComposer.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 // lines are broken to the measure alike at every size and shape, and kept lines wider
 // than the measure make the whole text smaller.
 #include "kit/TextLines.h"
-#include "render/FrameComposer.h"
+#include "engine/FrameComposer.h"
 
 #include <QPainterPath>
 #include <QRawFont>

@@ -4,7 +4,7 @@
 // each with the table's range in its own words. The studio's controls take the table's
 // ranges, keep decimals typed in any locale and name their undo steps as they are labelled.
 #include "render/RenderOptions.h"
-#include "render/SceneFile.h"
+#include "scene/SceneFile.h"
 #include "scene/Settings.h"
 #include "studio/Document.h"
 #include "studio/MainWindow.h"

@@ -1,6 +1,6 @@
 // The studio's window: its controls reach the preview and the scene, scenes open and save
 // whole, unsaved changes are guarded, and exports run, finish and cancel cleanly.
-#include "render/FrameComposer.h"
+#include "engine/FrameComposer.h"
 #include "studio/Document.h"
 #include "studio/ExportDialog.h"
 #include "studio/MainWindow.h"

@@ -1,6 +1,6 @@
 // Sound tracks through ffprobe and ffmpeg, always with argument lists.
-#include "render/SoundTrack.h"
-#include "scene/InputFile.h"
+#include "io/SoundTrack.h"
+#include "io/InputFile.h"
 
 #include <QFile>
 #include <QFileInfo>

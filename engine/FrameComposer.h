@@ -9,7 +9,7 @@
 #include "crawl/LineAlign.h"
 #include "crawl/LineRenderer.h"
 #include "gfx/Bitmap.h"
-#include "scene/Opening.h"
+#include "engine/Opening.h"
 #include "scene/Timeline.h"
 
 #include <QImage>

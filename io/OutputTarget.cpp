@@ -1,5 +1,5 @@
 // Output planning: the kind of output, and the refusals that keep a user's files safe.
-#include "render/OutputTarget.h"
+#include "io/OutputTarget.h"
 
 #include <cctype>
 #include <cerrno>

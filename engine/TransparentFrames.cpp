@@ -1,7 +1,7 @@
 // Transparent frames made again only where the text is.
-#include "render/TransparentFrames.h"
+#include "engine/TransparentFrames.h"
 
-#include "render/Transparency.h"
+#include "engine/Transparency.h"
 
 #include <algorithm>
 #include <cstring>

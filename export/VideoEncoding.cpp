@@ -2,7 +2,7 @@
 // timing whole 1080p passes on this project's two-core machine (see bench/export.sh):
 // "good" encodes several times faster than real time with no visible loss on the crawl's
 // flat colours and sharp edges; "draft" is for a quick look, "best" for the final cut.
-#include "render/VideoEncoding.h"
+#include "export/VideoEncoding.h"
 
 namespace render {
 

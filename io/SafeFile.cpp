@@ -1,7 +1,7 @@
 // Scratch files and folders beside an output, placed atomically, and the removal of those
 // that a killed run left behind.
-#include "render/SafeFile.h"
-#include "render/OutputTarget.h"
+#include "io/SafeFile.h"
+#include "io/OutputTarget.h"
 
 #include <cctype>
 #include <cerrno>

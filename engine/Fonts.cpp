@@ -1,5 +1,5 @@
 // Font families of the system's font database (fontconfig underneath).
-#include "render/Fonts.h"
+#include "engine/Fonts.h"
 
 #include <QFontDatabase>
 #include <QRawFont>

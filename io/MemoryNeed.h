@@ -2,7 +2,7 @@
 // frame sizes that ffmpeg takes; refused with the figures instead of failing half-way.
 #pragma once
 
-#include "render/OutputTarget.h"
+#include "io/OutputTarget.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
 // Every setting of a scene, checked as it is given.
-#include "render/SceneSettings.h"
+#include "scene/SceneSettings.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Median-cut colour reduction: split the box with the widest channel at its median.
-#include "render/Quantizer.h"
+#include "export/Quantizer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Starting a program with a pipe to its input and a file for its errors; every wait on it
 // gives way to an interruption within a poll period.
-#include "render/PipedProcess.h"
-#include "render/Interrupt.h"
+#include "export/PipedProcess.h"
+#include "io/Interrupt.h"
 
 #include <cerrno>
 #include <csignal>

@@ -6,10 +6,10 @@
 #include "scene/Diagnostic.h"
 
 #include "crawl/DemoCrawl.h"
-#include "render/FrameComposer.h"
-#include "render/RenderOptions.h"
-#include "render/SoundTrack.h"
-#include "scene/Opening.h"
+#include "engine/FrameComposer.h"
+#include "scene/SceneSettings.h"
+#include "io/SoundTrack.h"
+#include "engine/Opening.h"
 #include "scene/Timeline.h"
 
 #include <QImage>

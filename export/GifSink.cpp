@@ -1,9 +1,10 @@
 // Animated GIF output through giflib: one palette for the whole animation (or one per
 // frame), looping forever.
-#include "render/FrameSink.h"
-#include "render/Quantizer.h"
+#include "export/FrameSink.h"
+#include "scene/Timeline.h"
+#include "export/Quantizer.h"
 
-#include "render/SafeFile.h"
+#include "io/SafeFile.h"
 
 #include <gif_lib.h>
 
@@ -150,14 +151,9 @@ private:
 
 } // namespace
 
-int gifDelayCentiseconds(double fps)
-{
-    return std::max(2, int(std::lround(100.0 / fps)));
-}
-
 std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette)
 {
-    return std::make_unique<GifSink>(path, gifDelayCentiseconds(fps), std::move(palette));
+    return std::make_unique<GifSink>(path, scene::gifDelayCentiseconds(fps), std::move(palette));
 }
 
 } // namespace render

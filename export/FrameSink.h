@@ -2,9 +2,9 @@
 #pragma once
 
 #include "gfx/DrawnArea.h"
-#include "render/Quantizer.h"
-#include "render/SoundTrack.h"
-#include "render/VideoEncoding.h"
+#include "export/Quantizer.h"
+#include "io/SoundTrack.h"
+#include "export/VideoEncoding.h"
 
 #include <QImage>
 
@@ -76,9 +76,6 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettin
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
 std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1);
 std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette);
-// A GIF's delay for `fps` frames a second: hundredths, and at least two (players stretch
-// anything shorter).
-int gifDelayCentiseconds(double fps);
 std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container,
                                          const SinkSettings& settings);
 

@@ -1,11 +1,11 @@
 // Video output through ffmpeg: frames piped as raw pixels to a process started with an
 // argument list (no shell, so no file name can change what runs), written to a temporary
 // file beside the target and renamed when ffmpeg has finished well.
-#include "render/FrameSink.h"
-#include "render/PipedProcess.h"
-#include "render/SafeFile.h"
-#include "render/VideoEncoding.h"
-#include "render/Yuv420.h"
+#include "export/FrameSink.h"
+#include "export/PipedProcess.h"
+#include "io/SafeFile.h"
+#include "export/VideoEncoding.h"
+#include "export/Yuv420.h"
 
 #include <QStandardPaths>
 

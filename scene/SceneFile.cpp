@@ -1,8 +1,8 @@
 // Scene files in and out. Every value read goes through the same checks as the command
 // line's option for it.
-#include "render/SceneFile.h"
+#include "scene/SceneFile.h"
 
-#include "render/SceneSettings.h"
+#include "scene/SceneSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,14 +114,14 @@ QString alignName(crawl::LineAlign align)
     return QStringLiteral("center");
 }
 
-QString qualityName(Quality quality)
+QString qualityName(scene::Quality quality)
 {
     switch (quality) {
-    case Quality::Draft:
+    case scene::Quality::Draft:
         return QStringLiteral("draft");
-    case Quality::Best:
+    case scene::Quality::Best:
         return QStringLiteral("best");
-    case Quality::Good:
+    case scene::Quality::Good:
         break;
     }
     return QStringLiteral("good");

@@ -1,5 +1,5 @@
 // Straight alpha from a frame drawn over black and over white.
-#include "render/Transparency.h"
+#include "engine/Transparency.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The intro line, the receding title and the headings, drawn with QPainter over the
 // crawl's frame.
-#include "scene/Opening.h"
-#include "scene/InputFile.h"
+#include "engine/Opening.h"
+#include "io/InputFile.h"
 
 #include "crawl/LineRenderer.h"
 #include "gfx/TextOutline.h"

@@ -1,5 +1,5 @@
 // The frame composer: the backdrop, the crawl's lines, and the opening's parts over them.
-#include "render/FrameComposer.h"
+#include "engine/FrameComposer.h"
 
 #include "crawl/LineWrap.h"
 #include "kit/TextLines.h"

@@ -1,13 +1,12 @@
 // Reading a render's inputs, and its timing.
-#include "render/Composition.h"
+#include "engine/Composition.h"
 
 #include "kit/Resources.h"
 #include "kit/TFontRec.h"
 #include "kit/TextLines.h"
-#include "render/Fonts.h"
-#include "render/FrameSink.h"
-#include "render/OutputTarget.h"
-#include "scene/InputFile.h"
+#include "engine/Fonts.h"
+#include "io/OutputTarget.h"
+#include "io/InputFile.h"
 #include "scene/TextPrep.h"
 
 #include <QBuffer>
@@ -236,7 +235,7 @@ std::variant<scene::TimelineSettings, scene::Diagnostic> timelineOf(const scene:
         timeline.fps = kVideoFps;
     // A GIF counts its delays in hundredths: the frames are timed at the rate it plays.
     if (timeline.fps && kind == OutputKind::Gif)
-        timeline.fps = 100.0 / gifDelayCentiseconds(*timeline.fps);
+        timeline.fps = 100.0 / scene::gifDelayCentiseconds(*timeline.fps);
     timeline.speedPct = o.speedPct;
     timeline.holdSeconds = o.holdSeconds;
     timeline.fadeOutSeconds = o.fadeOutSeconds;

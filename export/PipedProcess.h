@@ -1,6 +1,6 @@
 // A program started with an argument list (never through a shell) that reads what we
 // write to its standard input: frames for ffmpeg. Writes and waits end early when the run
-// is interrupted (render/Interrupt.h), and the program then goes with its process group.
+// is interrupted (io/Interrupt.h), and the program then goes with its process group.
 #pragma once
 
 #include <string>

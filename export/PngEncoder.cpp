@@ -1,5 +1,5 @@
 // A minimal PNG writer (ISO/IEC 15948): signature, IHDR, one IDAT, IEND.
-#include "render/PngEncoder.h"
+#include "export/PngEncoder.h"
 
 #include <zlib.h>
 

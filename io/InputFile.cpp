@@ -1,5 +1,5 @@
 // Reading the files that a user names, and only those.
-#include "scene/InputFile.h"
+#include "io/InputFile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,7 +3,7 @@
 // docs/reference/scene-format.md.
 #pragma once
 
-#include "render/RenderOptions.h"
+#include "scene/Scene.h"
 
 #include <QByteArray>
 #include <QString>

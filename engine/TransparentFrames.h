@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gfx/DrawnArea.h"
-#include "render/FrameComposer.h"
+#include "engine/FrameComposer.h"
 
 #include <QImage>
 

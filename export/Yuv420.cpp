@@ -6,7 +6,7 @@
 // three times: without vectors (the reference), for the x86-64 baseline (SSE2) and for
 // AVX2, which is chosen at run time where the processor has it. The arithmetic is the
 // same integer arithmetic in each, so every build gives the same bytes.
-#include "render/Yuv420.h"
+#include "export/Yuv420.h"
 
 #include <algorithm>
 #if defined(__x86_64__) || defined(__i386__)

@@ -1,5 +1,5 @@
 // The memory and encoder limits of an export, checked up front.
-#include "render/MemoryNeed.h"
+#include "io/MemoryNeed.h"
 
 #include <climits>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // PNG output: one frame through a save file, or a numbered sequence built in a scratch
 // folder beside the target and put in its place whole.
-#include "render/FrameSink.h"
-#include "render/OutputTarget.h"
-#include "render/PngEncoder.h"
-#include "render/SafeFile.h"
-#include "render/VideoEncoding.h"
+#include "export/FrameSink.h"
+#include "io/OutputTarget.h"
+#include "export/PngEncoder.h"
+#include "io/SafeFile.h"
+#include "export/VideoEncoding.h"
 
 #include <QBuffer>
 

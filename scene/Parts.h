@@ -1,0 +1,45 @@
+// The parts of an opening around the crawl, as a scene holds them: an intro line that
+// fades in and out before it, a title that recedes toward the horizon while the crawl
+// begins, and heading lines drawn larger at the top of the text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scene {
+
+// A face for one part: a font file or an installed family, drawn in `rgb` (0xRRGGBB).
+struct PartFont {
+    std::string family;  // a family name, or an absolute path to a font file
+    bool bold = true;
+    uint32_t rgb = 0xFFFF00;
+    bool shaped = false;  // laid out as a shaped crawl is (see gfx::FontSpec::shaped)
+};
+
+struct IntroSettings {
+    std::string text;  // UTF-8; its lines are drawn as a block in the frame's middle
+    PartFont font{{}, false, 0x4BD5EE};
+    double sizePct = 6;  // each line's height in percent of the frame's height
+    double fadeInSeconds = 1;
+    double holdSeconds = 2.5;
+    double fadeOutSeconds = 1;
+    double totalSeconds() const { return fadeInSeconds + holdSeconds + fadeOutSeconds; }
+};
+
+struct TitleSettings {
+    std::string text;       // UTF-8; or
+    std::string imageFile;  // a picture (any Qt reads) or an SVG drawing
+    PartFont font;
+    double startPct = 90;   // its width at the start, in percent of the frame's (or its
+                            // height's share, when that limits first)
+    double seconds = 8;     // from full size to gone
+};
+
+struct HeadingSettings {
+    std::vector<std::string> lines;  // UTF-8, drawn above the text, first on top
+    PartFont font;
+    double scale = 1.5;  // the heading's letters against the text's
+};
+
+} // namespace scene
