@@ -497,6 +497,79 @@ trelvin_status trelvin_set_string(trelvin_crawl* crawl, const char* setting, con
                          });
 }
 
+} // extern "C"
+
+namespace {
+
+// The settings a host can set by name: those of the table that have one.
+std::vector<const scene::Setting*> namedSettings()
+{
+    std::vector<const scene::Setting*> named;
+    for (const scene::Setting& setting : scene::settings())
+        if (setting.option)
+            named.push_back(&setting);
+    return named;
+}
+
+trelvin_setting_info infoOf(const scene::Setting& s)
+{
+    using T = scene::SettingType;
+    trelvin_setting_info info{};
+    info.name = s.option + 2;
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (const scene::Setting& setting : scene::settings())
+            all.push_back(setting.name());
+        return all;
+    }();
+    info.key = keys[size_t(&s - scene::settings().data())].c_str();
+    info.type = s.type == T::Whole ? TRELVIN_SETTING_INT
+              : s.type == T::Number ? TRELVIN_SETTING_DOUBLE
+              : s.type == T::Switch || s.type == T::Flag ? TRELVIN_SETTING_BOOL
+                                                          : TRELVIN_SETTING_STRING;
+    info.minimum = s.range.low;
+    info.maximum = s.range.high;
+    info.minimum_open = s.range.lowOpen ? 1 : 0;
+    info.step = s.step;
+    info.decimals = s.decimals;
+    const scene::SettingValue value = s.value(scene::Scene{});
+    const auto* number = std::get_if<double>(&value);
+    info.default_value = number ? *number : std::nan("");
+    info.label = s.label;
+    info.unit = s.unit;
+    info.help = s.help;
+    return info;
+}
+
+} // namespace
+
+extern "C" {
+
+int trelvin_setting_count(void)
+{
+    return int(namedSettings().size());
+}
+
+trelvin_status trelvin_setting_at(int index, trelvin_setting_info* info)
+{
+    const auto named = namedSettings();
+    if (!info || index < 0 || size_t(index) >= named.size())
+        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_setting_at: no setting " + std::to_string(index) +
+                                                " (there are " + std::to_string(named.size()) + ")");
+    *info = infoOf(*named[size_t(index)]);
+    return TRELVIN_OK;
+}
+
+trelvin_status trelvin_setting_named(const char* name, trelvin_setting_info* info)
+{
+    const scene::Setting* setting = name ? scene::settingNamed(name) : nullptr;
+    if (!info || !setting)
+        return fail(TRELVIN_ERROR_ARGUMENT, std::string("trelvin_setting_named: there is no setting \"") +
+                                                (name ? name : "") + "\"");
+    *info = infoOf(*setting);
+    return TRELVIN_OK;
+}
+
 trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length)
 {
     return guard([&]() -> trelvin_status {

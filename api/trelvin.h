@@ -83,6 +83,37 @@ TRELVIN_EXPORT trelvin_status trelvin_set_double(trelvin_crawl* crawl, const cha
 TRELVIN_EXPORT trelvin_status trelvin_set_bool(trelvin_crawl* crawl, const char* setting, int value);
 TRELVIN_EXPORT trelvin_status trelvin_set_string(trelvin_crawl* crawl, const char* setting, const char* value);
 
+/* What a setting is (since TRELVIN_API_VERSION 2), for a host that shows settings of its
+ * own: its name (as trelvin_set takes it), its key in a scene file, the setter its type
+ * goes with, a number's range and default, and the words to show beside it. The strings
+ * live as long as the library. */
+typedef enum trelvin_setting_type {
+    TRELVIN_SETTING_INT = 0,    /* trelvin_set_int (a whole number) */
+    TRELVIN_SETTING_DOUBLE = 1, /* trelvin_set_double */
+    TRELVIN_SETTING_BOOL = 2,   /* trelvin_set_bool */
+    TRELVIN_SETTING_STRING = 3  /* trelvin_set_string */
+} trelvin_setting_type;
+
+typedef struct trelvin_setting_info {
+    const char* name;        /* "angle" */
+    const char* key;         /* "crawl.angle" */
+    trelvin_setting_type type;
+    double minimum, maximum; /* numbers: the range, both ends taken... */
+    int minimum_open;        /* ...but the minimum where this is 1: above it only */
+    double step;             /* a control's step */
+    int decimals;            /* the decimals a control keeps */
+    double default_value;    /* numbers: the default; NaN where the default is a rule */
+    const char* label;       /* "Angle" */
+    const char* unit;        /* shown after a number: "°", " s" */
+    const char* help;        /* one line */
+} trelvin_setting_info;
+
+/* How many settings there are, and the one at `index` (0 up to that) or named `name`;
+ * TRELVIN_ERROR_ARGUMENT for an index or a name that is none. */
+TRELVIN_EXPORT int trelvin_setting_count(void);
+TRELVIN_EXPORT trelvin_status trelvin_setting_at(int index, trelvin_setting_info* info);
+TRELVIN_EXPORT trelvin_status trelvin_setting_named(const char* name, trelvin_setting_info* info);
+
 /* The crawl's text itself: `length` bytes of UTF-8, lines ended by LF or CR LF (a text
  * that is not UTF-8 is said when the crawl is next drawn). */
 TRELVIN_EXPORT trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length);

@@ -275,6 +275,14 @@ std::optional<std::string> SceneSettings::setNumber(const scene::Setting& settin
         m_given.erase("--wrap width");
     }
     setting.setNumber(m_scene, value);
+    if (option == "--speed") {
+        // The decimal the number stands for (its shortest form), as precise as the
+        // command line takes it written: 0.3 is 0.3 whether typed, read from a scene or set.
+        char shortest[40];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
+        if (parseNumber(std::string(shortest, end), m_speed))
+            m_scene.speedPct = m_speed;
+    }
     return std::nullopt;
 }
 

@@ -32,8 +32,8 @@ constexpr ParamInfo kParams[ParamCount] = {
     {"text", F0R_PARAM_STRING, "The crawl's text; \\n breaks a line"},
     {"font", F0R_PARAM_STRING, "An installed font family or a font file"},
     {"color", F0R_PARAM_COLOR, "The text's colour"},
-    {"angle", F0R_PARAM_DOUBLE, "The tilt of the text plane: degrees divided by 90, 0.011 to 0.989 (0.389: 35 degrees)"},
-    {"speed", F0R_PARAM_DOUBLE, "The rise in percent of the frame's height every 30 ms (0.3: the crawl's own)"},
+    {"angle", F0R_PARAM_DOUBLE, nullptr},  // words with the library's range (see settingWords)
+    {"speed", F0R_PARAM_DOUBLE, nullptr},
     {"transparent", F0R_PARAM_BOOL, "No background: the text alone over what lies beneath"},
 };
 
@@ -42,7 +42,7 @@ struct Instance {
     // The parameters, and whether the host has set each.
     std::string scene, text, font;
     f0r_param_color_t color{1, 1, 0};
-    double angle = 35.0 / 90, speed = 0.3;
+    double angle = 0, speed = 0;  // the library's defaults, set as the instance is made
     bool transparent = false;
     bool set[ParamCount] = {};
     // The crawl they make, made again after a change; a problem is said once.
@@ -51,6 +51,50 @@ struct Instance {
     std::string problem, said;
     bool callerKnown = false, milliseconds = false;
 };
+
+constexpr double kDegreesPerUnit = 90;
+
+// What the library says of one of its settings; the library's own words for it.
+const trelvin_setting_info& setting(const char* name)
+{
+    static const trelvin_setting_info angle = [] {
+        trelvin_setting_info info{};
+        trelvin_setting_named("angle", &info);
+        return info;
+    }();
+    static const trelvin_setting_info speed = [] {
+        trelvin_setting_info info{};
+        trelvin_setting_named("speed", &info);
+        return info;
+    }();
+    return std::strcmp(name, "angle") == 0 ? angle : speed;
+}
+
+// The angles the library takes in frei0r's terms, "0.011 to 0.989 (0.389 is 35 degrees)",
+// with `is` between the default and its degrees.
+std::string angleRange(const char* is)
+{
+    const trelvin_setting_info& a = setting("angle");
+    char text[120];
+    std::snprintf(text, sizeof text, "%.3f to %.3f (%.3f%s%g degrees)", a.minimum / kDegreesPerUnit,
+                  a.maximum / kDegreesPerUnit, a.default_value / kDegreesPerUnit, is, a.default_value);
+    return text;
+}
+
+// The explanation hosts show beside the angle and the speed, with the library's ranges
+// and defaults in frei0r's terms.
+const std::string& settingWords(Param param)
+{
+    static const std::string angle = "The tilt of the text plane: degrees divided by 90, " + angleRange(": ");
+    static const std::string speed = [] {
+        const trelvin_setting_info& s = setting("speed");
+        char text[160];
+        std::snprintf(text, sizeof text, "The rise in percent of the frame's height every 30 ms, above %g and at most %g "
+                      "(%g: the crawl's own)", s.minimum, s.maximum, s.default_value);
+        return std::string(text);
+    }();
+    return param == Angle ? angle : speed;
+}
 
 // A number as the library reads it, whatever the host's locale (a Qt host sets the
 // user's, which may write 0,3).
@@ -107,17 +151,15 @@ std::string rebuild(Instance& in)
     }
     if (in.set[Angle] && status == TRELVIN_OK) {
         // In frei0r's range of 0 to 1: degrees divided by 90.
-        const long degrees = std::lround(in.angle * 90);
-        if (degrees < 1 || degrees > 89)
+        const long degrees = std::lround(in.angle * kDegreesPerUnit);
+        const trelvin_setting_info& angle = setting("angle");
+        if (degrees < angle.minimum || degrees > angle.maximum)
             return "angle " + numberText(in.angle) + " is " + std::to_string(degrees) +
-                   " degrees: give the angle in degrees divided by 90, 0.011 to 0.989 (0.389 is 35 degrees)";
-        const std::string text = std::to_string(degrees);
-        then([&] { return trelvin_set(in.crawl, "angle", text.c_str()); });
+                   " degrees: give the angle in degrees divided by 90, " + angleRange(" is ");
+        then([&] { return trelvin_set_int(in.crawl, "angle", degrees); });
     }
-    if (in.set[Speed]) {
-        const std::string speed = numberText(in.speed);
-        then([&] { return trelvin_set(in.crawl, "speed", speed.c_str()); });
-    }
+    if (in.set[Speed])
+        then([&] { return trelvin_set_double(in.crawl, "speed", in.speed); });
     if (in.set[Transparent] && in.transparent)
         then([&] { return trelvin_set(in.crawl, "picture", "none"); });
     return status == TRELVIN_OK ? std::string() : std::string(trelvin_error_message());
@@ -153,7 +195,7 @@ void f0r_get_param_info(f0r_param_info_t* info, int index)
         return;
     info->name = kParams[index].name;
     info->type = kParams[index].type;
-    info->explanation = kParams[index].explanation;
+    info->explanation = kParams[index].explanation ? kParams[index].explanation : settingWords(Param(index)).c_str();
 }
 
 f0r_instance_t f0r_construct(unsigned int width, unsigned int height)
@@ -162,6 +204,8 @@ f0r_instance_t f0r_construct(unsigned int width, unsigned int height)
     if (in) {
         in->width = width;
         in->height = height;
+        in->angle = setting("angle").default_value / kDegreesPerUnit;
+        in->speed = setting("speed").default_value;
     }
     return in;
 }

@@ -6,6 +6,7 @@
 #include <obs-module.h>
 #include <util/platform.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -75,13 +76,9 @@ trelvin_status open(const Wanted& w, int width, int height, double fps, trelvin_
             then([&] { return trelvin_set(*crawl, "font", w.font.c_str()); });
         char color[8];
         std::snprintf(color, sizeof color, "#%06X", unsigned(w.colorRgb & 0xFFFFFF));
-        // The speed as the library reads it, whatever OBS's locale (which may write 0,3).
-        char speed[32];
-        *std::to_chars(speed, speed + sizeof speed - 1, w.speed).ptr = '\0';
-        const std::string angle = std::to_string(w.angle);
-        then([&] { return trelvin_set(*crawl, "color", color); });
-        then([&] { return trelvin_set(*crawl, "angle", angle.c_str()); });
-        then([&] { return trelvin_set(*crawl, "speed", speed); });
+        then([&] { return trelvin_set_string(*crawl, "color", color); });
+        then([&] { return trelvin_set_int(*crawl, "angle", w.angle); });
+        then([&] { return trelvin_set_double(*crawl, "speed", w.speed); });
     }
     if (!w.background)
         then([&] { return trelvin_set(*crawl, "picture", "none"); });
@@ -211,12 +208,22 @@ void update(void* data, obs_data_t* settings)
     crawl->wanted = wantedOf(settings);
 }
 
+constexpr double kFastestSlidSpeedPct = 3;
+
+// What the library says of one of its settings: range, step, default, label and unit.
+trelvin_setting_info settingInfo(const char* name)
+{
+    trelvin_setting_info info{};
+    trelvin_setting_named(name, &info);
+    return info;
+}
+
 void defaults(obs_data_t* settings)
 {
     obs_data_set_default_string(settings, "text", "");
     obs_data_set_default_int(settings, "color", 0xFF00FFFF);  // yellow, as 0xAABBGGRR
-    obs_data_set_default_int(settings, "angle", 35);
-    obs_data_set_default_double(settings, "speed", 0.3);
+    obs_data_set_default_int(settings, "angle", std::llround(settingInfo("angle").default_value));
+    obs_data_set_default_double(settings, "speed", settingInfo("speed").default_value);
     obs_data_set_default_bool(settings, "loop", true);
     obs_data_set_default_bool(settings, "background", false);
 }
@@ -229,9 +236,16 @@ obs_properties_t* properties(void*)
     obs_properties_add_text(props, "text", "Text (without a scene file)", OBS_TEXT_MULTILINE);
     obs_properties_add_text(props, "font", "Font: a family or a font file (without a scene file)", OBS_TEXT_DEFAULT);
     obs_properties_add_color(props, "color", "Colour (without a scene file)");
-    obs_properties_add_int_slider(props, "angle", "Angle (without a scene file)", 1, 89, 1);
-    obs_properties_add_float_slider(props, "speed", "Speed, % of the height per 30 ms (without a scene file)", 0.01,
-                                    3, 0.01);
+    // The angle and the speed as the library takes them; the speed's slider stops at a
+    // brisk pace (a faster one can be typed into a scene).
+    const trelvin_setting_info angle = settingInfo("angle"), speed = settingInfo("speed");
+    const std::string angleLabel = std::string(angle.label) + " (without a scene file)";
+    const std::string speedLabel = std::string(speed.label) + "," + speed.unit + " (without a scene file)";
+    obs_properties_add_int_slider(props, "angle", angleLabel.c_str(), int(angle.minimum), int(angle.maximum),
+                                  int(angle.step));
+    const double lowestSpeed = speed.minimum_open ? speed.minimum + std::pow(10.0, -speed.decimals) : speed.minimum;
+    obs_properties_add_float_slider(props, "speed", speedLabel.c_str(), std::max(lowestSpeed, 0.01), kFastestSlidSpeedPct,
+                                    0.01);
     obs_properties_add_bool(props, "loop", "Start again at the end");
     obs_properties_add_bool(props, "background", "Show the scene's background (otherwise transparent)");
     return props;

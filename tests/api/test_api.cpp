@@ -222,3 +222,44 @@ TEST(Api, ThreadsMayDrawAtOnce)
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(same[size_t(t)], 10) << "thread " << t;
 }
+
+// The settings a host can show: each by the name the setters take, with its range,
+// default and words; an index or a name that is none is refused.
+TEST(Api, SettingsAreDescribedForHosts)
+{
+    const int count = trelvin_setting_count();
+    ASSERT_GT(count, 20);
+    bool sawAngle = false;
+    for (int i = 0; i < count; ++i) {
+        trelvin_setting_info info{};
+        ASSERT_EQ(trelvin_setting_at(i, &info), TRELVIN_OK);
+        SCOPED_TRACE(info.name);
+        trelvin_setting_info same{};
+        ASSERT_EQ(trelvin_setting_named(info.name, &same), TRELVIN_OK);
+        EXPECT_STREQ(same.key, info.key);
+        EXPECT_TRUE(*info.label && *info.help);
+        if (info.type == TRELVIN_SETTING_INT || info.type == TRELVIN_SETTING_DOUBLE) {
+            EXPECT_LT(info.minimum, info.maximum);
+        }
+        if (std::string(info.name) == "angle") {
+            sawAngle = true;
+            EXPECT_EQ(info.type, TRELVIN_SETTING_INT);
+            EXPECT_EQ(info.minimum, 1);
+            EXPECT_EQ(info.maximum, 89);
+            EXPECT_EQ(info.default_value, 35);
+            EXPECT_STREQ(info.key, "crawl.angle");
+        }
+        // What a host reads is what the setters take: the range's ends are taken, and
+        // one step past the top end is refused.
+        if (info.type == TRELVIN_SETTING_DOUBLE && !info.minimum_open) {
+            Crawl crawl = opened();
+            EXPECT_EQ(trelvin_set_double(crawl.get(), info.name, info.minimum), TRELVIN_OK) << trelvin_error_message();
+            EXPECT_EQ(trelvin_set_double(crawl.get(), info.name, info.maximum + 1), TRELVIN_ERROR_SCENE);
+        }
+    }
+    EXPECT_TRUE(sawAngle);
+    trelvin_setting_info none{};
+    EXPECT_EQ(trelvin_setting_at(count, &none), TRELVIN_ERROR_ARGUMENT);
+    EXPECT_EQ(trelvin_setting_named("angel", &none), TRELVIN_ERROR_ARGUMENT);
+    EXPECT_NE(std::string(trelvin_error_message()).find("angel"), std::string::npos);
+}
