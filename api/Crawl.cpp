@@ -6,7 +6,7 @@
 #include "io/OutputTarget.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneSettings.h"
-#include "engine/TransparentFrames.h"
+#include "engine/Frames.h"
 #include "resources/ProgramResources.h"
 #include "io/InputFile.h"
 #include "kit/Resources.h"
@@ -33,8 +33,6 @@ namespace {
 // As many frames as trelvin-render lists for one export unless told otherwise.
 constexpr int kMaxFrames = 100000;
 
-// A host's time within this of a frame's start is that frame's.
-constexpr double kSlackSeconds = 0.0005;
 constexpr int kRendererDpi = 96;
 
 thread_local std::string lastError;
@@ -177,9 +175,9 @@ struct trelvin_crawl {
     // What the settings make, made again after a change.
     bool stale = true;
     std::unique_ptr<render::FrameComposer> composer;
+    std::unique_ptr<render::Frames> shown;  // after the composer it draws with: gone before it
     std::vector<scene::ExportFrame> frames;
     double rate = render::kVideoFps;
-    render::TransparentFrames transparentFrames;
     std::vector<uint8_t> backdrop;  // an opaque frame's backdrop as RGBA, made with the first frame
 
     trelvin_status prepare();
@@ -190,10 +188,10 @@ trelvin_status trelvin_crawl::prepare()
 {
     if (!stale)
         return TRELVIN_OK;
+    shown.reset();
     composer.reset();
     frames.clear();
     backdrop.clear();
-    transparentFrames = {};
     scene::Scene o = scene;
     if (fps)
         o.fps = fps;
@@ -223,6 +221,7 @@ trelvin_status trelvin_crawl::prepare()
     frames = std::move(std::get<std::vector<scene::ExportFrame>>(listed));
     rate = scene::frameRate(settings);
     composer = std::move(made);
+    shown = std::make_unique<render::Frames>(*composer, o.noPicture ? render::Alpha::Transparent : render::Alpha::Opaque);
     stale = false;
     return TRELVIN_OK;
 }
@@ -258,42 +257,25 @@ trelvin_status trelvin_crawl::draw(double seconds, uint8_t* rgba, size_t stride,
 {
     if (const trelvin_status status = prepare(); status != TRELVIN_OK)
         return status;
-    // The frame shown at that time: the last one to start at or before it, or within
-    // half a millisecond after (hosts that count in whole milliseconds round k / fps).
-    const double at = std::floor((seconds + kSlackSeconds) * rate);
-    const size_t index = at <= 0 ? 0 : std::min(frames.size() - 1, size_t(std::min(at, double(frames.size()))));
-    const scene::ExportFrame& moment = frames[index];
+    const scene::ExportFrame& moment = frames[render::frameIndexAt(seconds, rate, frames.size())];
     const int width = scene.width, height = scene.height;
-    const bool transparent = scene.noPicture;
+    const bool transparent = shown->transparent();
     // As an export makes it: only the rows the text reaches are drawn; the rest are the
     // backdrop's (converted once) or, for a transparent frame, clear.
-    QImage frame;
-    gfx::RowSpan changed;
-    if (transparent) {
-        frame = transparentFrames.compose(*composer, moment, changed);
-    } else {
-        frame = composer->compose(moment, render::kBlackRgb);
-        changed = composer->changedRows();
-        if (backdrop.empty()) {
-            const QImage& alone = composer->background(render::kBlackRgb);
-            backdrop.resize(size_t(width) * size_t(height) * 4);
-            for (int y = 0; y < height; ++y)
-                rgbaRow(reinterpret_cast<const QRgb*>(alone.constScanLine(y)), backdrop.data() + size_t(y) * width * 4,
-                        width, TRELVIN_ALPHA_STRAIGHT, true);
-            // (The backdrop was drawn into the frame's own image: drawn again.)
-            frame = composer->compose(moment, render::kBlackRgb);
-            changed = composer->changedRows();
-        }
-    }
-    if (frame.isNull())
-        return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
-    if (moment.brightness < 1) {
-        // Faded whole.
-        frame = render::faded(frame, moment.brightness);
-        if (frame.isNull())
+    if (!transparent && backdrop.empty()) {
+        const QImage alone = shown->backdrop();
+        if (alone.isNull())
             return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
-        changed = {0, height};
+        backdrop.resize(size_t(width) * size_t(height) * 4);
+        for (int y = 0; y < height; ++y)
+            rgbaRow(reinterpret_cast<const QRgb*>(alone.constScanLine(y)), backdrop.data() + size_t(y) * width * 4,
+                    width, TRELVIN_ALPHA_STRAIGHT, true);
     }
+    const render::Frames::Frame drawn = shown->at(moment);
+    if (drawn.image.isNull())
+        return fail(TRELVIN_ERROR_MEMORY, "not enough memory for a frame");
+    const QImage& frame = drawn.image;
+    const gfx::RowSpan changed = drawn.changed->rows();
     for (int y = 0; y < height; ++y) {
         uint8_t* out = rgba + size_t(y) * stride;
         if (y >= changed.top && y < changed.bottom)

@@ -15,6 +15,10 @@ namespace render {
 
 class TransparentFrames {
 public:
+    // `overWhite`: the second composer, made where its fonts may be made (or here, on
+    // first use, on the thread that draws).
+    explicit TransparentFrames(std::unique_ptr<FrameComposer> overWhite = {}) : m_overWhite(std::move(overWhite)) {}
+
     // The frame at `moment`, straight alpha, and in `drawn` the rows drawn on over either
     // backdrop; everything else is clear. The images are kept from frame to frame, so only
     // what was drawn on, now or the frame before, is made again. A null image when there

@@ -14,7 +14,7 @@
 #include "scene/SceneFile.h"
 #include "engine/Composition.h"
 #include "engine/Transparency.h"
-#include "engine/TransparentFrames.h"
+#include "engine/Frames.h"
 #include "resources/ProgramResources.h"
 #include "io/InputFile.h"
 #include "scene/Subtitles.h"
@@ -404,39 +404,19 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     };
     // Frames are the backdrop but for the rows the composer drew on: opaque frames the
     // picture or the fill, transparent ones nothing at all.
-    if (!transparent) {
-        sink->setBackdrop(composer.background(kBlackRgb));
-    } else {
-        QImage clear(o.scene.width, o.scene.height, QImage::Format_ARGB32);
-        if (clear.isNull())
-            return noRoomForAFrame();
-        clear.fill(0);
-        sink->setBackdrop(clear);
-    }
+    render::Frames frames(composer, transparent ? render::Alpha::Transparent : render::Alpha::Opaque);
+    const QImage backdrop = frames.backdrop();
+    if (backdrop.isNull())
+        return noRoomForAFrame();
+    sink->setBackdrop(backdrop);
     Progress progress(int(selection.frames.size()), o.run.progressLines);
-    render::TransparentFrames transparentFrames;
     for (size_t k = 0; k < selection.frames.size(); ++k) {
         if (render::interrupted())
             return failWith(interruptedNote(o), kInterrupted);
-        const scene::ExportFrame& next = selection.frames[k];
-        QImage frame;
-        if (transparent) {
-            gfx::RowSpan rows;
-            frame = transparentFrames.compose(composer, next, rows);
-            if (frame.isNull())
-                return noRoomForAFrame();
-        } else {
-            frame = composer.compose(next, kBlackRgb);
-        }
-        gfx::DrawnArea whole;
-        if (next.brightness < 1) {
-            frame = render::faded(frame, next.brightness);
-            whole = gfx::DrawnArea::whole(frame.width(), frame.height());
-        }
-        const gfx::DrawnArea& changed = next.brightness < 1 ? whole
-                                        : transparent        ? transparentFrames.drawnArea()
-                                                             : composer.changedArea();
-        if (!sink->write(frame, changed)) {
+        const render::Frames::Frame frame = frames.at(selection.frames[k]);
+        if (frame.image.isNull())
+            return noRoomForAFrame();
+        if (!sink->write(frame.image, *frame.changed)) {
             if (render::interrupted())
                 return failWith(interruptedNote(o), kInterrupted);
             return failWith(sink->error());

@@ -157,6 +157,8 @@ Preview::Build Preview::prepareSafely(scene::Scene scene, Build build, QThread* 
         Build made = prepare(std::move(scene), std::move(build));
         if (made.composer && drawingThread)
             made.composer->handOverTo(drawingThread);
+        if (made.overWhite && drawingThread)
+            made.overWhite->handOverTo(drawingThread);
         return made;
     } catch (const std::bad_alloc&) {
         Build failed;
@@ -213,7 +215,9 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
     if (!problem) {
         // Its own fonts: the window draws the last preview's frames meanwhile.
         build.composer = std::make_unique<render::FrameComposer>(render::composerSettingsOf(o, inputs), crawl::FontUse::Own);
-        if (!build.composer->ready())
+        if (o.noPicture)
+            build.overWhite = std::make_unique<render::FrameComposer>(build.composer->settings(), crawl::FontUse::Own);
+        if (!build.composer->ready() || (build.overWhite && !build.overWhite->ready()))
             problem = "not enough memory for a preview of " + std::to_string(o.width) + "x" + std::to_string(o.height);
         else if (!build.composer->opening().error().empty())
             problem = build.composer->opening().error();
@@ -282,7 +286,11 @@ void Preview::adopt(Build build)
         emit warningChanged(m_warning);
     }
     m_problem = build.problem;
+    m_shown.reset();
     m_composer = std::move(build.composer);
+    if (m_composer)
+        m_shown = std::make_unique<render::Frames>(
+            *m_composer, build.transparent ? render::Alpha::Transparent : render::Alpha::Opaque, std::move(build.overWhite));
     m_frames = std::move(build.frames);
     m_fps = build.fps;
     m_speedUsed = build.speedPct;
@@ -341,7 +349,7 @@ int64_t Preview::frameIndex() const
 {
     if (m_frames.empty())
         return 0;
-    return std::min(int64_t(m_frames.size()) - 1, int64_t(std::max(0.0, std::floor(m_seconds * m_fps))));
+    return int64_t(render::frameIndexAt(m_seconds, m_fps, m_frames.size()));
 }
 
 void Preview::stepFrames(int count)
@@ -388,24 +396,13 @@ void Preview::tick()
 
 void Preview::drawFrame()
 {
-    if (!m_composer || m_frames.empty()) {
+    if (!m_shown || m_frames.empty()) {
         m_frame = QImage();
         update();
         return;
     }
-    const size_t index = std::min(m_frames.size() - 1, size_t(std::max(0.0, std::floor(m_seconds * m_fps))));
-    const scene::ExportFrame& moment = m_frames[index];
-    QImage frame;
-    if (m_transparent) {
-        // The text alone, as a transparent export carries it.
-        const QImage overBlack = m_composer->compose(moment, render::kBlackRgb).copy();
-        frame = render::straightAlpha(overBlack, m_composer->compose(moment, render::kWhiteRgb));
-    } else {
-        frame = m_composer->compose(moment, render::kBlackRgb);
-    }
-    if (moment.brightness < 1)
-        frame = render::faded(frame, moment.brightness);
-    m_frame = frame.copy();
+    // As an export makes it; the transparent one is the text alone.
+    m_frame = m_shown->at(m_frames[render::frameIndexAt(m_seconds, m_fps, m_frames.size())]).image.copy();
     update();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Composition.h"
+#include "engine/Frames.h"
 #include "studio/PreviewSound.h"
 
 #include <QElapsedTimer>
@@ -104,6 +105,7 @@ private:
         uint64_t generation = 0;
         uint64_t textChanges = 0;  // the document's text changes it shows
         std::unique_ptr<render::FrameComposer> composer;
+        std::unique_ptr<render::FrameComposer> overWhite;  // for transparent frames: made beside the window too
         std::vector<scene::ExportFrame> frames;
         double fps = 30;
         double speedPct = 0;
@@ -132,6 +134,7 @@ private:
 
     Document& m_document;
     std::unique_ptr<render::FrameComposer> m_composer;
+    std::unique_ptr<render::Frames> m_shown;  // the frames m_composer draws, as exports make them: gone before it
     std::vector<scene::ExportFrame> m_frames;
     double m_fps = 30;
     double m_speedUsed = 0;
