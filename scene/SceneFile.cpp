@@ -296,7 +296,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
         return "was written by a newer Trelvin (scene version " + numberText(version.toDouble()) +
                "; this one reads up to " + std::to_string(kSceneVersion) + ")";
 
-    scene::Scene read;
+    scene::Scene read = scene::defaultsOfVersion(int(version.toDouble()));
     SceneSettings settings(read);
     // Every value as its option takes it, with the key that gave it; checked once the
     // scene's shape is known to be right, in the order given.

@@ -252,6 +252,11 @@ std::string rangeWords(const Setting& s)
     return numberWords(s.range.low) + " to " + numberWords(s.range.high) + unit;
 }
 
+Scene defaultsOfVersion(int /*version*/)
+{
+    return Scene{};
+}
+
 const Setting* firstDifference(const Scene& before, const Scene& after)
 {
     const auto found = std::find_if(std::begin(kSettings), std::end(kSettings),

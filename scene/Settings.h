@@ -100,6 +100,12 @@ std::string rangeWords(const Setting& setting);
 // A number as the messages and the help write it: 0.5, 36000, -1.25.
 std::string numberWords(double value);
 
+// The scene a file written under scene format `version` starts from: the defaults that
+// version had, so that a scene keeps its look when a later version changes a default.
+// (Version 1's are today's: no default has changed since.) When one changes, the format's
+// version goes up and the earlier defaults are kept here for the files written before.
+Scene defaultsOfVersion(int version);
+
 // The first setting whose value differs between two scenes, in the table's order; none
 // when they hold the same settings.
 const Setting* firstDifference(const Scene& before, const Scene& after);

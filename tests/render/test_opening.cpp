@@ -4,6 +4,7 @@
 #include "engine/FrameComposer.h"
 #include "render/RenderOptions.h"
 #include "scene/SceneFile.h"
+#include "scene/Settings.h"
 #include "engine/Opening.h"
 #include "scene/Timeline.h"
 
@@ -279,6 +280,47 @@ TEST(SceneFile, EverySettingSurvivesARoundTrip)
     EXPECT_FALSE(mixed.duration) << "a speed given replaces the scene's duration";
     EXPECT_EQ(mixed.headings.lines, std::vector<std::string>{"Only"});
     EXPECT_EQ(mixed.title.text, "THE TITLE");
+}
+
+// A scene keeps its look whatever a later version makes of a default: each earlier
+// version's example, which leaves every setting out, is read with the defaults it was
+// written under (those published for it in docs/reference/scene-format.md).
+TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
+{
+    struct Expected {
+        const char* key;
+        scene::SettingValue value;
+    };
+    const Expected version1[] = {
+        {"frame.width", 384.0},        {"frame.height", 261.0},          {"frame.fps", {}},
+        {"frame.quality", std::string("good")}, {"text.wrap", std::string("width")},
+        {"text.align", std::string("center")},  {"crawl.font", {}},       {"crawl.sizePt", {}},
+        {"crawl.color", std::string("#FFFF00")}, {"crawl.angle", 35.0},   {"crawl.horizonFade", {}},
+        {"crawl.perspective", {}},     {"crawl.speed", 0.3},             {"crawl.duration", {}},
+        {"crawl.hold", 0.0},           {"crawl.fadeOut", 0.0},           {"background.picture", {}},
+        {"background.tile", false},    {"sound.file", {}},               {"sound.offset", 0.0},
+        {"intro.text", {}},            {"intro.font", {}},               {"intro.color", std::string("#4BD5EE")},
+        {"intro.size", 6.0},           {"intro.fadeIn", 1.0},            {"intro.hold", 2.5},
+        {"intro.fadeOut", 1.0},        {"title.text", {}},               {"title.image", {}},
+        {"title.font", {}},            {"title.color", {}},              {"title.size", 90.0},
+        {"title.seconds", 8.0},        {"headings.lines", std::vector<std::string>{}},
+        {"headings.font", {}},         {"headings.color", {}},           {"headings.scale", 1.5},
+    };
+    QFile file(QStringLiteral(TRELVIN_SOURCE_DIR "/tests/render/scenes/version-1.trelvin.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto read = render::readScene(file.readAll(), QStringLiteral("/"));
+    ASSERT_TRUE(std::holds_alternative<scene::Scene>(read)) << std::get<std::string>(read);
+    const scene::Scene& o = std::get<scene::Scene>(read);
+    size_t checked = 0;
+    for (const Expected& expected : version1) {
+        SCOPED_TRACE(expected.key);
+        const std::string key = expected.key;
+        const scene::Setting* setting = scene::settingAt(key.substr(0, key.find('.')), key.substr(key.find('.') + 1));
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(setting->value(o), expected.value);
+        ++checked;
+    }
+    EXPECT_EQ(checked, scene::settings().size()) << "every setting has its version 1 default here";
 }
 
 TEST(SceneFile, RelativeFilesAreTheScenesOwn)
