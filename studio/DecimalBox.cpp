@@ -35,19 +35,32 @@ std::optional<double> DecimalBox::typed(const QString& text, bool& partial) cons
     QString number = text;
     if (!suffix().isEmpty() && number.endsWith(suffix()))
         number.chop(suffix().size());
-    number = number.trimmed();
-    partial = number.isEmpty() || number == QLatin1String("-") || number == QLatin1String("+");
+    // Digits of any script, the desktop's decimal separator, a point or a comma: the
+    // number in plain digits and a point (the marks that set a number's direction among
+    // right-to-left words are left out).
+    const QLocale here = locale();
+    QString plain;
+    for (const QChar c : number.trimmed()) {
+        if (c.category() == QChar::Other_Format || c.isSpace())
+            continue;
+        if (c.isDigit())
+            plain += QChar(u'0' + c.digitValue());
+        else if (here.decimalPoint() == c || c == u'.' || c == u',' || c == u'\u066B')
+            plain += u'.';
+        else if (here.negativeSign().contains(c) || c == u'-' || c == u'\u2212')
+            plain += u'-';
+        else if (here.positiveSign().contains(c) || c == u'+')
+            plain += u'+';
+        else
+            return std::nullopt;
+    }
+    partial = plain.isEmpty() || plain == QLatin1String("-") || plain == QLatin1String("+");
     if (partial)
         return std::nullopt;
-    const QString point = locale().decimalPoint();
-    number.replace(point, QStringLiteral("."));
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    const qsizetype at = number.indexOf(QLatin1Char('.'));
-    if (at >= 0 && (number.indexOf(QLatin1Char('.'), at + 1) >= 0 || number.size() - at - 1 > decimals()))
+    const qsizetype at = plain.indexOf(u'.');
+    if (at >= 0 && (plain.indexOf(u'.', at + 1) >= 0 || plain.size() - at - 1 > decimals()))
         return std::nullopt;
-    for (const QChar c : number)
-        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('+'))
-            return std::nullopt;
+    number = plain;
     bool ok = false;
     const double value = QLocale::c().toDouble(number, &ok);
     if (!ok)

@@ -73,6 +73,13 @@ scene::SettingValue expected(const scene::Setting& s, double value)
     return s.value(o);
 }
 
+// Types `text` a key at a time, in any script (a key of its own for each character).
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 struct Closer {
     void operator()(trelvin_crawl* crawl) const { trelvin_close(crawl); }
 };
@@ -165,11 +172,11 @@ TEST(Settings, TypedSettersRefuseTheWrongType)
 
 // Each number box of the settings takes its setting's range, decimals and step; what is
 // typed into it, a key at a time, is what the scene holds (with the desktop's decimal
-// separator or a point, in English and in German); a value outside the range cannot be
-// typed in.
+// separator or a point, in English, German and Arabic); a value outside the range cannot
+// be typed in.
 TEST(Settings, StudioControlsTakeTheTablesRangesAndKeepTypedDecimals)
 {
-    for (const char* localeName : {"en_US", "de_DE"}) {
+    for (const char* localeName : {"en_US", "de_DE", "ar_EG"}) {
         SCOPED_TRACE(localeName);
         const QLocale locale(QString::fromLatin1(localeName));
         QLocale::setDefault(locale);
@@ -209,13 +216,18 @@ TEST(Settings, StudioControlsTakeTheTablesRangesAndKeepTypedDecimals)
             for (const Probe& probe : probesOf(*s)) {
                 if (probe.what != std::string("a decimal"))
                     continue;
-                for (const QChar point : {QChar('.'), locale.decimalPoint().at(0)}) {
-                    QString typed = QString::fromStdString(written(*s, probe.value));
-                    typed.replace(QLatin1Char('.'), point);
+                // With a point, with the desktop's separator, and as the desktop writes
+                // numbers (in Arabic, its own digits too).
+                QString withPoint = QString::fromStdString(written(*s, probe.value));
+                QString withSeparator = withPoint;
+                withSeparator.replace(QLatin1Char('.'), locale.decimalPoint());
+                const QString asWritten = locale.toString(probe.value, 'f', s->decimals).remove(locale.groupSeparator());
+                for (const QString& typed : {withPoint, withSeparator, asWritten}) {
                     SCOPED_TRACE(typed.toStdString());
+                    number->setValue(number->maximum());  // from another value each time
                     number->setFocus();
                     number->selectAll();
-                    QTest::keyClicks(number, typed);
+                    typeInto(number, typed);
                     QTest::keyClick(number, Qt::Key_Return);
                     EXPECT_EQ(s->value(window.document().scene()), scene::SettingValue(probe.value));
                 }
