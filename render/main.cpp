@@ -14,7 +14,8 @@
 #include "scene/SceneFile.h"
 #include "engine/Composition.h"
 #include "engine/Transparency.h"
-#include "engine/Frames.h"
+#include "engine/Captions.h"
+#include "export/ExportLoop.h"
 #include "resources/ProgramResources.h"
 #include "io/InputFile.h"
 #include "scene/Subtitles.h"
@@ -113,12 +114,6 @@ int listFonts(const render::RenderOptions& o)
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the list: " + render::systemReason());
 }
 
-// A line that can be read: filled, and wholly between the frame's top and bottom.
-bool readable(const crawl::LineGeometry& line, int height)
-{
-    return line.filled && line.corners.upperLeft.y >= 0 && line.corners.lowerLeft.y <= float(height);
-}
-
 std::string positionText(float position)
 {
     char text[32];
@@ -135,7 +130,7 @@ size_t busiestFrame(FrameComposer& composer, const std::vector<scene::ExportFram
             continue;
         size_t count = 0;
         for (const crawl::LineGeometry& line : composer.geometryAt(frames[k].positionPct).lines) {
-            count += readable(line, height);
+            count += render::readable(line, height);
         }
         if (count > bestCount)
             best = k, bestCount = count;
@@ -261,110 +256,6 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     return Selection{all, 1, {}};
 }
 
-// A part's text as one caption: its lines that hold anything, one under the other.
-std::string captionOf(const std::string& text)
-{
-    std::string caption;
-    for (QString line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.isEmpty())
-            continue;
-        if (!caption.empty())
-            caption += '\n';
-        caption += line.toStdString();
-    }
-    return caption;
-}
-
-// The reading band: a line is read while the middle of its warped box is between these
-// shares of the frame's height from the top, filled and wholly on screen. Below it a
-// line has only just come in; above it the eye has moved on to the lines below.
-constexpr double kBandTop = 0.45, kBandBottom = 0.8;
-
-bool inReadingBand(const crawl::LineGeometry& line, int height)
-{
-    const double middle = (double(line.corners.upperLeft.y) + line.corners.lowerLeft.y) / 2;
-    return readable(line, height) && middle >= kBandTop * height && middle <= kBandBottom * height;
-}
-
-// Captions for the frames written: the intro and a title in words while they are at least
-// half opaque, each heading and the text's words while they cross the reading band (a
-// frame faded to black shows nothing), a caption at a time (see scene::readingCues).
-std::string subtitlesFor(const std::string& path, const std::vector<scene::ExportFrame>& frames, double fps,
-                         FrameComposer& composer)
-{
-    const scene::OpeningPainter& opening = composer.opening();
-    std::vector<scene::Passage> passages;
-    const size_t intro = passages.size();
-    if (opening.hasIntro())
-        passages.push_back({captionOf(opening.intro().text)});
-    const size_t title = passages.size();
-    if (!opening.title().text.empty())
-        passages.push_back({captionOf(opening.title().text)});
-    const size_t headings = passages.size();
-    for (const std::string& heading : opening.headings().lines)
-        passages.push_back({heading});
-    const size_t text = passages.size();
-    for (const std::string_view line : kit::splitLines(composer.settings().text)) {
-        const std::u16string decoded = kit::decodeText(line, kit::TextEncoding::Utf8);
-        passages.push_back({QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString(), true});
-    }
-    const int width = composer.settings().width, height = composer.settings().height;
-    constexpr double kReadableOpacity = 0.5;
-    const auto beingRead = [&](int frame, std::vector<size_t>& shown) {
-        const scene::ExportFrame& shownFrame = frames[size_t(frame - 1)];
-        if (shownFrame.brightness <= 0 || render::interrupted())
-            return;
-        if (shownFrame.isIntro()) {
-            if (title > intro && scene::introOpacity(opening.intro(), shownFrame.introSeconds) >= kReadableOpacity)
-                shown.push_back(intro);
-            return;
-        }
-        if (headings > title) {
-            const auto placed = scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height,
-                                               composer.horizonX(), composer.horizonY());
-            if (placed && placed->opacity >= kReadableOpacity)
-                shown.push_back(title);
-        }
-        const float textPosition = composer.textPosition(shownFrame.positionPct);
-        const auto headingLines =
-            opening.headingLines(composer.lineHeight(), composer.blockWidth(), textPosition,
-                                 float(composer.settings().angleDeg), composer.settings().minFilledHeightPx);
-        for (size_t i = 0; i < headingLines.size() && headings + i < text; ++i) {
-            if (inReadingBand(headingLines[i], height))
-                shown.push_back(headings + i);
-        }
-        const auto geometry = composer.geometryAt(shownFrame.positionPct);
-        const size_t first = text + size_t(geometry.firstLine);
-        for (size_t i = 0; i < geometry.lines.size() && first + i < passages.size(); ++i) {
-            if (inReadingBand(geometry.lines[i], height))
-                shown.push_back(first + i);
-        }
-    };
-    scene::timePassages(passages, int(frames.size()), fps, beingRead);
-    const auto cues = scene::readingCues(passages, double(frames.size()) / fps);
-    const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
-    return vtt ? scene::toVtt(cues) : scene::toSrt(cues);
-}
-
-// One palette for a whole GIF, from frames spread evenly across it (the first and the
-// last among them), drawn as they will be written.
-render::Palette wholePalette(FrameComposer& composer, const std::vector<scene::ExportFrame>& frames)
-{
-    constexpr size_t kSampledFrames = 16;
-    std::vector<QImage> sampled;
-    const size_t count = std::min(kSampledFrames, frames.size());
-    for (size_t i = 0; i < count; ++i) {
-        const size_t k = count > 1 ? i * (frames.size() - 1) / (count - 1) : 0;
-        const scene::ExportFrame& moment = frames[k];
-        QImage frame = composer.compose(moment, kBlackRgb).copy();
-        if (moment.brightness < 1)
-            frame = render::faded(frame, moment.brightness);
-        sampled.push_back(std::move(frame));
-    }
-    return render::medianCutPalette(sampled);
-}
-
 // What an interrupted export leaves: nothing, or only the scene it was asked to save first.
 std::string interruptedNote(const render::RenderOptions& o)
 {
@@ -382,69 +273,24 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     if (const auto* problem = std::get_if<std::string>(&selected))
         return failWith(*problem);
     const Selection& selection = std::get<Selection>(selected);
-    if (render::interrupted())
-        return failWith(interruptedNote(o), kInterrupted);
-    // Without a picture, PNGs and the videos that carry alpha keep the text alone: each
-    // frame is drawn over black and over white, and the two give its transparency.
-    const bool transparent = o.scene.noPicture && (target.kind == render::OutputKind::Png ||
-                                             target.kind == render::OutputKind::Sequence ||
-                                             (target.kind == render::OutputKind::Video &&
-                                              render::carriesAlpha(target.container)));
-    const double fps = scene::frameRate(timeline);
-    render::SinkSettings settings{fps, o.scene.quality, transparent, selection.firstNumber, sound,
-                                  double(selection.frames.size()) / fps, {}};
-    if (target.kind == render::OutputKind::Gif && !o.run.gifPalettePerFrame)
-        settings.gifPalette = wholePalette(composer, selection.frames);
-    std::unique_ptr<render::FrameSink> sink = render::makeSink(target, settings);
-    if (!sink->open(o.scene.width, o.scene.height))
-        return failWith(sink->error());
-    const auto noRoomForAFrame = [&] {
-        return failWith("not enough memory for a frame of " + std::to_string(o.scene.width) + "x" +
-                        std::to_string(o.scene.height));
-    };
-    // Frames are the backdrop but for the rows the composer drew on: opaque frames the
-    // picture or the fill, transparent ones nothing at all.
-    render::Frames frames(composer, transparent ? render::Alpha::Transparent : render::Alpha::Opaque);
-    const QImage backdrop = frames.backdrop();
-    if (backdrop.isNull())
-        return noRoomForAFrame();
-    sink->setBackdrop(backdrop);
+    render::ExportJob job;
+    job.frames = selection.frames;
+    job.firstNumber = selection.firstNumber;
+    job.fps = scene::frameRate(timeline);
+    job.quality = o.scene.quality;
+    job.noPicture = o.scene.noPicture;
+    job.gifPalettePerFrame = o.run.gifPalettePerFrame;
+    job.sound = sound;
+    job.replaces = o.run.force;
+    job.captionsPath = o.run.subtitles;
+    job.captionsText = [&] { return render::captionsFor(*o.run.subtitles, selection.frames, job.fps, composer); };
     Progress progress(int(selection.frames.size()), o.run.progressLines);
-    for (size_t k = 0; k < selection.frames.size(); ++k) {
-        if (render::interrupted())
-            return failWith(interruptedNote(o), kInterrupted);
-        const render::Frames::Frame frame = frames.at(selection.frames[k]);
-        if (frame.image.isNull())
-            return noRoomForAFrame();
-        if (!sink->write(frame.image, *frame.changed)) {
-            if (render::interrupted())
-                return failWith(interruptedNote(o), kInterrupted);
-            return failWith(sink->error());
-        }
-        progress.step(int(k) + 1);
-    }
-    if (render::interrupted())
-        return failWith(interruptedNote(o), kInterrupted);
-    // The captions are on disk before the output takes its name, so that a run never
-    // leaves one without the other.
-    render::Scratch captions;
-    if (o.run.subtitles) {
-        const std::string text = subtitlesFor(*o.run.subtitles, selection.frames, fps, composer);
-        if (render::interrupted())
-            return failWith(interruptedNote(o), kInterrupted);
-        if (auto problem = captions.create(*o.run.subtitles, render::Scratch::Kind::File))
-            return failWith(*problem);
-        if (auto problem = captions.write(text); problem || !captions.syncToDisk())
-            return failWith(problem ? *problem : "cannot write " + *o.run.subtitles + ": " + render::systemReason());
-    }
-    if (!sink->finish())
-        return failWith(sink->error());
-    if (!sink->note().empty())
-        std::fprintf(stderr, "trelvin-render: %s\n", sink->note().c_str());
-    if (o.run.subtitles) {
-        if (auto problem = captions.place(o.run.force ? render::Replace::Existing : render::Replace::Never))
-            return failWith(target.path + " was written, but not its captions: " + *problem);
-    }
+    job.progress = [&](int done, int) { progress.step(done); };
+    std::string note;
+    if (const auto failure = render::exportFrames(composer, target, job, note))
+        return failure->interrupted ? failWith(interruptedNote(o), kInterrupted) : failWith(failure->reason);
+    if (!note.empty())
+        std::fprintf(stderr, "trelvin-render: %s\n", note.c_str());
     if (!selection.note.empty())
         std::printf("trelvin-render: %s\n", selection.note.c_str());
     return 0;
