@@ -3,6 +3,7 @@
 #include "scene/SceneFile.h"
 
 #include "scene/SceneSettings.h"
+#include "scene/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,13 +82,6 @@ std::string numberText(double value)
     return text;
 }
 
-std::string colorText(uint32_t rgb)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
-    return text;
-}
-
 QString absolute(const std::string& path)
 {
     return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
@@ -99,41 +93,13 @@ QString fontText(const std::string& font)
     return QFileInfo(QString::fromStdString(font)).isFile() ? absolute(font) : QString::fromStdString(font);
 }
 
-QString alignName(crawl::LineAlign align)
-{
-    switch (align) {
-    case crawl::LineAlign::Left:
-        return QStringLiteral("left");
-    case crawl::LineAlign::Right:
-        return QStringLiteral("right");
-    case crawl::LineAlign::Justify:
-        return QStringLiteral("justify");
-    case crawl::LineAlign::Center:
-        break;
-    }
-    return QStringLiteral("center");
-}
-
-QString qualityName(scene::Quality quality)
-{
-    switch (quality) {
-    case scene::Quality::Draft:
-        return QStringLiteral("draft");
-    case scene::Quality::Best:
-        return QStringLiteral("best");
-    case scene::Quality::Good:
-        break;
-    }
-    return QStringLiteral("good");
-}
-
 QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb)
 {
     QJsonObject part;
     if (!font.family.empty())
         part["font"] = fontText(font.family);
     if (rgb)
-        part["color"] = QString::fromStdString(colorText(*rgb));
+        part["color"] = QString::fromStdString(scene::colorWord(*rgb));
     return part;
 }
 
@@ -145,12 +111,12 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
     root["format"] = kSceneFormat;
     root["version"] = kSceneVersion;
 
-    QJsonObject frame{{"width", o.width}, {"height", o.height}, {"quality", qualityName(o.quality)}};
+    QJsonObject frame{{"width", o.width}, {"height", o.height}, {"quality", QString::fromLatin1(scene::qualityWord(o.quality))}};
     if (o.fps)
         frame["fps"] = *o.fps;
     root["frame"] = frame;
 
-    QJsonObject textPart{{"align", alignName(o.align)}};
+    QJsonObject textPart{{"align", QString::fromLatin1(scene::alignWord(o.align))}};
     if (o.wrapColumns > 0)
         textPart["wrap"] = o.wrapColumns;
     else
@@ -159,7 +125,7 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         textPart["content"] = QString::fromStdString(*text);
     root["text"] = textPart;
 
-    QJsonObject crawlPart{{"color", QString::fromStdString(colorText(o.colorRgb))},
+    QJsonObject crawlPart{{"color", QString::fromStdString(scene::colorWord(o.colorRgb))},
                           {"angle", o.angleDeg},
                           {"hold", o.holdSeconds},
                           {"fadeOut", o.fadeOutSeconds}};

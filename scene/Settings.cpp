@@ -11,13 +11,6 @@ namespace {
 
 using T = SettingType;
 
-std::string hex(uint32_t rgb)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
-    return text;
-}
-
 SettingValue optionalText(const std::string& text)
 {
     return text.empty() ? SettingValue() : SettingValue(text);
@@ -27,34 +20,6 @@ template <class Optional>
 SettingValue optionalNumber(const Optional& value)
 {
     return value ? SettingValue(double(*value)) : SettingValue();
-}
-
-const char* alignWord(crawl::LineAlign align)
-{
-    switch (align) {
-    case crawl::LineAlign::Left:
-        return "left";
-    case crawl::LineAlign::Right:
-        return "right";
-    case crawl::LineAlign::Justify:
-        return "justify";
-    case crawl::LineAlign::Center:
-        break;
-    }
-    return "center";
-}
-
-const char* qualityWord(Quality quality)
-{
-    switch (quality) {
-    case Quality::Draft:
-        return "draft";
-    case Quality::Best:
-        return "best";
-    case Quality::Good:
-        break;
-    }
-    return "good";
 }
 
 // Columns of the table: type, range (low, high, open below), step, decimals, unit, unit
@@ -92,7 +57,7 @@ const Setting kSettings[] = {
      "font size in points at 96 dpi, with the demo's rules (lines stretched across the crawl); left out: letters that keep their shape, sized by the frame's width",
      [](const Scene& o) { return optionalNumber(o.sizePt); }, [](Scene& o, double v) { o.sizePt = int(v); }},
     {"crawl", "color", "--color", T::Color, {}, 0, 0, "", "", "Colour", "the text's colour",
-     [](const Scene& o) { return SettingValue(hex(o.colorRgb)); }, nullptr},
+     [](const Scene& o) { return SettingValue(colorWord(o.colorRgb)); }, nullptr},
     {"crawl", "angle", "--angle", T::Whole, {double(kMinAngleDeg), double(kMaxAngleDeg)}, 1, 0, "°", "degrees", "Angle", "the perspective's angle",
      [](const Scene& o) { return SettingValue(double(o.angleDeg)); }, [](Scene& o, double v) { o.angleDeg = int(v); }},
     {"crawl", "horizonFade", "--horizon-fade", T::Switch, {}, 0, 0, "", "", "Horizon fade",
@@ -144,7 +109,7 @@ const Setting kSettings[] = {
     {"intro", "font", "--intro-font", T::Font, {}, 0, 0, "", "", "Font", "a font file or family for the intro; left out: the text's face",
      [](const Scene& o) { return optionalText(o.intro.font.family); }, nullptr},
     {"intro", "color", "--intro-color", T::Color, {}, 0, 0, "", "", "Colour", "the intro's colour",
-     [](const Scene& o) { return SettingValue(hex(o.intro.font.rgb)); }, nullptr},
+     [](const Scene& o) { return SettingValue(colorWord(o.intro.font.rgb)); }, nullptr},
     {"intro", "size", "--intro-size", T::Number, {0.5, 50}, 0.5, 1, " % of the height", "percent of the frame's height",
      "Size", "each of the intro's lines, in percent of the frame's height",
      [](const Scene& o) { return SettingValue(o.intro.sizePct); }, [](Scene& o, double v) { o.intro.sizePct = v; }},
@@ -167,7 +132,7 @@ const Setting kSettings[] = {
     {"title", "font", "--title-font", T::Font, {}, 0, 0, "", "", "Font", "a font file or family for the title; left out: the text's face",
      [](const Scene& o) { return optionalText(o.title.font.family); }, nullptr},
     {"title", "color", "--title-color", T::Color, {}, 0, 0, "", "", "Colour", "the title's colour; left out: the text's",
-     [](const Scene& o) { return o.titleRgb ? SettingValue(hex(*o.titleRgb)) : SettingValue(); }, nullptr},
+     [](const Scene& o) { return o.titleRgb ? SettingValue(colorWord(*o.titleRgb)) : SettingValue(); }, nullptr},
     {"title", "size", "--title-size", T::Number, {1, 100}, 1, 1, " % of the frame", "percent of the frame",
      "Starts at", "the title's width at the start, in percent of the frame's",
      [](const Scene& o) { return SettingValue(o.title.startPct); }, [](Scene& o, double v) { o.title.startPct = v; }},
@@ -179,13 +144,48 @@ const Setting kSettings[] = {
     {"headings", "font", "--heading-font", T::Font, {}, 0, 0, "", "", "Font", "a font file or family for the headings; left out: the text's face",
      [](const Scene& o) { return optionalText(o.headings.font.family); }, nullptr},
     {"headings", "color", "--heading-color", T::Color, {}, 0, 0, "", "", "Colour", "the headings' colour; left out: the text's",
-     [](const Scene& o) { return o.headingRgb ? SettingValue(hex(*o.headingRgb)) : SettingValue(); }, nullptr},
+     [](const Scene& o) { return o.headingRgb ? SettingValue(colorWord(*o.headingRgb)) : SettingValue(); }, nullptr},
     {"headings", "scale", "--heading-scale", T::Number, {0.25, 8}, 0.05, 2, " × the text", "times the text's size",
      "Size", "the headings' letters against the text's",
      [](const Scene& o) { return SettingValue(o.headings.scale); }, [](Scene& o, double v) { o.headings.scale = v; }},
 };
 
 } // namespace
+
+std::string colorWord(uint32_t rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
+    return text;
+}
+
+const char* alignWord(crawl::LineAlign align)
+{
+    switch (align) {
+    case crawl::LineAlign::Left:
+        return "left";
+    case crawl::LineAlign::Right:
+        return "right";
+    case crawl::LineAlign::Justify:
+        return "justify";
+    case crawl::LineAlign::Center:
+        break;
+    }
+    return "center";
+}
+
+const char* qualityWord(Quality quality)
+{
+    switch (quality) {
+    case Quality::Draft:
+        return "draft";
+    case Quality::Best:
+        return "best";
+    case Quality::Good:
+        break;
+    }
+    return "good";
+}
 
 std::span<const Setting> settings()
 {

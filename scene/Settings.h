@@ -99,6 +99,10 @@ NumberFault checkNumber(const Setting& setting, double value);
 std::string rangeWords(const Setting& setting);
 // A number as the messages and the help write it: 0.5, 36000, -1.25.
 std::string numberWords(double value);
+// The words scene files and options use for a choice, and a colour as "#RRGGBB".
+const char* alignWord(crawl::LineAlign align);
+const char* qualityWord(Quality quality);
+std::string colorWord(uint32_t rgb);
 
 // The scene a file written under scene format `version` starts from: the defaults that
 // version had, so that a scene keeps its look when a later version changes a default.
