@@ -176,7 +176,7 @@ std::u32string FrameComposer::missingCharacters()
     return font()->missingCharacters(kit::decodeText(all, kit::TextEncoding::Utf8));
 }
 
-std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool shaped, bool drawn)
+std::string namedCharacters(const std::u32string& missing)
 {
     constexpr size_t kNamed = 10;
     std::string named;
@@ -193,16 +193,7 @@ std::string missingCharactersNote(const std::u32string& missing, const std::stri
     }
     if (missing.size() > kNamed)
         named += " and " + std::to_string(missing.size() - kNamed) + " more";
-    const std::string count =
-        std::to_string(missing.size()) + (missing.size() == 1 ? " character" : " characters") + " of the text";
-    const std::string boxes = drawn ? ", drawn as empty boxes: " : ": ";
-    if (!shaped)
-        return "the face has no glyph for " + count + boxes + named +
-               "; the demo's rules (--size-pt) draw every letter from that one face: give one that has them with "
-               "--font (trelvin-render --list-fonts --text " + textName + " lists them), or leave out --size-pt";
-    return "no installed font has " + count + boxes + named +
-           "; install a font that has them (trelvin-render --list-fonts --text " + textName +
-           " lists the families that can draw the text)";
+    return named;
 }
 
 const QImage& FrameComposer::background(uint32_t fillRgb)

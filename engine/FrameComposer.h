@@ -152,11 +152,8 @@ private:
     double m_horizonX = 0, m_horizonY = 0;
 };
 
-// One line that names `missing` (up to ten, with their code points) and says what would
-// draw them; `textName` is the text's file for the command it gives; `shaped`: whether
-// fallback faces were looked in (else only the chosen face); `drawn`: the frames are made
-// all the same, with boxes in their place.
-std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool shaped,
-                                  bool drawn = true);
+// `missing` named for a person: up to ten of them, each with its code point (and itself,
+// where it can be seen), "'x' U+0078, U+0301 and 3 more".
+std::string namedCharacters(const std::u32string& missing);
 
 } // namespace render

@@ -163,6 +163,25 @@ int printGeometry(const render::RenderOptions& o, FrameComposer& composer)
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the geometry: " + render::systemReason());
 }
 
+// One line that names `missing` and says what would draw them; `textName` is the text's
+// file for the command it gives; `shaped`: whether fallback faces were looked in (else
+// only the chosen face); `drawn`: the frames are made all the same, with boxes in their place.
+std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool shaped,
+                                  bool drawn = true)
+{
+    const std::string count =
+        std::to_string(missing.size()) + (missing.size() == 1 ? " character" : " characters") + " of the text";
+    const std::string boxes = drawn ? ", drawn as empty boxes: " : ": ";
+    const std::string named = render::namedCharacters(missing);
+    if (!shaped)
+        return "the face has no glyph for " + count + boxes + named +
+               "; the demo's rules (--size-pt) draw every letter from that one face: give one that has them with "
+               "--font (trelvin-render --list-fonts --text " + textName + " lists them), or leave out --size-pt";
+    return "no installed font has " + count + boxes + named +
+           "; install a font that has them (trelvin-render --list-fonts --text " + textName +
+           " lists the families that can draw the text)";
+}
+
 // What the engine says, in the renderer's words.
 std::string said(const scene::Diagnostic& diagnostic)
 {
@@ -473,9 +492,9 @@ static int run(int argc, char** argv)
         const std::string name = file == render::kStandardInput ? "FILE" : file;
         const bool shaped = composer.settings().shaped;
         if (options.run.strict)
-            return failWith(render::missingCharactersNote(missing, name, shaped, false) +
+            return failWith(missingCharactersNote(missing, name, shaped, false) +
                             " (--strict: nothing was written)");
-        std::fprintf(stderr, "trelvin-render: warning: %s\n", render::missingCharactersNote(missing, name, shaped).c_str());
+        std::fprintf(stderr, "trelvin-render: warning: %s\n", missingCharactersNote(missing, name, shaped).c_str());
     }
     if (options.run.saveScene) {
         if (const auto problem = saveScene(*options.run.saveScene, options, inputs))

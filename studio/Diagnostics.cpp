@@ -1,6 +1,7 @@
 // The engine's diagnostics, said as the studio's controls name things.
 #include "studio/Diagnostics.h"
 
+#include "engine/FrameComposer.h"
 #include "scene/Settings.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,18 @@ QString studioWords(const scene::Diagnostic& d)
             .arg(label("crawl", "speed").toLower());
     }
     return {};
+}
+
+QString missingCharactersWords(const std::u32string& missing, bool shaped)
+{
+    const QString named = QString::fromStdString(render::namedCharacters(missing));
+    const QString count = missing.size() == 1 ? tr("1 character") : tr("%1 characters").arg(qint64(missing.size()));
+    if (!shaped)
+        return tr("the face has no glyph for %1 of the text, drawn as empty boxes: %2; in points, every letter "
+                  "comes from that one face: choose one under %3 that has them, or set %4 to Scaled with the frame")
+            .arg(count, named, label("crawl", "font"), label("crawl", "sizePt"));
+    return tr("no installed font has %1 of the text, drawn as empty boxes: %2; install a font that has them")
+        .arg(count, named);
 }
 
 QString concernOf(const scene::Diagnostic& d)

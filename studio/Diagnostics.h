@@ -6,9 +6,15 @@
 
 #include <QString>
 
+#include <string>
+
 namespace studio {
 
 QString studioWords(const scene::Diagnostic& diagnostic);
+
+// Characters of the text that no face draws: which, and what would draw them, naming the
+// studio's controls; `shaped`: fallback faces were looked in (else only the chosen face).
+QString missingCharactersWords(const std::u32string& missing, bool shaped);
 
 // The concern of the settings panel it stands under: "text", "intro", "title" or "sound".
 QString concernOf(const scene::Diagnostic& diagnostic);

@@ -223,8 +223,7 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             problem = build.composer->opening().error();
         else if (const std::u32string missing = build.composer->missingCharacters(); !missing.empty())
             build.notes.push_back({QStringLiteral("font"),
-                                   QString::fromStdString(render::missingCharactersNote(
-                                       missing, "FILE", build.composer->settings().shaped))});
+                                   missingCharactersWords(missing, build.composer->settings().shaped)});
         if (!problem) {
             for (const scene::Diagnostic& note : build.composer->notes())
                 build.notes.push_back({concernOf(note), studioWords(note)});

@@ -786,6 +786,7 @@ TEST(Studio, NotesStandNextToTheirSettings)
     EXPECT_TRUE(note("text")->text().contains("Break lines")) << note("text")->text().toStdString();
     EXPECT_TRUE(note("font")->isVisible());
     EXPECT_TRUE(note("font")->text().contains("U+10FFFD")) << note("font")->text().toStdString();
+    EXPECT_FALSE(note("font")->text().contains("--")) << "in the studio's words, not the renderer's options";
 
     window.document().edit([&](scene::Scene& o) { o.linesAsWritten = false; });
     window.document().setText(QStringLiteral("Short and plain"));
