@@ -21,8 +21,8 @@ namespace {
 constexpr size_t kDefaultColumn = 72;
 
 // The help with the table's ranges and defaults in place of its marks: {range:KEY} ("1 to
-// 240", without the unit the words around it give), {value:KEY} (the default) and a tab
-// (spaces up to the defaults' column).
+// 240", without the unit the words around it give), {words:KEY} (a choice's words, "a, b
+// or c"), {value:KEY} (the default) and a tab (spaces up to the defaults' column).
 std::string fromTable(const std::string& text)
 {
     std::string out;
@@ -43,12 +43,25 @@ std::string fromTable(const std::string& text)
         const std::string kind = text.substr(i + 1, colon - i - 1), name = text.substr(colon + 1, end - colon - 1);
         const size_t dot = name.find('.');
         const scene::Setting& setting = *scene::settingAt(name.substr(0, dot), name.substr(dot + 1));
-        if (kind == "range") {
+        if (kind == "words") {
+            // "a, b or c"
+            std::string words = setting.words, list;
+            for (size_t start = 0; start <= words.size();) {
+                const size_t space = std::min(words.find(' ', start), words.size());
+                if (!list.empty())
+                    list += space == words.size() ? " or " : ", ";
+                list += words.substr(start, space - start);
+                start = space + 1;
+            }
+            out += list;
+        } else if (kind == "range") {
             const scene::NumberRange& r = setting.range;
             out += r.lowOpen ? "above " + scene::numberWords(r.low) + " and at most " + scene::numberWords(r.high)
                              : scene::numberWords(r.low) + " to " + scene::numberWords(r.high);
         } else {
-            out += scene::numberWords(std::get<double>(setting.value(defaults)));
+            const scene::SettingValue value = setting.value(defaults);
+            const auto* number = std::get_if<double>(&value);
+            out += number ? scene::numberWords(*number) : std::get<std::string>(value);
         }
         i = end;
     }
@@ -73,8 +86,8 @@ The text:
                       N: break lines longer than N characters; lines: keep the
                       lines as written (a line wider than the measure sets the
                       whole text smaller)                  (width; lines with --size-pt)
-  --align HOW         center, left, right or justify (every line of a paragraph
-                      but its last reaches both edges of the block)       (center)
+  --align HOW         {words:text.align} (every line of a paragraph
+                      but its last reaches both edges of the block)	({value:text.align})
 
 The look (defaults are the demo's):
   --size WxH          frame size in pixels, {range:frame.width} a side	({value:frame.width}x{value:frame.height})
@@ -161,7 +174,7 @@ Where to:
   --out FILE.mp4      a video through ffmpeg, when ffmpeg is installed: H.264 in .mp4,
                       VP9 in .webm, ProRes in .mov; with --picture none, .webm and
                       .mov keep the transparency (VP9 with alpha, ProRes 4444)
-  --quality Q         draft, good or best: the video encoder's settings    (good)
+  --quality Q         {words:frame.quality}: the video encoder's settings	({value:frame.quality})
   --subtitles FILE    also write captions (.srt or .vtt) of the frames written: the
                       text's words as they cross the middle of the frame, a caption
                       at a time, at most two lines of 42 characters each
