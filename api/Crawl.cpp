@@ -1,6 +1,7 @@
 // The C interface over the engine: scenes read and checked as trelvin-render reads them,
 // and frames composed as it composes them, on one drawing thread of the library's own.
 #include "api/trelvin.h"
+#include "scene/Diagnostic.h"
 
 #include "engine/Composition.h"
 #include "io/OutputTarget.h"
@@ -368,7 +369,7 @@ trelvin_status changeSetting(trelvin_crawl* crawl, const char* function, const c
                 return fail(TRELVIN_ERROR_SCENE, *problem);
             settings.settle();
             if (auto problem = settings.check(false))
-                return fail(TRELVIN_ERROR_SCENE, problem->substr(problem->rfind("--", 0) == 0 ? 2 : 0));
+                return fail(TRELVIN_ERROR_SCENE, scene::namedSettings(*problem, scene::Naming::Names));
             crawl->scene = std::move(changed);
             crawl->stale = true;
             return TRELVIN_OK;

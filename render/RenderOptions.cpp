@@ -1,5 +1,6 @@
 // Parsing the renderer's options: every value checked, every mistake named in one line.
 #include "render/RenderOptions.h"
+#include "scene/Diagnostic.h"
 
 #include <cctype>
 #include <cmath>
@@ -312,11 +313,11 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
     if (run.help || run.version || run.listFonts)
         return o;
     if (auto problem = settings.checkParts())
-        return *problem;
+        return scene::namedSettings(*problem, scene::Naming::Options);
     if (run.geometry && !run.position)
         return "--geometry needs --position";
     if (auto problem = settings.check(run.geometry))
-        return *problem;
+        return scene::namedSettings(*problem, scene::Naming::Options);
     if (int(run.position.has_value()) + int(run.frame.has_value()) + int(run.frames.has_value()) > 1)
         return "--position, --frame and --frames each choose the frames: give one of them";
     if (!run.geometry && !run.countFrames && run.out.empty() && !run.saveScene)

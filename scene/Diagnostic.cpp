@@ -19,8 +19,12 @@ std::string shortNumber(double value)
 
 std::string named(const std::string& key, Naming naming)
 {
+    if (key.rfind("--", 0) == 0)  // an option of no key
+        return naming == Naming::Options ? key : key.substr(2);
     const size_t dot = key.find('.');
     const Setting* setting = settingAt(key.substr(0, dot), key.substr(dot + 1));
+    if (naming == Naming::Keys)
+        return key;
     const std::string option = setting && setting->option ? setting->option : "--" + key;
     return naming == Naming::Options ? option : option.substr(2);
 }
@@ -31,6 +35,21 @@ double at(const Diagnostic& d, size_t i)
 }
 
 } // namespace
+
+std::string namedSettings(const std::string& text, Naming naming)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t end = text[i] == '{' ? text.find('}', i) : std::string::npos;
+        if (end == std::string::npos) {
+            out += text[i];
+            continue;
+        }
+        out += named(text.substr(i + 1, end - i - 1), naming);
+        i = end;
+    }
+    return out;
+}
 
 std::string englishWords(const Diagnostic& d, Naming naming)
 {

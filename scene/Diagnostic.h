@@ -25,12 +25,18 @@ struct Diagnostic {
     bool operator==(const Diagnostic&) const = default;
 };
 
-// How English words name a setting: by the renderer's option ("--duration") or by the name
-// the C interface and the plugins take ("duration").
-enum class Naming { Options, Names };
+// How English words name a setting: by the renderer's option ("--duration"), by the name
+// the C interface and the plugins take ("duration"), or by its key in a scene file
+// ("crawl.duration").
+enum class Naming { Options, Names, Keys };
 
 // A diagnostic in English, in one line that starts in lower case, naming settings as
 // `naming` does.
 std::string englishWords(const Diagnostic& diagnostic, Naming naming);
+
+// A sentence whose settings stand as marks, "{crawl.hold} must be shorter than
+// {crawl.duration}" (or "{--intro-file}" for an option of no key), with each setting named
+// as `naming` does.
+std::string namedSettings(const std::string& text, Naming naming);
 
 } // namespace scene

@@ -2,6 +2,7 @@
 // line's option for it.
 #include "scene/SceneFile.h"
 
+#include "scene/Diagnostic.h"
 #include "scene/SceneSettings.h"
 #include "scene/Settings.h"
 
@@ -403,14 +404,8 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
             return value.label + " " + *problem;
     }
     settings.settle();
-    if (auto problem = settings.check(false)) {
-        // Named as the scene names it.
-        for (const Given& value : given) {
-            if (problem->rfind(value.option + " ", 0) == 0)
-                return value.label + problem->substr(value.option.size());
-        }
-        return *problem;
-    }
+    if (auto problem = settings.check(false))
+        return scene::namedSettings(*problem, scene::Naming::Keys);  // named as the scene names them
     read.textContent = content;
     return read;
 }

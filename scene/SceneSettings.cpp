@@ -301,9 +301,9 @@ void SceneSettings::settle()
 std::optional<std::string> SceneSettings::checkParts() const
 {
     if (m_given.count("--intro") && m_given.count("--intro-file"))
-        return "--intro and --intro-file each give the intro: give one of them";
+        return "{intro.text} and {--intro-file} each give the intro: give one of them";
     if (m_given.count("--title") && m_given.count("--title-image"))
-        return "--title and --title-image each give the title: give one of them";
+        return "{title.text} and {title.image} each give the title: give one of them";
     return std::nullopt;
 }
 
@@ -313,17 +313,17 @@ std::optional<std::string> SceneSettings::check(bool geometry) const
     if (auto problem = checkParts())
         return problem;
     if (!geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
-        return "--angle must be " + std::to_string(kMinAngleDeg) + " to " + std::to_string(kMaxAngleDeg) +
-               " degrees (a pass needs a perspective), got " + std::to_string(o.angleDeg);
+        return "{crawl.angle} must be " + scene::rangeWords(*scene::settingAt("crawl", "angle")) +
+               " (a pass needs a perspective), got " + std::to_string(o.angleDeg);
     if (o.sizePt && m_given.count("--wrap width"))
-        return "--wrap width breaks lines to the frame's width, which the demo's rules (--size-pt) leave as "
-               "written: give --wrap N, or leave out --size-pt";
+        return "{text.wrap} width breaks lines to the frame's width, which the demo's rules ({crawl.sizePt}) leave "
+               "as written: give {text.wrap} N, or leave out {crawl.sizePt}";
     if (o.durationFromSound && !o.audio)
-        return "--duration audio needs --audio FILE";
+        return "{crawl.duration} audio needs {sound.file} FILE";
     if ((o.duration || o.durationFromSound) && m_speed != 0)
-        return "--duration chooses the speed: give --duration or --speed, not both";
+        return "{crawl.duration} chooses the speed: give {crawl.duration} or {crawl.speed}, not both";
     if (o.duration && o.holdSeconds >= *o.duration)
-        return "--hold must be shorter than --duration";
+        return "{crawl.hold} must be shorter than {crawl.duration}";
     return std::nullopt;
 }
 

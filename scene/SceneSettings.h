@@ -77,9 +77,9 @@ public:
 
     // Once every setting is given: sets what waits for the others.
     void settle();
-    // The checks of settings against each other, whose messages start with an option's
-    // name: first the parts given twice over, then the rest (`geometry`: the angle is not
-    // a pass's).
+    // The checks of settings against each other: first the parts given twice over, then
+    // the rest (`geometry`: the angle is not a pass's). Their sentences name settings by
+    // marks that each front end names in its own terms (scene::namedSettings).
     std::optional<std::string> checkParts() const;
     std::optional<std::string> check(bool geometry) const;
 
