@@ -423,9 +423,7 @@ extern "C" {
 
 trelvin_status trelvin_set(trelvin_crawl* crawl, const char* setting, const char* value)
 {
-    if (!value)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set: no crawl, setting or value given");
-    return changeSetting(crawl, "trelvin_set", setting,
+    return changeSetting(crawl, "trelvin_set", value ? setting : nullptr,
                          [&](render::SceneSettings& settings, scene::Scene&) -> std::optional<std::string> {
                              const std::string option = std::string("--") + setting;
                              if (render::SceneSettings::isFlag(option)) {
@@ -463,12 +461,10 @@ trelvin_status trelvin_set_bool(trelvin_crawl* crawl, const char* setting, int v
 
 trelvin_status trelvin_set_string(trelvin_crawl* crawl, const char* setting, const char* value)
 {
-    if (!value)
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_set_string: no crawl, setting or value given");
-    return changeSetting(crawl, "trelvin_set_string", setting,
+    return changeSetting(crawl, "trelvin_set_string", value ? setting : nullptr,
                          [&](render::SceneSettings& settings, scene::Scene&) -> std::optional<std::string> {
                              const scene::Setting* named = scene::settingNamed(setting);
-                             if (named && !isWords(named->type))
+                             if (named && !isWords(named->type) && !named->words)
                                  return std::string(setting) + " does not take words: it takes " +
                                         (isNumber(named->type) ? "a number" : "on or off");
                              const std::string option = std::string("--") + setting;
@@ -521,6 +517,7 @@ trelvin_setting_info infoOf(const scene::Setting& s)
     info.label = s.label;
     info.unit = s.unit;
     info.help = s.help;
+    info.words = s.words;
     return info;
 }
 
@@ -530,27 +527,39 @@ extern "C" {
 
 int trelvin_setting_count(void)
 {
-    return int(namedSettings().size());
+    // (The table's rows with a name: counted once, nothing to allocate.)
+    int count = 0;
+    for (const scene::Setting& setting : scene::settings())
+        count += setting.option ? 1 : 0;
+    return count;
 }
 
 trelvin_status trelvin_setting_at(int index, trelvin_setting_info* info)
 {
-    const auto named = namedSettings();
-    if (!info || index < 0 || size_t(index) >= named.size())
-        return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_setting_at: no setting " + std::to_string(index) +
-                                                " (there are " + std::to_string(named.size()) + ")");
-    *info = infoOf(*named[size_t(index)]);
-    return TRELVIN_OK;
+    return guard([&]() -> trelvin_status {
+        if (!info)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_setting_at: no place given for the setting's description");
+        const auto named = namedSettings();
+        if (index < 0 || size_t(index) >= named.size())
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_setting_at: no setting " + std::to_string(index) +
+                                                    " (there are " + std::to_string(named.size()) + ")");
+        *info = infoOf(*named[size_t(index)]);
+        return TRELVIN_OK;
+    });
 }
 
 trelvin_status trelvin_setting_named(const char* name, trelvin_setting_info* info)
 {
-    const scene::Setting* setting = name ? scene::settingNamed(name) : nullptr;
-    if (!info || !setting)
-        return fail(TRELVIN_ERROR_ARGUMENT, std::string("trelvin_setting_named: there is no setting \"") +
-                                                (name ? name : "") + "\"");
-    *info = infoOf(*setting);
-    return TRELVIN_OK;
+    return guard([&]() -> trelvin_status {
+        if (!info)
+            return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_setting_named: no place given for the setting's description");
+        const scene::Setting* setting = name ? scene::settingNamed(name) : nullptr;
+        if (!setting)
+            return fail(TRELVIN_ERROR_ARGUMENT, std::string("trelvin_setting_named: there is no setting \"") +
+                                                    (name ? name : "") + "\"");
+        *info = infoOf(*setting);
+        return TRELVIN_OK;
+    });
 }
 
 trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length)

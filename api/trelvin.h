@@ -75,7 +75,8 @@ TRELVIN_EXPORT trelvin_status trelvin_set(trelvin_crawl* crawl, const char* sett
  * with a value of its own type, under the same checks. Numbers ("angle", "hold", "speed",
  * "fps", "title-seconds"...) take trelvin_set_double, and trelvin_set_int where they are
  * whole or not; switches ("horizon-fade", "tile") take trelvin_set_bool; the rest (words,
- * colours, files and fonts) trelvin_set_string. A value of the wrong type, or one its
+ * colours, files and fonts) trelvin_set_string, which also takes the words a number
+ * setting takes besides numbers ("duration" "audio", "wrap" "lines"). A value of the wrong type, or one its
  * setting refuses, is TRELVIN_ERROR_SCENE, and trelvin_error_message() names the setting
  * and what it takes: "hold must be 0 to 36000 seconds, got 40000". */
 TRELVIN_EXPORT trelvin_status trelvin_set_int(trelvin_crawl* crawl, const char* setting, long long value);
@@ -106,6 +107,9 @@ typedef struct trelvin_setting_info {
     const char* label;       /* "Angle" */
     const char* unit;        /* shown after a number: "°", " s" */
     const char* help;        /* one line */
+    const char* words;       /* the words it takes, space-separated: a string setting's choices
+                                ("draft good best"), or those a number takes with
+                                trelvin_set_string besides numbers ("audio"); NULL: none */
 } trelvin_setting_info;
 
 /* How many settings there are, and the one at `index` (0 up to that) or named `name`;

@@ -64,10 +64,14 @@ std::optional<ExportFailure> exportFrames(FrameComposer& composer, const OutputT
     // Frames are the backdrop but for the rows the composer drew on: opaque frames the
     // picture or the fill, transparent ones nothing at all.
     Frames frames(composer, transparent ? Alpha::Transparent : Alpha::Opaque);
-    const QImage backdrop = frames.backdrop();
-    if (backdrop.isNull())
-        return failed(noRoom);
-    sink->setBackdrop(backdrop);
+    {
+        // Held no longer than the sink takes it: it shares the composer's frame, which
+        // the next compose would otherwise copy.
+        const QImage backdrop = frames.backdrop();
+        if (backdrop.isNull())
+            return failed(noRoom);
+        sink->setBackdrop(backdrop);
+    }
     for (size_t k = 0; k < job.frames.size(); ++k) {
         if (interrupted())
             return ExportFailure{true, {}};

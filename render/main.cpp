@@ -306,10 +306,11 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     Progress progress(int(selection.frames.size()), o.run.progressLines);
     job.progress = [&](int done, int) { progress.step(done); };
     std::string note;
-    if (const auto failure = render::exportFrames(composer, target, job, note))
-        return failure->interrupted ? failWith(interruptedNote(o), kInterrupted) : failWith(failure->reason);
-    if (!note.empty())
+    const auto failure = render::exportFrames(composer, target, job, note);
+    if (!note.empty())  // said even when the captions then failed: the output is whole
         std::fprintf(stderr, "trelvin-render: %s\n", note.c_str());
+    if (failure)
+        return failure->interrupted ? failWith(interruptedNote(o), kInterrupted) : failWith(failure->reason);
     if (!selection.note.empty())
         std::printf("trelvin-render: %s\n", selection.note.c_str());
     return 0;

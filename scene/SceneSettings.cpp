@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace render {
 
@@ -253,7 +254,7 @@ std::optional<std::string> SceneSettings::setNumber(const scene::Setting& settin
 {
     const std::string_view option = setting.option ? setting.option : "";
     // The angle's range is checked with the others: a geometry takes any whole angle.
-    const bool anyAngle = option == "--angle" && std::fabs(value) <= 1e9;
+    const bool anyAngle = option == "--angle" && std::fabs(value) <= double(std::numeric_limits<int32_t>::max());
     switch (scene::checkNumber(setting, value)) {
     case scene::NumberFault::NotWhole:
         return "must be a whole number, got " + scene::numberWords(value);
@@ -275,14 +276,8 @@ std::optional<std::string> SceneSettings::setNumber(const scene::Setting& settin
         m_given.erase("--wrap width");
     }
     setting.setNumber(m_scene, value);
-    if (option == "--speed") {
-        // The decimal the number stands for (its shortest form), as precise as the
-        // command line takes it written: 0.3 is 0.3 whether typed, read from a scene or set.
-        char shortest[40];
-        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
-        if (parseNumber(std::string(shortest, end), m_speed))
-            m_scene.speedPct = m_speed;
-    }
+    if (option == "--speed")
+        m_speed = m_scene.speedPct;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "scene/Settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,17 @@ namespace scene {
 namespace {
 
 using T = SettingType;
+
+// The decimal a number stands for (its shortest form), as precise as the command line
+// takes it written: 0.3 is 0.3 whether typed, read from a scene or set by a host.
+long double shortestDecimal(double value)
+{
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    long double precise = value;
+    std::from_chars(text, end, precise);
+    return precise;
+}
 
 SettingValue optionalText(const std::string& text)
 {
@@ -47,7 +59,8 @@ const Setting kSettings[] = {
      [](Scene& o, double v) {
          o.wrapColumns = int(v);
          o.linesAsWritten = v == 0;
-     }},
+     },
+     nullptr, "width lines"},
     {"text", "align", "--align", T::Choice, {}, 0, 0, "", "", "Alignment", "center, left, right or justify",
      [](const Scene& o) { return SettingValue(std::string(alignWord(o.align))); }, nullptr, nullptr,
      "center left right justify"},
@@ -73,7 +86,8 @@ const Setting kSettings[] = {
      nullptr, nullptr, "curve plane"},
     {"crawl", "speed", "--speed", T::Number, {0, double(kMaxSpeedPct), true}, 0.05, 3, " % per 30 ms", "percent of the height per tick",
      "Speed", "rise per 30 ms tick in percent of the height",
-     [](const Scene& o) { return SettingValue(double(o.speedPct)); }, [](Scene& o, double v) { o.speedPct = v; }},
+     [](const Scene& o) { return SettingValue(double(o.speedPct)); },
+     [](Scene& o, double v) { o.speedPct = shortestDecimal(v); }},
     {"crawl", "duration", "--duration", T::Number, {0, kMaxSeconds, true}, 1, 2, " s", "seconds", "Duration",
      "how long the whole export lasts, which chooses the speed; or audio",
      [](const Scene& o) {
@@ -82,7 +96,8 @@ const Setting kSettings[] = {
      [](Scene& o, double v) {
          o.duration = v;
          o.durationFromSound = false;
-     }},
+     },
+     nullptr, "audio"},
     {"crawl", "hold", "--hold", T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Hold at the end",
      "keep the last frame with text this long before the end",
      [](const Scene& o) { return SettingValue(o.holdSeconds); }, [](Scene& o, double v) { o.holdSeconds = v; }},
@@ -230,18 +245,17 @@ const char* groupLabel(std::string_view group)
 NumberFault checkNumber(const Setting& s, double value)
 {
     const NumberRange& r = s.range;
+    if (std::isfinite(value) && s.type == SettingType::Whole && value != std::floor(value))
+        return NumberFault::NotWhole;
     if (!std::isfinite(value) || value > r.high || value < r.low || (r.lowOpen && value == r.low))
         return NumberFault::OutOfRange;
-    if (s.type == SettingType::Whole && value != std::floor(value))
-        return NumberFault::NotWhole;
     return NumberFault::None;
 }
 
 std::string numberWords(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    char text[40];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 std::string rangeWords(const Setting& s)

@@ -70,7 +70,7 @@ struct Setting {
     void (*setNumber)(Scene&, double);
     // Switches and flags: turns it on or off.
     void (*setSwitch)(Scene&, bool) = nullptr;
-    // Choices: the words it takes, the first of each meaning first ("center centre left").
+    // The words it takes: a choice's, or those a number takes besides numbers ("audio").
     const char* words = nullptr;
 
     bool isNumber() const { return type == SettingType::Whole || type == SettingType::Number; }

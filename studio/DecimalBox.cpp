@@ -54,7 +54,9 @@ std::optional<double> DecimalBox::typed(const QString& text, bool& partial) cons
         else
             return std::nullopt;
     }
-    partial = plain.isEmpty() || plain == QLatin1String("-") || plain == QLatin1String("+");
+    // On the way to a number: a sign, a separator, or both (".5" is typed from ".").
+    partial = plain.isEmpty() || plain == QLatin1String("-") || plain == QLatin1String("+") ||
+              plain == QLatin1String(".") || plain == QLatin1String("-.") || plain == QLatin1String("+.");
     if (partial)
         return std::nullopt;
     const qsizetype at = plain.indexOf(u'.');
@@ -84,6 +86,8 @@ QValidator::State DecimalBox::validate(QString& input, int&) const
         return QValidator::Intermediate;  // on its way to a value in range ("0.0" before "0.05")
     return QValidator::Acceptable;
 }
+
+void DecimalBox::fixup(QString&) const {}
 
 double DecimalBox::valueFromText(const QString& text) const
 {

@@ -18,6 +18,9 @@ public:
     void follow(const scene::Setting& setting, const QString& unit, const QString& unsetText = {});
 
     QValidator::State validate(QString& input, int& position) const override;
+    // Nothing: Qt's own would drop what it takes for group separators (in German the
+    // point of "0.4"), turning a value below the range into ten times it.
+    void fixup(QString& input) const override;
     double valueFromText(const QString& text) const override;
 
 private:

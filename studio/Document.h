@@ -34,15 +34,15 @@ public:
     void setText(const QString& text);
 
     // Changes the scene through `change`; says so to those who listen, and puts it on the
-    // undo stack named after the setting it changed, unless nothing changed. The text is
-    // not the scene's, so a change costs the same beside any text.
+    // undo stack named after `named`, or else the first setting it changed, unless nothing
+    // changed. The text is not the scene's, so a change costs the same beside any text.
     template <class Change>
-    void edit(Change&& change)
+    void edit(Change&& change, const scene::Setting* named = nullptr)
     {
         Snapshot before{m_scene, m_text};
         change(m_scene);
         if (const scene::Setting* changed = scene::firstDifference(before.scene, m_scene))
-            changedFrom(std::move(before), settingName(*changed));
+            changedFrom(std::move(before), settingName(named ? *named : *changed));
     }
 
     // What can be undone and redone: every change of the text and the settings since the

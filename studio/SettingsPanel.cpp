@@ -102,6 +102,12 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         if (!m_refreshing)
             m_document.edit(change);
     };
+    // A change of one control that sets other settings too (a title picture clears the
+    // title's words): named after the control's setting.
+    const auto editAs = [this](const char* group, const char* key, auto change) {
+        if (!m_refreshing)
+            m_document.edit(change, scene::settingAt(group, key));
+    };
     QFormLayout* form = nullptr;
 
     // The text.
@@ -219,7 +225,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     auto* fitSound = new QCheckBox(tr("As long as the sound"));
     fitSound->setObjectName("fitSound");
     connect(speed, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
-        edit([&](scene::Scene& o) { o.speedPct = v; });
+        edit([&](scene::Scene& o) { row("crawl", "speed").setNumber(o, v); });
     });
     connect(duration, &QDoubleSpinBox::valueChanged, this, [=, this](double v) {
         edit([&](scene::Scene& o) { o.duration = v > 0 ? std::optional(v) : std::nullopt; });
@@ -261,7 +267,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         tr("A background picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)"),
         [this] { return QString::fromStdString(m_document.scene().pictureFile.value_or(std::string())); },
         [=, this](const QString& file) {
-            edit([&](scene::Scene& o) {
+            editAs("background", "picture", [&](scene::Scene& o) {
                 o.noPicture = false;
                 o.pictureFile = file.isEmpty() ? std::nullopt : std::optional(file.toStdString());
             });
@@ -332,7 +338,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         if (m_refreshing)
             return;
         const QString text = title->toPlainText();
-        edit([&](scene::Scene& o) {
+        editAs("title", "text", [&](scene::Scene& o) {
             o.title.text = text.toStdString();
             if (!text.isEmpty())
                 o.title.imageFile.clear();
@@ -350,7 +356,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                  fileRow(tr("A title picture"), tr("Pictures and drawings (*.png *.svg *.jpg *.jpeg *.webp);;All files (*)"),
                          [this] { return QString::fromStdString(m_document.scene().title.imageFile); },
                          [=, this](const QString& file) {
-                             edit([&](scene::Scene& o) {
+                             editAs("title", "image", [&](scene::Scene& o) {
                                  o.title.imageFile = file.toStdString();
                                  if (!file.isEmpty())
                                      o.title.text.clear();
@@ -410,7 +416,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     addRow(form, "sound", "file", fileRow(tr("A sound file"), tr("Sound (*.wav *.mp3 *.ogg *.oga *.opus *.flac *.m4a *.aac);;All files (*)"),
                                      [this] { return QString::fromStdString(m_document.scene().audio.value_or(std::string())); },
                                      [=, this](const QString& file) {
-                                         edit([&](scene::Scene& o) {
+                                         editAs("sound", "file", [&](scene::Scene& o) {
                                              o.audio = file.isEmpty() ? std::nullopt : std::optional(file.toStdString());
                                              if (!o.audio)
                                                  o.durationFromSound = false;

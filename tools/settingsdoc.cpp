@@ -41,11 +41,12 @@ std::string choices(const char* words, bool json)
 std::string takes(const scene::Setting& s, bool json)
 {
     using T = scene::SettingType;
+    const std::string orWords = s.words ? ", or " + choices(s.words, json) : std::string();
     switch (s.type) {
     case T::Whole:
-        return "whole, " + scene::rangeWords(s);
+        return "whole, " + scene::rangeWords(s) + orWords;
     case T::Number:
-        return scene::rangeWords(s);
+        return scene::rangeWords(s) + orWords;
     case T::Switch:
         return json ? "`true` or `false`" : "`on` or `off`";
     case T::Flag:

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -160,6 +162,7 @@ TEST(Settings, TypedSettersRefuseTheWrongType)
         {"words as a number", trelvin_set_double(crawl.get(), "font", 2), "font does not take a number"},
         {"a number as a switch", trelvin_set_bool(crawl.get(), "speed", 1), "speed does not take on or off"},
         {"no such setting", trelvin_set_int(crawl.get(), "angel", 3), "there is no setting \"angel\""},
+        {"a number's own words", trelvin_set_string(crawl.get(), "wrap", "lines"), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,6 +170,11 @@ TEST(Settings, TypedSettersRefuseTheWrongType)
     }
     EXPECT_EQ(trelvin_set_string(crawl.get(), "hold", "2"), TRELVIN_ERROR_SCENE);
     EXPECT_NE(std::string(trelvin_error_message()).find("hold does not take words: it takes a number"), std::string::npos)
+        << trelvin_error_message();
+    // A duration of the sound's length is a word the number takes; without a sound it is
+    // refused for that, in the interface's names.
+    EXPECT_EQ(trelvin_set_string(crawl.get(), "duration", "audio"), TRELVIN_ERROR_SCENE);
+    EXPECT_NE(std::string(trelvin_error_message()).find("duration audio needs audio FILE"), std::string::npos)
         << trelvin_error_message();
 }
 
@@ -267,6 +275,50 @@ TEST(Settings, UndoStepsAreNamedAsTheirControls)
         window.document().edit(c.change);
         EXPECT_EQ(undo->text(), c.named);
     }
+    // A control that clears another setting as it sets its own is named as itself: a title
+    // picture chosen over the title's words.
+    window.document().edit([](scene::Scene& o) { o.title.text = "Words first"; });
+    window.settings().pickFile = [](const QString&, const QString&) { return QStringLiteral("/pictures/title.png"); };
+    auto* row = window.settings().findChild<QWidget*>(QStringLiteral("titleImage"));
+    ASSERT_NE(row, nullptr);
+    for (QPushButton* button : row->findChildren<QPushButton*>())
+        if (button->text().startsWith(QStringLiteral("Choose")))
+            button->click();
+    EXPECT_EQ(window.document().scene().title.imageFile, "/pictures/title.png");
+    EXPECT_EQ(undo->text(), "&Undo Title or a picture");
+}
+
+// The number boxes take a decimal as it is begun (".5") and never make a value below the
+// range into one ten times it by dropping what Qt takes for a group separator.
+TEST(Settings, NumberBoxesTakeWhatIsTypedAndNothingElse)
+{
+    for (const char* localeName : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(localeName);
+        QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
+        studio::MainWindow window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        struct Case {
+            const char* box;
+            const char* typed;
+            double kept;
+        };
+        for (const Case& c : {Case{"introSize", "0.4", 6}, Case{"introSize", "0,4", 6}, Case{"headingScale", "0.2", 1.5},
+                              Case{"soundOffset", ".5", 0.5}, Case{"soundOffset", "-.5", -0.5},
+                              Case{"soundOffset", ",25", 0.25}}) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+            auto* box = window.settings().findChild<QDoubleSpinBox*>(QString::fromLatin1(c.box));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            box->selectAll();
+            typeInto(box, QString::fromLatin1(c.typed));
+            QTest::keyClick(box, Qt::Key_Return);
+            window.editor().setFocus();  // and out of the box
+            EXPECT_EQ(box->value(), c.kept);
+        }
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 // What the engine says of a scene reaches the preview in the studio's words, naming its
