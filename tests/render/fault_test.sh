@@ -53,6 +53,13 @@ if [ "$(id -u)" = 0 ] && mkdir disk && mount -t tmpfs -o size=5m tmpfs disk 2>/d
     check "full disk, $kind: nothing left" 'holds_only disk keep.png keep.gif keep.json keep.srt filler'
   done
   check "full disk: no video without its captions" '[ ! -e new.gif ]'
+  if command -v ffmpeg >/dev/null; then
+    "$render" --size 640x360 --speed 1 --out disk/full.mp4 >/dev/null 2>err; status=$?
+    refused "full disk, mp4" $status err
+    check "full disk, mp4: ffmpeg's reason in plain words, without its marks" \
+      'grep -q "No space left on device" err && ! grep -qE "\(\): |@ 0x" err'
+    check "full disk, mp4: nothing left" 'holds_only disk keep.png keep.gif keep.json keep.srt filler'
+  fi
   umount disk
 else
   echo "skip: the full-disk cases need root to mount a small tmpfs"
