@@ -45,16 +45,7 @@ std::string fromTable(const std::string& text)
         const size_t dot = name.find('.');
         const scene::Setting& setting = *scene::settingAt(name.substr(0, dot), name.substr(dot + 1));
         if (kind == "words") {
-            // "a, b or c"
-            std::string words = setting.words, list;
-            for (size_t start = 0; start <= words.size();) {
-                const size_t space = std::min(words.find(' ', start), words.size());
-                if (!list.empty())
-                    list += space == words.size() ? " or " : ", ";
-                list += words.substr(start, space - start);
-                start = space + 1;
-            }
-            out += list;
+            out += scene::wordsInASentence(setting);  // "a, b or c"
         } else if (kind == "range") {
             const scene::NumberRange& r = setting.range;
             out += r.lowOpen ? "above " + scene::numberWords(r.low) + " and at most " + scene::numberWords(r.high)

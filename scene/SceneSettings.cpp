@@ -74,6 +74,17 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
             return setNumber(setting, setting.type == scene::SettingType::Whole ? whole : parsed);
         };
     };
+    // One of a choice's words, in any case and spelling it has.
+    auto choice = [this](const char* option) -> SettingHandler {
+        const scene::Setting& setting = *scene::settingOfOption(option);
+        return [this, &setting](const std::string& v) -> std::optional<std::string> {
+            const std::optional<size_t> word = scene::choiceIndex(setting, v);
+            if (!word)
+                return "expects " + scene::wordsInASentence(setting) + ", got '" + v + "'";
+            setting.setChoice(m_scene, *word);
+            return std::nullopt;
+        };
+    };
     auto text = [](std::string& target) -> SettingHandler {
         return [&target](const std::string& v) -> std::optional<std::string> {
             if (v.find('\0') != std::string::npos)
@@ -113,27 +124,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
                  return "expects width, lines or a number of columns, got '" + v + "'";
              return columns(v);
          }},
-        {"--perspective",
-         [&o](const std::string& v) -> std::optional<std::string> {
-             const std::string name = lowered(v);
-             if (name != "curve" && name != "plane")
-                 return "expects curve or plane, got '" + v + "'";
-             o.perspective = name == "plane" ? crawl::Perspective::Plane : crawl::Perspective::Curve;
-             return std::nullopt;
-         }},
-        {"--align",
-         [&o](const std::string& v) -> std::optional<std::string> {
-             const std::map<std::string, crawl::LineAlign> names = {{"center", crawl::LineAlign::Center},
-                                                                    {"centre", crawl::LineAlign::Center},
-                                                                    {"left", crawl::LineAlign::Left},
-                                                                    {"right", crawl::LineAlign::Right},
-                                                                    {"justify", crawl::LineAlign::Justify}};
-             const auto found = names.find(lowered(v));
-             if (found == names.end())
-                 return "expects center, left, right or justify, got '" + v + "'";
-             o.align = found->second;
-             return std::nullopt;
-         }},
+        {"--perspective", choice("--perspective")},
+        {"--align", choice("--align")},
         {"--encoding",
          [&o](const std::string& v) -> std::optional<std::string> {
              const std::string name = lowered(v);
@@ -190,16 +182,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--audio", [&o](const std::string& v) { o.audio = v; return std::optional<std::string>(); }},
         {"--audio-offset", number("--audio-offset")},
         {"--hold", number("--hold")},
-        {"--quality",
-         [&o](const std::string& v) -> std::optional<std::string> {
-             const std::map<std::string, scene::Quality> names = {
-                 {"draft", scene::Quality::Draft}, {"good", scene::Quality::Good}, {"best", scene::Quality::Best}};
-             const auto found = names.find(v);
-             if (found == names.end())
-                 return "expects draft, good or best, got '" + v + "'";
-             o.quality = found->second;
-             return std::nullopt;
-         }},
+        {"--quality", choice("--quality")},
         {"--fade-out", number("--fade-out")},
         {"--intro", [&o, this, set = text(o.intro.text)](const std::string& v) {
              m_given.insert("--intro");

@@ -2,6 +2,7 @@
 #include "scene/Settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -49,7 +50,7 @@ const Setting kSettings[] = {
     {"frame", "quality", "--quality", T::Choice, {}, 0, 0, "", "", "Quality",
      "draft, good or best: the video encoder's settings",
      [](const Scene& o) { return SettingValue(std::string(qualityWord(o.quality))); }, nullptr, nullptr,
-     "draft good best"},
+     "draft good best", [](Scene& o, size_t word) { o.quality = Quality(word); }},
     {"text", "wrap", "--wrap", T::Whole, {0, double(kMaxWrapColumns)}, 1, 0, " characters", "", "Break lines",
      "width (broken to the frame's title-safe width), lines (as written, also 0), or a number of characters; left out: width, or as written with the demo's rules",
      [](const Scene& o) {
@@ -63,7 +64,11 @@ const Setting kSettings[] = {
      nullptr, "width lines"},
     {"text", "align", "--align", T::Choice, {}, 0, 0, "", "", "Alignment", "center, left, right or justify",
      [](const Scene& o) { return SettingValue(std::string(alignWord(o.align))); }, nullptr, nullptr,
-     "center left right justify"},
+     "center|centre left right justify", [](Scene& o, size_t word) {
+         constexpr crawl::LineAlign kInOrder[] = {crawl::LineAlign::Center, crawl::LineAlign::Left,
+                                                  crawl::LineAlign::Right, crawl::LineAlign::Justify};
+         o.align = kInOrder[word];
+     }},
     {"crawl", "font", "--font", T::Font, {}, 0, 0, "", "", "Font", "a font file or an installed family; left out: Arial Black, else the bundled face",
      [](const Scene& o) { return o.fontGiven ? SettingValue(o.font) : SettingValue(); }, nullptr},
     {"crawl", "sizePt", "--size-pt", T::Whole, {1, double(kMaxSizePt)}, 1, 0, " pt", "", "Size",
@@ -83,7 +88,8 @@ const Setting kSettings[] = {
          return o.perspective ? SettingValue(std::string(*o.perspective == crawl::Perspective::Plane ? "plane" : "curve"))
                               : SettingValue();
      },
-     nullptr, nullptr, "curve plane"},
+     nullptr, nullptr, "curve plane",
+     [](Scene& o, size_t word) { o.perspective = word == 1 ? crawl::Perspective::Plane : crawl::Perspective::Curve; }},
     {"crawl", "speed", "--speed", T::Number, {0, double(kMaxSpeedPct), true}, 0.05, 3, " % per 30 ms", "percent of the height per tick",
      "Speed", "rise per 30 ms tick in percent of the height",
      [](const Scene& o) { return SettingValue(double(o.speedPct)); },
@@ -269,6 +275,65 @@ std::string rangeWords(const Setting& s)
 Scene defaultsOfVersion(int /*version*/)
 {
     return Scene{};
+}
+
+namespace {
+
+// Each word of `words`, with its other spellings.
+std::vector<std::vector<std::string>> spellings(const char* words)
+{
+    std::vector<std::vector<std::string>> all(1);
+    std::string word;
+    for (const char* c = words ? words : "";; ++c) {
+        if (*c == ' ' || *c == '|' || *c == '\0') {
+            if (!word.empty())
+                all.back().push_back(word);
+            word.clear();
+            if (*c == ' ')
+                all.emplace_back();
+            if (*c == '\0')
+                break;
+        } else {
+            word += *c;
+        }
+    }
+    if (all.back().empty())
+        all.pop_back();
+    return all;
+}
+
+} // namespace
+
+std::vector<std::string> choiceWords(const Setting& setting)
+{
+    std::vector<std::string> words;
+    for (const auto& word : spellings(setting.words))
+        words.push_back(word.front());
+    return words;
+}
+
+std::string wordsInASentence(const Setting& setting)
+{
+    const std::vector<std::string> words = choiceWords(setting);
+    std::string sentence;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            sentence.append(i + 1 == words.size() ? " or " : ", ");
+        sentence.append(words[i]);
+    }
+    return sentence;
+}
+
+std::optional<size_t> choiceIndex(const Setting& setting, std::string_view word)
+{
+    std::string lower(word);
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const auto all = spellings(setting.words);
+    for (size_t i = 0; i < all.size(); ++i)
+        if (std::find(all[i].begin(), all[i].end(), lower) != all[i].end())
+            return i;
+    return std::nullopt;
 }
 
 const Setting* firstDifference(const Scene& before, const Scene& after)

@@ -70,8 +70,11 @@ struct Setting {
     void (*setNumber)(Scene&, double);
     // Switches and flags: turns it on or off.
     void (*setSwitch)(Scene&, bool) = nullptr;
-    // The words it takes: a choice's, or those a number takes besides numbers ("audio").
+    // The words it takes: a choice's, or those a number takes besides numbers ("audio");
+    // one word's other spellings follow it after a bar ("center|centre").
     const char* words = nullptr;
+    // Choices: sets the one at that place among `words`.
+    void (*setChoice)(Scene&, size_t word) = nullptr;
 
     bool isNumber() const { return type == SettingType::Whole || type == SettingType::Number; }
     std::string name() const { return std::string(group) + "." + key; }
@@ -109,6 +112,13 @@ std::string colorWord(uint32_t rgb);
 // (Version 1's are today's: no default has changed since.) When one changes, the format's
 // version goes up and the earlier defaults are kept here for the files written before.
 Scene defaultsOfVersion(int version);
+
+// A setting's words as they are written (each word's first spelling), and the place of
+// `word` among them, whatever its case or spelling; none where it is not one.
+std::vector<std::string> choiceWords(const Setting& setting);
+// Those words in a sentence: "draft, good or best".
+std::string wordsInASentence(const Setting& setting);
+std::optional<size_t> choiceIndex(const Setting& setting, std::string_view word);
 
 // The first setting whose value differs between two scenes, in the table's order; none
 // when they hold the same settings.

@@ -16,20 +16,10 @@ std::string quoted(const std::string& word, bool json)
 }
 
 // The words of a choice, "`a`, `b` or `c`".
-std::string choices(const char* words, bool json)
+std::string choices(const scene::Setting& s, bool json)
 {
-    std::string list, word;
-    std::vector<std::string> all;
-    for (const char* c = words;; ++c) {
-        if (*c == ' ' || *c == '\0') {
-            all.push_back(word);
-            word.clear();
-            if (*c == '\0')
-                break;
-        } else {
-            word += *c;
-        }
-    }
+    const std::vector<std::string> all = scene::choiceWords(s);
+    std::string list;
     for (size_t i = 0; i < all.size(); ++i) {
         if (i > 0)
             list.append(i + 1 == all.size() ? " or " : ", ");
@@ -41,7 +31,7 @@ std::string choices(const char* words, bool json)
 std::string takes(const scene::Setting& s, bool json)
 {
     using T = scene::SettingType;
-    const std::string orWords = s.words ? ", or " + choices(s.words, json) : std::string();
+    const std::string orWords = s.words ? ", or " + choices(s, json) : std::string();
     switch (s.type) {
     case T::Whole:
         return "whole, " + scene::rangeWords(s) + orWords;
@@ -52,7 +42,7 @@ std::string takes(const scene::Setting& s, bool json)
     case T::Flag:
         return json ? "`true` or `false`" : "no value";
     case T::Choice:
-        return choices(s.words, json);
+        return choices(s, json);
     case T::Color:
         return json ? "`\"#RRGGBB\"`" : "`RRGGBB`";
     case T::Text:
