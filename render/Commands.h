@@ -1,0 +1,44 @@
+// What trelvin-render does once its options are read, each command saying what went
+// wrong in one line in its options' words and returning the exit code.
+#pragma once
+
+#include "engine/Composition.h"
+#include "io/OutputTarget.h"
+#include "io/SoundTrack.h"
+#include "render/RenderOptions.h"
+#include "scene/Diagnostic.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace render::command {
+
+constexpr int kBadInput = 2;
+constexpr int kInterrupted = 130;
+
+// Says `message` on standard error, in one line, and gives `code`.
+int failWith(const std::string& message, int code = kBadInput);
+// What the engine says, in the renderer's words.
+std::string said(const scene::Diagnostic& diagnostic);
+// One line that names `missing` and says what would draw them; `textName` is the text's
+// file for the command it gives; `shaped`: whether fallback faces were looked in (else
+// only the chosen face); `drawn`: the frames are made all the same, with boxes in their place.
+std::string missingCharactersNote(const std::u32string& missing, const std::string& textName, bool shaped,
+                                  bool drawn = true);
+
+int listFonts(const RenderOptions& o);
+int printGeometry(const RenderOptions& o, FrameComposer& composer);
+int countFrames(const RenderOptions& o, FrameComposer& composer, const std::optional<SoundTrack>& sound);
+int renderFrames(const RenderOptions& o, const OutputTarget& target, FrameComposer& composer,
+                 const std::optional<SoundTrack>& sound);
+
+// The scene a --scene FILE holds, read before the other options, which replace its settings.
+std::variant<scene::Scene, std::string> readSceneOption(const std::vector<std::string>& arguments);
+std::optional<std::string> saveScene(const std::string& path, const RenderOptions& o, const Inputs& in);
+// The files the run reads and writes, for refusing one that is both.
+std::vector<NamedFile> namedInputs(const RenderOptions& o);
+std::vector<NamedFile> namedOutputs(const RenderOptions& o, const std::optional<OutputTarget>& target);
+
+} // namespace render::command
