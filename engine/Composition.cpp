@@ -15,8 +15,12 @@
 #include <QImageReader>
 #include <QRawFont>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
 
 namespace render {
 
@@ -34,16 +38,23 @@ std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes,
         bytes = std::move(std::get<QByteArray>(read));
         return std::nullopt;
     }
+    // Until the producer closes it: each read of a pipe gives only what was written so far.
     const std::string what = std::string(kind) + " standard input";
-    QFile file;
-    if (!file.open(stdin, QIODevice::ReadOnly))
-        return "cannot read the " + what + ": " + file.errorString().toStdString();
-    bytes = file.read(kMaxTextBytes + 1);
-    if (bytes.size() > kMaxTextBytes)
-        return "the " + what + " is larger than 256 MiB";
-    if (file.error() != QFileDevice::NoError)
-        return "cannot read the " + what + ": " + file.errorString().toStdString();
-    return std::nullopt;
+    constexpr size_t kChunkBytes = size_t(64) << 10;
+    std::vector<char> chunk(kChunkBytes);
+    bytes.clear();
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return "cannot read the " + what + ": " + std::strerror(errno);
+        if (got == 0)
+            return std::nullopt;
+        bytes.append(chunk.data(), qsizetype(got));
+        if (bytes.size() > kMaxTextBytes)
+            return "the " + what + " is larger than 256 MiB";
+    }
 }
 
 } // namespace

@@ -347,7 +347,14 @@ std::variant<scene::Scene, std::string> readSceneOption(const std::vector<std::s
 // The run's scene, written whole or not at all.
 std::optional<std::string> saveScene(const std::string& path, const render::RenderOptions& o, const Inputs& in)
 {
-    const std::string json = render::sceneJson(o.scene, in.sceneText);
+    // An intro read from a file (or standard input) is kept in the scene as its text: a
+    // scene holds no file of the intro, and would otherwise lose it.
+    scene::Scene kept = o.scene;
+    if (kept.introFile) {
+        kept.intro.text = in.intro.text;
+        kept.introFile.reset();
+    }
+    const std::string json = render::sceneJson(kept, in.sceneText);
     return render::writeFileAtomically(path, json, o.run.force ? render::Replace::Existing : render::Replace::Never);
 }
 

@@ -211,6 +211,11 @@ done
 for form in crlf cr bom stdin; do
   check "line ends: $form draws as LF does" 'cmp -s "$work/ends-lf.png" "$work/ends-$form.png"'
 done
+# Standard input is read until its producer closes it, not only what it wrote first.
+(echo "Written first"; sleep 0.3; echo "and written later") | "$render" --text - --save-scene "$work/late.json" 2>"$work/err"
+check "standard input: the text written later too" 'grep -q "and written later" "$work/late.json"'
+(echo "An intro first"; sleep 0.3; echo "and its end") | "$render" --intro-file - --save-scene "$work/late-intro.json" 2>"$work/err"
+check "standard input: the intro written later too" 'grep -q "and its end" "$work/late-intro.json"' 
 
 # One PNG without a position: the busiest frame, and where it is.
 chosen=$("$render" --size 96x64 --out "$work/busy.png" 2>"$work/err")
