@@ -143,12 +143,15 @@ std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool 
     if (out.empty())
         return "--out needs a name";
     std::error_code error;
-    if (out.back() == '/' || fs::is_directory(out, error))
-        return planSequence(out, force);
     const std::string extension = fs::path(out).extension().string();
     std::string lower;
     for (const char c : extension)
         lower += char(std::tolower(static_cast<unsigned char>(c)));
+    const bool namesAFile = lower == ".png" || lower == ".gif" || lower == ".mp4" || lower == ".webm" || lower == ".mov";
+    // A folder is a sequence's when the name says so (a final slash) or names no kind of
+    // file; a folder at a picture's or a video's name is never written into unasked.
+    if (out.back() == '/' || (fs::is_directory(out, error) && !namesAFile))
+        return planSequence(out, force);
     OutputTarget target;
     target.path = out;
     if (lower == ".png") {
@@ -163,6 +166,9 @@ std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool 
     }
     const fs::file_status status = fs::symlink_status(out, error);
     if (fs::exists(status)) {
+        if (fs::is_directory(status))
+            return "--out " + out + " is a folder, not a file: name another file, or write frames into it with --out " +
+                   out + "/ (nothing was changed)";
         if (!fs::is_regular_file(status))
             return "--out " + out + " exists and is no plain file; nothing was changed";
         if (!force)

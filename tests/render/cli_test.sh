@@ -217,6 +217,16 @@ check "standard input: the text written later too" 'grep -q "and written later" 
 (echo "An intro first"; sleep 0.3; echo "and its end") | "$render" --intro-file - --save-scene "$work/late-intro.json" 2>"$work/err"
 check "standard input: the intro written later too" 'grep -q "and its end" "$work/late-intro.json"' 
 
+# A folder at a picture's or a video's name is never written into unless the name ends in
+# a slash, with --force or without.
+for case in "o.png|" "e.png|--force" "v.mp4|"; do
+  name=${case%%|*} flag=${case#*|}
+  rm -rf "$work/at-$name" && mkdir "$work/at-$name"
+  "$render" --size 96x64 --speed 20 --out "$work/at-$name" $flag >/dev/null 2>"$work/err"; status=$?
+  check "a folder at $name $flag: refused, saying how to write into it" '[ $status = 2 ] && grep -q "is a folder, not a file" "$work/err"'
+  check "a folder at $name $flag: left empty" '[ -z "$(ls -A "$work/at-$name")" ]'
+done
+
 # One PNG without a position: the busiest frame, and where it is.
 chosen=$("$render" --size 96x64 --out "$work/busy.png" 2>"$work/err")
 check "busiest frame: said where ($chosen)" 'grep -q "the busiest frame is frame [0-9]* of [0-9]*, at --position [0-9.]*" <<<"$chosen"'
