@@ -98,7 +98,7 @@ std::optional<ExportFailure> exportFrames(FrameComposer& composer, const OutputT
             return failed(problem ? *problem : "cannot write " + *job.captionsPath + ": " + systemReason());
     }
     if (!sink->finish())
-        return failed(sink->error());
+        return interrupted() ? ExportFailure{true, {}} : failed(sink->error());
     note = sink->note();
     if (job.captionsPath) {
         if (auto problem = captions.place(job.replaces ? Replace::Existing : Replace::Never))

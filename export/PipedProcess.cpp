@@ -202,16 +202,18 @@ std::string PipedProcess::errorText() const
     if (read <= 0)
         return {};
     std::string text(buffer, size_t(read));
-    text = text.substr(0, text.find('\n'));
-    // What a person reads: without the program's own marks before the reason, such as
-    // "[mp4 @ 0x55d1c0a3e4c0] " or "av_interleaved_write_frame(): ".
-    if (text.rfind('[', 0) == 0 && text.find(" @ 0x") != std::string::npos && text.find("] ") != std::string::npos)
-        text.erase(0, text.find("] ") + 2);
-    const size_t call = text.find("(): ");
+    return withoutMarks(text.substr(0, text.find('\n')));
+}
+
+std::string withoutMarks(std::string line)
+{
+    if (line.rfind('[', 0) == 0 && line.find(" @ 0x") != std::string::npos && line.find("] ") != std::string::npos)
+        line.erase(0, line.find("] ") + 2);
+    const size_t call = line.find("(): ");
     if (call != std::string::npos && call > 0 &&
-        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == call)
-        text.erase(0, call + 4);
-    return text;
+        line.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == call)
+        line.erase(0, call + 4);
+    return line;
 }
 
 } // namespace render

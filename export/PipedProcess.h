@@ -61,4 +61,8 @@ private:
     std::string m_startError;
 };
 
+// A program's line as a person reads it: without the marks before its reason, such as
+// "[mp4 @ 0x55d1c0a3e4c0] " or "av_interleaved_write_frame(): ".
+std::string withoutMarks(std::string line);
+
 } // namespace render

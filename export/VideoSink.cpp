@@ -2,11 +2,13 @@
 // argument list (no shell, so no file name can change what runs), written to a temporary
 // file beside the target and renamed when ffmpeg has finished well.
 #include "export/FrameSink.h"
+#include "io/Interrupt.h"
 #include "export/PipedProcess.h"
 #include "io/SafeFile.h"
 #include "export/VideoEncoding.h"
 #include "export/Yuv420.h"
 
+#include <QProcess>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -139,6 +141,50 @@ private:
     std::thread m_thread;
 };
 
+// What an encoder that said it succeeded wrote, read back before it takes its name: a
+// file with something in it whose video holds every frame given (ffprobe counts them;
+// without ffprobe only the size is known). An encoder that exits 0 having truncated or
+// never written its file would otherwise pass for a finished export.
+std::optional<std::string> readBack(const std::string& file, const std::string& shown, int64_t frames)
+{
+    struct stat written {};
+    if (::stat(file.c_str(), &written) != 0 || written.st_size == 0)
+        return "ffmpeg ended as if it had written " + shown + ", but left it empty";
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return std::nullopt;
+    QProcess probe;
+    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                          QStringLiteral("v:0"), QStringLiteral("-count_packets"), QStringLiteral("-show_entries"),
+                          QStringLiteral("stream=nb_read_packets"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                          QStringLiteral("file:") + QString::fromStdString(file)});
+    constexpr int kStepMs = 200;
+    constexpr int kMostMs = 10 * 60 * 1000;
+    int waited = 0;
+    while (!probe.waitForFinished(kStepMs)) {
+        waited += kStepMs;
+        if (probe.state() == QProcess::NotRunning)
+            break;
+        if (interrupted() || waited >= kMostMs) {
+            probe.kill();
+            probe.waitForFinished(kStepMs);
+            return interrupted() ? std::optional<std::string>("interrupted")
+                                 : "ffprobe did not finish reading " + shown + " back";
+        }
+    }
+    const QString said = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    bool counted = false;
+    const qint64 packets = said.section(QLatin1Char('\n'), 0, 0).trimmed().toLongLong(&counted);
+    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0 || !counted) {
+        const QString why = QString::fromUtf8(probe.readAllStandardError()).section(QLatin1Char('\n'), 0, 0).trimmed();
+        return "ffmpeg's " + shown + " cannot be read back" + (why.isEmpty() ? "" : ": " + withoutMarks(why.toStdString()));
+    }
+    if (packets != frames)
+        return "ffmpeg's " + shown + " holds " + std::to_string(packets) + " of the " + std::to_string(frames) +
+               " frames given it";
+    return std::nullopt;
+}
+
 class VideoSink : public FrameSink {
 public:
     VideoSink(std::string path, std::string container, const SinkSettings& settings)
@@ -199,6 +245,7 @@ public:
         m_planes.changed = gfx::DrawnArea::whole(frame.width(), frame.height());
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
+        ++m_framesGiven;
         return true;
     }
 
@@ -226,6 +273,7 @@ public:
         m_planes.changed = changed;
         if (!m_writer.hand(m_planes))
             return ffmpegFailed();
+        ++m_framesGiven;
         return true;
     }
 
@@ -233,6 +281,8 @@ public:
     {
         if (!m_writer.drain() || !m_process.finish())
             return ffmpegFailed();
+        if (auto problem = readBack(m_scratch.path(), m_path, m_framesGiven))
+            return fail(*problem);
         if (auto problem = m_scratch.place(replaces() ? Replace::Existing : Replace::Never))
             return fail(*problem);
         return true;
@@ -307,6 +357,7 @@ private:
 
     std::string m_path;
     std::string m_container;
+    int64_t m_framesGiven = 0;  // handed to the encoder, for reading its file back
     double m_fps;
     Quality m_quality;
     bool m_alpha;

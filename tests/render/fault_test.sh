@@ -59,6 +59,10 @@ if [ "$(id -u)" = 0 ] && mkdir disk && mount -t tmpfs -o size=5m tmpfs disk 2>/d
     check "full disk, mp4: ffmpeg's reason in plain words, without its marks" \
       'grep -q "No space left on device" err && ! grep -qE "\(\): |@ 0x" err'
     check "full disk, mp4: nothing left" 'holds_only disk keep.png keep.gif keep.json keep.srt filler'
+    # ffmpeg's WebM writer may end with exit 0 on a full disk, its file cut short.
+    "$render" --size 1280x720 --frames 1:90 --quality best --out disk/full.webm >/dev/null 2>err; status=$?
+    refused "full disk, webm" $status err
+    check "full disk, webm: nothing left" 'holds_only disk keep.png keep.gif keep.json keep.srt filler'
   fi
   umount disk
 else
@@ -155,12 +159,31 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   refused "failing encoder" $status err
   check "failing encoder: its reason passed on" 'grep -q "out of luck" err'
   check "failing encoder: nothing left" 'holds_only failing'
+  # An encoder that says it succeeded but left its file empty, or cut it short after
+  # writing it: refused, nothing takes the output's name, an old output is kept.
+  real_ffmpeg=$(command -v ffmpeg)
+  printf '#!/bin/sh\nfor last; do :; done\ncat >/dev/null\n: >"${last#file:}"\n' >fake/empty
+  printf '#!/bin/sh\nfor last; do :; done\n"%s" "$@" || exit\nhead -c 4000 "${last#file:}" >"${last#file:}.cut" && mv "${last#file:}.cut" "${last#file:}"\n' \
+    "$real_ffmpeg" >fake/cutting
+  chmod +x fake/empty fake/cutting
+  mkdir claims && printf 'old video\n' >claims/kept.mp4
+  for encoder in empty cutting; do
+    cp fake/$encoder fake/ffmpeg
+    PATH="$work/fake:$PATH" "$render" "${small[@]}" --out claims/new.mp4 2>err; status=$?
+    refused "an encoder that claims success, $encoder" $status err
+    check "an encoder that claims success, $encoder: said so" 'grep -qE "left it empty|holds [0-9]+ of the [0-9]+ frames" err'
+    PATH="$work/fake:$PATH" "$render" "${small[@]}" --out claims/kept.mp4 --force 2>err
+    check "an encoder that claims success, $encoder: the old output kept, nothing else left" \
+      '[ "$(cat claims/kept.mp4)" = "old video" ] && holds_only claims kept.mp4'
+  done
 
   # --- An encoder that reads slowly gets every frame as it was made. Frames as large as
   # the pipe go into it without a copy, and their buffers may be filled again only once
   # the encoder has read them; smaller ones are copied. The raw frames a slow reader
   # keeps equal those that a reader that keeps up keeps.
   printf '#!/bin/sh\nfor last; do :; done\nexec cat >"${last#file:}"\n' >fake/ffmpeg
+  # (Raw frames are no container: the stand-in for ffprobe counts the 24 frames given.)
+  rm -f fake/ffprobe && printf '#!/bin/sh\necho 24\n' >fake/ffprobe && chmod +x fake/ffprobe
   printf '#!/bin/sh\nfor last; do :; done\nwhile dd bs=262144 count=1 iflag=fullblock status=none of="%s/chunk" && [ -s "%s/chunk" ]; do\n  cat "%s/chunk" >>"${last#file:}"; sleep 0.01\ndone\n' \
     "$work" "$work" "$work" >fake/slow
   chmod +x fake/slow

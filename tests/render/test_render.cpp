@@ -499,6 +499,15 @@ TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
                      "  cat \"$0.part\" >>\"${last#file:}\"; sleep 0.005\ndone\n");
     }
     QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Raw frames are no container: the stand-in for ffprobe counts the frames given.
+    constexpr float kLastPositionPct = 110, kStepPct = 5;
+    const QString prober = folder.filePath("ffprobe");
+    {
+        QFile script(prober);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho " + QByteArray::number(int(std::ceil(kLastPositionPct / kStepPct))) + "\n");
+    }
+    QFile::setPermissions(prober, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     struct SearchPath {
         QByteArray before = qgetenv("PATH");
         ~SearchPath() { qputenv("PATH", before); }
@@ -524,7 +533,7 @@ TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
     ASSERT_TRUE(sink->open(settings.width, settings.height)) << sink->error();
     sink->setBackdrop(composer.background(render::kBlackRgb));
     std::vector<uint8_t> expected, planes;
-    for (float position = 0; position < 110; position += 5) {
+    for (float position = 0; position < kLastPositionPct; position += kStepPct) {
         scene::ExportFrame moment;
         moment.positionPct = position;
         moment.crawlSeconds = position / 10.0;
