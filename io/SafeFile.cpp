@@ -196,7 +196,16 @@ std::optional<std::string> Scratch::place(Replace replace)
     // What is replaced passes its permissions on when it is of the same kind; a link or
     // anything else gives the usual ones.
     const bool sameKind = exists && (m_kind == Kind::File ? S_ISREG(old.st_mode) : S_ISDIR(old.st_mode));
-    const mode_t mode = sameKind ? (old.st_mode & 07777) : mode_t(usualMode(m_kind == Kind::File ? 0666 : 0777));
+    mode_t mode = sameKind ? (old.st_mode & 07777) : mode_t(usualMode(m_kind == Kind::File ? 0666 : 0777));
+    // And its owner, where this process may give it (as root); a file whose owner cannot
+    // be kept never keeps a set-user or set-group bit, which would then be ours.
+    struct stat made {};
+    if (sameKind && ::fstat(m_fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0 && ::fchown(m_fd, made.st_uid, old.st_gid) != 0)
+            mode &= mode_t(~(S_ISUID | S_ISGID));
+        else if (::fstat(m_fd, &made) != 0 || made.st_uid != old.st_uid)
+            mode &= mode_t(~S_ISUID);
+    }
     if (::fchmod(m_fd, mode) != 0)
         return failure + reason(errno);
     const int renamed = replace == Replace::Never || !exists

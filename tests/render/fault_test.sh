@@ -28,6 +28,19 @@ holds_only() {
   [ "$(ls -A "$folder" | sort | tr '\n' ' ')" = "$( (($#)) && printf '%s\n' "$@" | sort | tr '\n' ' ')" ]
 }
 
+# --- --force keeps the replaced file's owner and mode (as root, which may give a file to
+# another user); a set-user bit never stays on a file that changed owner.
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1 && getent group nogroup >/dev/null; then
+  mkdir owned
+  for mode in 640 4750 2755; do
+    "$render" "${small[@]}" --frame 1 --out owned/f$mode.png >/dev/null 2>&1
+    chown nobody:nogroup owned/f$mode.png && chmod $mode owned/f$mode.png
+    "$render" "${small[@]}" --frame 2 --out owned/f$mode.png --force >/dev/null 2>err
+    check "--force onto nobody's file, mode $mode: its owner and mode kept" \
+      '[ "$(stat -c "%U:%G %a" owned/f$mode.png)" = "nobody:nogroup $mode" ]'
+  done
+fi
+
 # --- A full disk: the old file stays as it was, and nothing is left.
 if [ "$(id -u)" = 0 ] && mkdir disk && mount -t tmpfs -o size=5m tmpfs disk 2>/dev/null; then
   "$render" --frame 100 --out disk/keep.png >/dev/null
