@@ -644,9 +644,16 @@ trelvin_status trelvin_draw(trelvin_crawl* crawl, double seconds, uint8_t* rgba,
         if (alpha != TRELVIN_ALPHA_STRAIGHT && alpha != TRELVIN_ALPHA_PREMULTIPLIED)
             return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: unknown alpha");
         return onDrawingThread([&] {
-            if (stride < size_t(crawl->scene.width) * 4)
+            const size_t row = size_t(crawl->scene.width) * 4, rows = size_t(crawl->scene.height);
+            if (stride < row)
                 return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: the stride is less than a row of the frame (" +
-                                                        std::to_string(crawl->scene.width * 4) + " bytes)");
+                                                        std::to_string(row) + " bytes)");
+            // The last row's end must be an address: a stride so large that the rows run
+            // past the end of memory is refused before any is touched.
+            const uintptr_t first = reinterpret_cast<uintptr_t>(rgba);
+            if (rows > 1 && (stride > (UINTPTR_MAX - row) / (rows - 1) || first > UINTPTR_MAX - (stride * (rows - 1) + row)))
+                return fail(TRELVIN_ERROR_ARGUMENT, "trelvin_draw: a stride of " + std::to_string(stride) +
+                                                        " bytes takes the frame's rows past the end of memory");
             return crawl->draw(seconds, rgba, stride, alpha);
         });
     });

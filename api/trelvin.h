@@ -139,7 +139,8 @@ TRELVIN_EXPORT trelvin_status trelvin_is_transparent(trelvin_crawl* crawl, int* 
 /* Draws the frame at `seconds` from the opening's start into `rgba`: the frame's height
  * rows of its width pixels, each four bytes R, G, B, A, `stride` bytes from one row to the
  * next. The same time gives the same frame whatever was drawn before; before the start
- * the first frame, after the end the last. */
+ * the first frame, after the end the last. A stride less than a row, or one that takes the
+ * rows past the end of memory, is TRELVIN_ERROR_ARGUMENT, nothing written. */
 TRELVIN_EXPORT trelvin_status trelvin_draw(trelvin_crawl* crawl, double seconds, uint8_t* rgba, size_t stride,
                                            trelvin_alpha alpha);
 

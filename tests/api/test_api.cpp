@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +195,14 @@ TEST(Api, FailuresSayWhy)
     EXPECT_EQ(trelvin_draw(good.get(), 0.0 / 0.0, frame.data(), kWidth * 4, TRELVIN_ALPHA_STRAIGHT),
               TRELVIN_ERROR_ARGUMENT);
     EXPECT_EQ(trelvin_draw(nullptr, 1, frame.data(), kWidth * 4, TRELVIN_ALPHA_STRAIGHT), TRELVIN_ERROR_ARGUMENT);
+    // Strides whose rows run past the end of memory, or whose product wraps, are refused
+    // before a pixel is written.
+    for (const size_t stride : {SIZE_MAX, SIZE_MAX / 2 + 1, size_t(1) << 62, SIZE_MAX / (kHeight - 1) + 1}) {
+        SCOPED_TRACE(stride);
+        EXPECT_EQ(trelvin_draw(good.get(), 1, frame.data(), stride, TRELVIN_ALPHA_STRAIGHT), TRELVIN_ERROR_ARGUMENT);
+        EXPECT_NE(std::string(trelvin_error_message()).find("past the end of memory"), std::string::npos)
+            << trelvin_error_message();
+    }
     trelvin_close(nullptr);
 }
 
