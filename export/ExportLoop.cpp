@@ -8,6 +8,8 @@
 #include "io/Interrupt.h"
 #include "io/SafeFile.h"
 
+#include <sys/stat.h>
+
 namespace render {
 
 namespace {
@@ -97,11 +99,16 @@ std::optional<ExportFailure> exportFrames(FrameComposer& composer, const OutputT
         if (auto problem = captions.write(text); problem || !captions.syncToDisk())
             return failed(problem ? *problem : "cannot write " + *job.captionsPath + ": " + systemReason());
     }
+    // Captions that appeared at their name meanwhile stop the run before the output takes
+    // its name: neither is left without the other.
+    struct stat appeared {};
+    if (job.captionsPath && !job.captionsReplace && ::lstat(job.captionsPath->c_str(), &appeared) == 0)
+        return failed(*job.captionsPath + " appeared while rendering; it was not replaced, and nothing was written");
     if (!sink->finish())
         return interrupted() ? ExportFailure{true, {}} : failed(sink->error());
     note = sink->note();
     if (job.captionsPath) {
-        if (auto problem = captions.place(job.replaces ? Replace::Existing : Replace::Never))
+        if (auto problem = captions.place(job.captionsReplace ? Replace::Existing : Replace::Never))
             return ExportFailure{false, target.path + " was written, but not its captions: " + *problem};
     }
     return std::nullopt;

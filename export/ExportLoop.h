@@ -25,7 +25,7 @@ struct ExportJob {
     bool noPicture = false;           // transparent where the target keeps transparency
     bool gifPalettePerFrame = false;  // else one palette from frames across the whole GIF
     std::optional<SoundTrack> sound;
-    bool replaces = false;            // an output found when the run was planned may be replaced
+    bool captionsReplace = false;  // the captions' file was there when the run was planned: it may be replaced
     // Captions written beside the output: their file, and their text once every frame is written.
     std::optional<std::string> captionsPath;
     std::function<std::string()> captionsText;

@@ -65,7 +65,7 @@ std::variant<OutputTarget, std::string> planSequence(const std::string& out, boo
 
 } // namespace
 
-std::optional<std::string> planSideFile(const std::string& path, bool force)
+std::variant<bool, std::string> planSideFile(const std::string& path, bool force)
 {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
@@ -75,7 +75,9 @@ std::optional<std::string> planSideFile(const std::string& path, bool force)
         if (!force)
             return path + " exists; add --force to replace it";
     }
-    return parentProblem(path);
+    if (auto problem = parentProblem(path))
+        return *problem;
+    return fs::exists(status);
 }
 
 std::string systemReason()

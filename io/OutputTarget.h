@@ -22,9 +22,10 @@ struct OutputTarget {
 // The target, or one line on why it will not be written.
 std::variant<OutputTarget, std::string> planOutput(const std::string& out, bool force);
 
-// A file written beside the output (captions): refused when it exists without --force,
-// is no plain file, or cannot be created where it is named.
-std::optional<std::string> planSideFile(const std::string& path, bool force);
+// A file written beside the output (captions, a scene): refused when it exists without
+// --force, is no plain file, or cannot be created where it is named; else whether there is
+// one it replaces (a file that appears there later is never replaced).
+std::variant<bool, std::string> planSideFile(const std::string& path, bool force);
 
 // A file the run reads or writes, with the option that named it ("--picture").
 struct NamedFile {

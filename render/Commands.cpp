@@ -289,7 +289,7 @@ std::string interruptedNote(const render::RenderOptions& o)
 }
 
 int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, FrameComposer& composer,
-                 const std::optional<render::SoundTrack>& sound)
+                 const std::optional<render::SoundTrack>& sound, bool captionsReplace)
 {
     const auto timed = timing(o, target.kind, composer, sound);
     if (const auto* problem = std::get_if<std::string>(&timed))
@@ -307,7 +307,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     job.noPicture = o.scene.noPicture;
     job.gifPalettePerFrame = o.run.gifPalettePerFrame;
     job.sound = sound;
-    job.replaces = o.run.force;
+    job.captionsReplace = captionsReplace;
     job.captionsPath = o.run.subtitles;
     job.captionsText = [&] { return render::captionsFor(*o.run.subtitles, selection.frames, job.fps, composer); };
     Progress progress(int(selection.frames.size()), o.run.progressLines);
@@ -345,7 +345,8 @@ std::variant<scene::Scene, std::string> readSceneOption(const std::vector<std::s
 }
 
 // The run's scene, written whole or not at all.
-std::optional<std::string> saveScene(const std::string& path, const render::RenderOptions& o, const Inputs& in)
+std::optional<std::string> saveScene(const std::string& path, const render::RenderOptions& o, const Inputs& in,
+                                     bool replaces)
 {
     // An intro read from a file (or standard input) is kept in the scene as its text: a
     // scene holds no file of the intro, and would otherwise lose it.
@@ -355,7 +356,7 @@ std::optional<std::string> saveScene(const std::string& path, const render::Rend
         kept.introFile.reset();
     }
     const std::string json = render::sceneJson(kept, in.sceneText);
-    return render::writeFileAtomically(path, json, o.run.force ? render::Replace::Existing : render::Replace::Never);
+    return render::writeFileAtomically(path, json, replaces ? render::Replace::Existing : render::Replace::Never);
 }
 
 // The files a run reads, by the options that name them (a face that is no file is a family).

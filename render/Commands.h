@@ -31,12 +31,14 @@ std::string missingCharactersNote(const std::u32string& missing, const std::stri
 int listFonts(const RenderOptions& o);
 int printGeometry(const RenderOptions& o, FrameComposer& composer);
 int countFrames(const RenderOptions& o, FrameComposer& composer, const std::optional<SoundTrack>& sound);
+// `captionsReplace`: the captions' file was there when the run was planned (and --force given).
 int renderFrames(const RenderOptions& o, const OutputTarget& target, FrameComposer& composer,
-                 const std::optional<SoundTrack>& sound);
+                 const std::optional<SoundTrack>& sound, bool captionsReplace);
 
 // The scene a --scene FILE holds, read before the other options, which replace its settings.
 std::variant<scene::Scene, std::string> readSceneOption(const std::vector<std::string>& arguments);
-std::optional<std::string> saveScene(const std::string& path, const RenderOptions& o, const Inputs& in);
+// `replaces`: the scene's file was there when the run was planned (and --force given).
+std::optional<std::string> saveScene(const std::string& path, const RenderOptions& o, const Inputs& in, bool replaces);
 // The files the run reads and writes, for refusing one that is both.
 std::vector<NamedFile> namedInputs(const RenderOptions& o);
 std::vector<NamedFile> namedOutputs(const RenderOptions& o, const std::optional<OutputTarget>& target);

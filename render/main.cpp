@@ -85,9 +85,12 @@ static int run(int argc, char** argv)
     }
     // Everything is checked before the first frame is drawn.
     std::optional<render::OutputTarget> target;
+    bool sceneReplaces = false, captionsReplace = false;
     if (options.run.saveScene) {
-        if (const auto problem = render::planSideFile(*options.run.saveScene, options.run.force))
+        const auto planned = render::planSideFile(*options.run.saveScene, options.run.force);
+        if (const auto* problem = std::get_if<std::string>(&planned))
             return failWith(*problem);
+        sceneReplaces = std::get<bool>(planned);
     }
     if (writes) {
         auto planned = render::planOutput(options.run.out, options.run.force);
@@ -95,8 +98,10 @@ static int run(int argc, char** argv)
             return failWith(*problem);
         target = std::get<render::OutputTarget>(planned);
         if (options.run.subtitles) {
-            if (const auto problem = render::planSideFile(*options.run.subtitles, options.run.force))
+            const auto planned = render::planSideFile(*options.run.subtitles, options.run.force);
+            if (const auto* problem = std::get_if<std::string>(&planned))
                 return failWith(*problem);
+            captionsReplace = std::get<bool>(planned);
         }
     }
     if (auto problem = render::sameFileProblem(namedInputs(options), namedOutputs(options, target)))
@@ -145,14 +150,14 @@ static int run(int argc, char** argv)
         std::fprintf(stderr, "trelvin-render: warning: %s\n", missingCharactersNote(missing, name, shaped).c_str());
     }
     if (options.run.saveScene) {
-        if (const auto problem = saveScene(*options.run.saveScene, options, inputs))
+        if (const auto problem = saveScene(*options.run.saveScene, options, inputs, sceneReplaces))
             return failWith(*problem);
         if (options.run.out.empty() && !options.run.geometry && !options.run.countFrames)
             return 0;
     }
     if (options.run.countFrames)
         return countFrames(options, composer, sound);
-    return options.run.geometry ? printGeometry(options, composer) : renderFrames(options, *target, composer, sound);
+    return options.run.geometry ? printGeometry(options, composer) : renderFrames(options, *target, composer, sound, captionsReplace);
 }
 
 int main(int argc, char** argv)

@@ -211,6 +211,20 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   rm -f fast.mp4 slow.mp4
 fi
 
+# Files that appear at a name while the run renders are never replaced, --force or not:
+# the output's and the captions' (--force replaces only what was there when it began).
+mkdir appear
+for forced in "" "--force"; do
+  rm -f appear/*
+  "$render" --size 640x360 --speed 0.5 --out appear/o.gif --subtitles appear/o.srt $forced >/dev/null 2>appear.err & pid=$!
+  await "$wait_s" "the run's scratch file" '[ -n "$(ls -A appear/.o.gif.trelvin-* 2>/dev/null)" ]'
+  printf 'captions of my own\n' >appear/o.srt
+  wait $pid; status=$?
+  check "captions that appear during the run ${forced:-without --force}: refused, kept" \
+    '[ $status = 2 ] && grep -q "appeared while rendering" appear.err && [ "$(cat appear/o.srt)" = "captions of my own" ]'
+  check "captions that appear during the run ${forced:-without --force}: no GIF without them" '[ ! -e appear/o.gif ]'
+done
+
 # A sequence killed half-way: the next run to it removes the scratch folder; one that is
 # still running is left alone.
 mkdir killed
