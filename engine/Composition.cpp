@@ -7,6 +7,7 @@
 #include "engine/Fonts.h"
 #include "io/OutputTarget.h"
 #include "io/InputFile.h"
+#include "io/Interrupt.h"
 #include "scene/TextPrep.h"
 
 #include <QBuffer>
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,7 +45,15 @@ std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes,
     constexpr size_t kChunkBytes = size_t(64) << 10;
     std::vector<char> chunk(kChunkBytes);
     bytes.clear();
+    // Waited for a little at a time, so that an interruption is seen however it falls.
+    constexpr int kWaitMs = 100;
     for (;;) {
+        if (interrupted())
+            return std::string("interrupted while reading the ") + what;
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::poll(&input, 1, kWaitMs);
+        if (ready == 0 || (ready < 0 && errno == EINTR))
+            continue;
         const ssize_t got = ::read(STDIN_FILENO, chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR)
             continue;

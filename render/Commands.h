@@ -18,6 +18,8 @@ namespace render::command {
 constexpr int kBadInput = 2;
 constexpr int kInterrupted = 130;
 
+// What an interrupted run says it left: nothing, or only the scene it saved first.
+std::string interruptedNote(const RenderOptions& o);
 // Says `message` on standard error, in one line, and gives `code`.
 int failWith(const std::string& message, int code = kBadInput);
 // What the engine says, in the renderer's words.

@@ -127,7 +127,7 @@ static int run(int argc, char** argv)
     }
     Inputs inputs;
     if (const auto problem = render::readInputs(options.scene, inputs))
-        return failWith(*problem);
+        return render::interrupted() ? failWith(interruptedNote(options), kInterrupted) : failWith(*problem);
     for (const scene::Diagnostic& note : inputs.notes)
         std::fprintf(stderr, "trelvin-render: hint: %s\n", said(note).c_str());
     FrameComposer composer(render::composerSettingsOf(options.scene, inputs));

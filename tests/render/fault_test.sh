@@ -211,6 +211,17 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   rm -f fast.mp4 slow.mp4
 fi
 
+# Standard input that never ends: Ctrl+C still stops the run waiting for it.
+mkfifo silent.fifo
+exec 7<>silent.fifo  # held open: the renderer's reads wait and never see an end
+"$render" --text - --out silent.png <silent.fifo 2>err & pid=$!
+await "$wait_s" "the renderer waiting for its text" '[ "$(awk "{print \$3}" /proc/$pid/stat 2>/dev/null)" = S ]'
+kill -INT $pid
+wait $pid; status=$?
+exec 7>&-
+check "a silent standard input, then Ctrl+C: interrupted ($(head -c 200 err))" \
+  '[ $status = 130 ] && grep -q "interrupted; nothing was written" err && [ ! -e silent.png ]'
+
 # Files that appear at a name while the run renders are never replaced, --force or not:
 # the output's and the captions' (--force replaces only what was there when it began).
 mkdir appear
