@@ -1,6 +1,8 @@
 // Every setting of a scene, checked as it is given.
 #include "scene/SceneSettings.h"
 
+#include "scene/TextPrep.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +93,14 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
                 return std::string("must not hold a NUL character");
             target = v;
             return std::nullopt;
+        };
+    };
+    // Words to be drawn: UTF-8, as a text file's must be (a name of a file need not be).
+    auto words = [text](std::string& target) -> SettingHandler {
+        return [&target, set = text(target)](const std::string& v) -> std::optional<std::string> {
+            if (const auto bad = scene::firstInvalidUtf8(v))
+                return "is not UTF-8 at byte offset " + std::to_string(*bad);
+            return set(v);
         };
     };
     auto color = [this](std::optional<uint32_t>& target) -> SettingHandler {
@@ -184,7 +194,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--hold", number("--hold")},
         {"--quality", choice("--quality")},
         {"--fade-out", number("--fade-out")},
-        {"--intro", [&o, this, set = text(o.intro.text)](const std::string& v) {
+        {"--intro", [&o, this, set = words(o.intro.text)](const std::string& v) {
              m_given.insert("--intro");
              o.introFile.reset();
              return set(v);
@@ -199,7 +209,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--intro-color", color(m_introRgb)},
         {"--intro-size", number("--intro-size")},
         {"--intro-times", [&o](const std::string& v) { return parseTimes(v, o.intro); }},
-        {"--title", [&o, this, set = text(o.title.text)](const std::string& v) {
+        {"--title", [&o, this, set = words(o.title.text)](const std::string& v) {
              m_given.insert("--title");
              o.title.imageFile.clear();
              return set(v);
@@ -216,6 +226,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--heading", [&o, this](const std::string& v) -> std::optional<std::string> {
              if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
                  return std::string("is one line: give --heading once for each");
+             if (const auto bad = scene::firstInvalidUtf8(v))
+                 return "is not UTF-8 at byte offset " + std::to_string(*bad);
              if (!m_headingsGiven)
                  o.headings.lines.clear();  // a scene's headings give way to those given
              m_headingsGiven = true;

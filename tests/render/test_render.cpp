@@ -142,6 +142,10 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.png --intro I --intro-file i.txt", "give one of them"},
         {"--intro I --intro-file i.txt --geometry", "--intro and --intro-file each give the intro"},
         {"--out a.gif --gif-palette global", "--gif-palette expects whole or frame"},
+        // Words to be drawn are UTF-8, as a text file's are: overlong, a lone surrogate, cut short.
+        {"--out a.png --intro ok\xc0\xaf", "--intro is not UTF-8 at byte offset 2"},
+        {"--out a.png --title A\xed\xa0\x80", "--title is not UTF-8 at byte offset 1"},
+        {"--out a.png --heading Part\xe2\x82", "--heading is not UTF-8 at byte offset 4"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
