@@ -1,5 +1,6 @@
 // Program entry: start graphics, check the first argument, run the demo form.
 #include "kit/Cp1251.h"
+#include "kit/DisplayCheck.h"
 #include "kit/Resources.h"
 #include "resources/ProgramResources.h"
 #include "shell/CommandLine.h"
@@ -64,6 +65,10 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv, argv + argc);
     if (!hasDisplay(argc, argv)) {
         std::fprintf(stderr, "trelvin: no display to open a window on (DISPLAY is not set)\n");
+        return 1;
+    }
+    if (const auto problem = kit::x11DisplayProblem(argc, argv)) {
+        std::fprintf(stderr, "trelvin: %s\n", problem->c_str());
         return 1;
     }
     qInstallMessageHandler(quietMessages);

@@ -1,4 +1,5 @@
 // Trelvin Studio: make a crawl on the desktop, see it play, and export it.
+#include "kit/DisplayCheck.h"
 #include "kit/Resources.h"
 #include "resources/ProgramResources.h"
 #include "studio/MainWindow.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv)
     }
     if (!hasDisplay()) {
         std::fprintf(stderr, "trelvin-studio: no display to open a window on (DISPLAY is not set)\n");
+        return 1;
+    }
+    if (const auto problem = kit::x11DisplayProblem(argc, argv)) {
+        std::fprintf(stderr, "trelvin-studio: %s\n", problem->c_str());
         return 1;
     }
     QApplication application(argc, argv);
