@@ -10,7 +10,8 @@
  * Threads: every function may be called from any thread, on any crawl. The frames are
  * drawn on one thread of the library's own, where its fonts live, one call at a time;
  * a call waits for the calls before it. A crawl must not be closed while another thread
- * still uses it.
+ * still uses it, nor used once closed: trelvin_close frees it as free() frees memory, and
+ * the library can no more tell a closed crawl from a live one than free() can.
  *
  * Fonts: the library uses the process's Qt 6 application where there is one (it must be
  * a QGuiApplication or QApplication); otherwise it makes its own, with no window system,
