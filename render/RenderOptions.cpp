@@ -203,7 +203,7 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
         {"--gif-palette",
          [&](const std::string& v) -> std::optional<std::string> {
              if (v != "whole" && v != "frame")
-                 return "expects whole or frame, got '" + v + "'";
+                 return "expects whole or frame, got " + quoted(v);
              run.gifPalettePerFrame = v == "frame";
              return std::nullopt;
          }},
@@ -225,9 +225,9 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
              int first = 0, last = 0;
              if (colon == std::string::npos || !parseNumber(v.substr(0, colon), first) ||
                  !parseNumber(v.substr(colon + 1), last))
-                 return "expects A:B (frame numbers of the pass), got '" + v + "'";
+                 return "expects A:B (frame numbers of the pass), got " + quoted(v);
              if (first < 1 || last < first)
-                 return "needs 1 <= A <= B, got '" + v + "'";
+                 return "needs 1 <= A <= B, got " + quoted(v);
              run.frames = std::pair(first, last);
              return std::nullopt;
          }},
@@ -244,7 +244,7 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
              for (char& c : extension)
                  c = char(std::tolower(static_cast<unsigned char>(c)));
              if (extension != "srt" && extension != "vtt")
-                 return "expects a name ending in .srt or .vtt, got '" + v + "'";
+                 return "expects a name ending in .srt or .vtt, got " + quoted(v);
              run.subtitles = v;
              return std::nullopt;
          }},

@@ -3,6 +3,7 @@
 
 #include "scene/TextPrep.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,7 @@ std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
 {
     const std::string hex = text.size() == 7 && text[0] == '#' ? text.substr(1) : text;
     if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        return "expects RRGGBB in hexadecimal, got '" + text + "'";
+        return "expects RRGGBB in hexadecimal, got " + quoted(text);
     rgb = uint32_t(std::stoul(hex, nullptr, 16));
     return std::nullopt;
 }
@@ -31,11 +32,11 @@ std::optional<std::string> parseTimes(const std::string& text, scene::IntroSetti
         if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), parts[i]) ||
             scene::checkNumber(*scene::settingAt("intro", "fadeIn"), parts[i]) != scene::NumberFault::None)
             return "expects IN,HOLD,OUT, each " + scene::rangeWords(*scene::settingAt("intro", "fadeIn")) +
-                   ", got '" + text + "'";
+                   ", got " + quoted(text);
         start = comma + 1;
     }
     if (parts[0] + parts[1] + parts[2] <= 0)
-        return "must last some time, got '" + text + "'";
+        return "must last some time, got " + quoted(text);
     intro.fadeInSeconds = parts[0], intro.holdSeconds = parts[1], intro.fadeOutSeconds = parts[2];
     return std::nullopt;
 }
@@ -50,14 +51,28 @@ std::string lowered(const std::string& text)
 
 } // namespace
 
+std::string quoted(const std::string& value)
+{
+    constexpr size_t kMostBytes = 60;
+    size_t end = std::min(value.size(), kMostBytes);
+    while (end > 0 && end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;  // not inside a character
+    std::string shown(1, '\'');
+    shown.append(value, 0, end);
+    if (end < value.size())
+        shown.append("…");
+    shown.push_back('\'');
+    return shown;
+}
+
 std::optional<std::string> parseSize(const std::string& text, int& width, int& height, int limit)
 {
     const size_t x = text.find('x');
     if (x == std::string::npos || !parseNumber(text.substr(0, x), width) ||
         !parseNumber(text.substr(x + 1), height))
-        return "expects WIDTHxHEIGHT, got '" + text + "'";
+        return "expects WIDTHxHEIGHT, got " + quoted(text);
     if (width <= 0 || height <= 0 || width > limit || height > limit)
-        return "must be 1 to " + std::to_string(limit) + " on each side, got '" + text + "'";
+        return "must be 1 to " + std::to_string(limit) + " on each side, got " + quoted(text);
     return std::nullopt;
 }
 
@@ -72,7 +87,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
             double parsed = 0;
             int whole = 0;
             if (setting.type == scene::SettingType::Whole ? !parseNumber(v, whole) : !parseNumber(v, parsed))
-                return "expects a number, got '" + v + "'";
+                return "expects a number, got " + quoted(v);
             return setNumber(setting, setting.type == scene::SettingType::Whole ? whole : parsed);
         };
     };
@@ -82,7 +97,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         return [this, &setting](const std::string& v) -> std::optional<std::string> {
             const std::optional<size_t> word = scene::choiceIndex(setting, v);
             if (!word)
-                return "expects " + scene::wordsInASentence(setting) + ", got '" + v + "'";
+                return "expects " + scene::wordsInASentence(setting) + ", got " + quoted(v);
             setting.setChoice(m_scene, *word);
             return std::nullopt;
         };
@@ -131,7 +146,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              }
              int parsed = 0;
              if (!parseNumber(v, parsed))
-                 return "expects width, lines or a number of columns, got '" + v + "'";
+                 return "expects width, lines or a number of columns, got " + quoted(v);
              return columns(v);
          }},
         {"--perspective", choice("--perspective")},
@@ -144,7 +159,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              else if (name == "cp1251" || name == "windows-1251")
                  o.encoding = kit::TextEncoding::Cp1251;
              else
-                 return "expects utf-8 or cp1251, got '" + v + "'";
+                 return "expects utf-8 or cp1251, got " + quoted(v);
              return std::nullopt;
          }},
         {"--picture",
@@ -165,7 +180,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
          [&o](const std::string& v) -> std::optional<std::string> {
              const std::string name = lowered(v);
              if (name != "on" && name != "off")
-                 return "expects on or off, got '" + v + "'";
+                 return "expects on or off, got " + quoted(v);
              o.horizonFade = name == "on";
              return std::nullopt;
          }},

@@ -56,6 +56,10 @@ SettingHandler numberSetting(T& target, Check check)
     };
 }
 
+// A value given, quoted as a message shows it: at most a line's worth, cut where a
+// character ends ("'99999…'").
+std::string quoted(const std::string& value);
+
 // WIDTHxHEIGHT, each side 1 to `limit`; or why not.
 std::optional<std::string> parseSize(const std::string& text, int& width, int& height, int limit);
 

@@ -146,6 +146,9 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.png --intro ok\xc0\xaf", "--intro is not UTF-8 at byte offset 2"},
         {"--out a.png --title A\xed\xa0\x80", "--title is not UTF-8 at byte offset 1"},
         {"--out a.png --heading Part\xe2\x82", "--heading is not UTF-8 at byte offset 4"},
+        // A value too long to repeat whole is cut to a line's worth.
+        {"--out a.png --angle 99999999999999999999999999999999999999999999999999999999999999999999999999999",
+         "--angle expects a number, got '999999999999999999999999999999999999999999999999999999999999…'"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
