@@ -47,9 +47,7 @@ std::string fromTable(const std::string& text)
         if (kind == "words") {
             out += scene::wordsInASentence(setting);  // "a, b or c"
         } else if (kind == "range") {
-            const scene::NumberRange& r = setting.range;
-            out += r.lowOpen ? "above " + scene::numberWords(r.low) + " and at most " + scene::numberWords(r.high)
-                             : scene::numberWords(r.low) + " to " + scene::numberWords(r.high);
+            out += scene::rangeNumbers(setting);
         } else {
             const scene::SettingValue value = setting.value(defaults);
             const auto* number = std::get_if<double>(&value);

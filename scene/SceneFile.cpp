@@ -73,16 +73,6 @@ bool isOwnKey(const std::string& group, const std::string& key)
     return group == "text" && key == "content";
 }
 
-std::string numberText(double value)
-{
-    char text[40];
-    if (std::fabs(value) < 1e15 && value == std::floor(value))
-        std::snprintf(text, sizeof text, "%.0f", value);
-    else
-        std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
 QString absolute(const std::string& path)
 {
     return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
@@ -260,7 +250,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
         return std::string("has no whole \"version\" number");
     if (version.toDouble() > kSceneVersion)
-        return "was written by a newer Trelvin (scene version " + numberText(version.toDouble()) +
+        return "was written by a newer Trelvin (scene version " + scene::numberWords(version.toDouble()) +
                "; this one reads up to " + std::to_string(kSceneVersion) + ")";
 
     scene::Scene read = scene::defaultsOfVersion(int(version.toDouble()));
@@ -368,7 +358,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
         const QJsonValue width = frame.value("width"), height = frame.value("height");
         if (!width.isDouble() || !height.isDouble())
             return std::string("frame.width and frame.height must both be numbers");
-        give("--size", numberText(width.toDouble()) + "x" + numberText(height.toDouble()), "frame.width/height");
+        give("--size", scene::numberWords(width.toDouble()) + "x" + scene::numberWords(height.toDouble()), "frame.width/height");
     }
     const QJsonObject intro = root.value("intro").toObject();
     if (intro.contains("fadeIn") || intro.contains("hold") || intro.contains("fadeOut")) {
@@ -382,7 +372,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
                 return std::string("intro.") + key + " must be a number";
             if (!times.empty())
                 times += ',';
-            times += numberText(value.isDouble() ? value.toDouble() : fallback);
+            times += scene::numberWords(value.isDouble() ? value.toDouble() : fallback);
         }
         give("--intro-times", times, "intro.fadeIn/hold/fadeOut");
     }

@@ -264,12 +264,16 @@ std::string numberWords(double value)
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
+std::string rangeNumbers(const Setting& s)
+{
+    if (s.range.lowOpen)
+        return "above " + numberWords(s.range.low) + " and at most " + numberWords(s.range.high);
+    return numberWords(s.range.low) + " to " + numberWords(s.range.high);
+}
+
 std::string rangeWords(const Setting& s)
 {
-    const std::string unit = *s.unitWords ? std::string(" ") + s.unitWords : std::string();
-    if (s.range.lowOpen)
-        return "above " + numberWords(s.range.low) + " and at most " + numberWords(s.range.high) + unit;
-    return numberWords(s.range.low) + " to " + numberWords(s.range.high) + unit;
+    return *s.unitWords ? rangeNumbers(s) + " " + s.unitWords : rangeNumbers(s);
 }
 
 Scene defaultsOfVersion(int /*version*/)
@@ -314,7 +318,11 @@ std::vector<std::string> choiceWords(const Setting& setting)
 
 std::string wordsInASentence(const Setting& setting)
 {
-    const std::vector<std::string> words = choiceWords(setting);
+    return inASentence(choiceWords(setting));
+}
+
+std::string inASentence(const std::vector<std::string>& words)
+{
     std::string sentence;
     for (size_t i = 0; i < words.size(); ++i) {
         if (i > 0)

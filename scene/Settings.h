@@ -100,6 +100,8 @@ NumberFault checkNumber(const Setting& setting, double value);
 // The range in words, for messages in the renderer's and the C interface's English:
 // "0 to 36000 seconds", "above 0 and at most 100 percent of the height per tick".
 std::string rangeWords(const Setting& setting);
+// The same without the unit, for sentences that name it themselves: "1 to 240".
+std::string rangeNumbers(const Setting& setting);
 // A number as the messages and the help write it: 0.5, 36000, -1.25.
 std::string numberWords(double value);
 // The words scene files and options use for a choice, and a colour as "#RRGGBB".
@@ -116,8 +118,9 @@ Scene defaultsOfVersion(int version);
 // A setting's words as they are written (each word's first spelling), and the place of
 // `word` among them, whatever its case or spelling; none where it is not one.
 std::vector<std::string> choiceWords(const Setting& setting);
-// Those words in a sentence: "draft, good or best".
+// Those words in a sentence: "draft, good or best"; any words so.
 std::string wordsInASentence(const Setting& setting);
+std::string inASentence(const std::vector<std::string>& words);
 std::optional<size_t> choiceIndex(const Setting& setting, std::string_view word);
 
 // The first setting whose value differs between two scenes, in the table's order; none

@@ -18,14 +18,10 @@ std::string quoted(const std::string& word, bool json)
 // The words of a choice, "`a`, `b` or `c`".
 std::string choices(const scene::Setting& s, bool json)
 {
-    const std::vector<std::string> all = scene::choiceWords(s);
-    std::string list;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (i > 0)
-            list.append(i + 1 == all.size() ? " or " : ", ");
-        list.append(quoted(all[i], json));
-    }
-    return list;
+    std::vector<std::string> all = scene::choiceWords(s);
+    for (std::string& word : all)
+        word = quoted(word, json);
+    return scene::inASentence(all);
 }
 
 std::string takes(const scene::Setting& s, bool json)

@@ -41,28 +41,28 @@ static int failsSync(int fd)
     return f && strcmp(f, "fsync") == 0 && aimed(fd);
 }
 
-int fsync(int fd)
+/* A sync through `real` (looked up under `name`), or the fault asked for. */
+static int synced(int (**real)(int), const char* name, int fd)
 {
-    static int (*real)(int);
-    if (!real)
-        real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    if (!*real)
+        *real = (int (*)(int))dlsym(RTLD_NEXT, name);
     if (failsSync(fd)) {
         errno = EIO;
         return -1;
     }
-    return real(fd);
+    return (*real)(fd);
+}
+
+int fsync(int fd)
+{
+    static int (*real)(int);
+    return synced(&real, "fsync", fd);
 }
 
 int fdatasync(int fd)
 {
     static int (*real)(int);
-    if (!real)
-        real = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
-    if (failsSync(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd);
+    return synced(&real, "fdatasync", fd);
 }
 
 ssize_t write(int fd, const void* bytes, size_t count)
