@@ -4,6 +4,9 @@
 # with sudo on Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Entered with env -i, bash has a search path of its own but exports none, and cmake finds
+# its own files through the one it is given.
+export PATH="${PATH:-/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin}"
 
 mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
