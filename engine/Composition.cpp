@@ -28,13 +28,15 @@ namespace render {
 
 namespace {
 
-constexpr qint64 kMaxTextBytes = qint64(256) << 20;
+// Read whole, up to this: a text too long to crawl is then refused with its length.
+constexpr qint64 kMaxReadBytes = qint64(64) << 20;
+constexpr qint64 kMaxPictureBytes = qint64(256) << 20;
 constexpr size_t kSuggestedFamilies = 3;
 
 std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes, const char* kind = "text")
 {
     if (name != kStandardInput) {
-        auto read = scene::readPlainFile(name, kind, kMaxTextBytes);
+        auto read = scene::readPlainFile(name, kind, kMaxReadBytes);
         if (const auto* problem = std::get_if<std::string>(&read))
             return *problem;
         bytes = std::move(std::get<QByteArray>(read));
@@ -62,8 +64,8 @@ std::optional<std::string> readBytes(const std::string& name, QByteArray& bytes,
         if (got == 0)
             return std::nullopt;
         bytes.append(chunk.data(), qsizetype(got));
-        if (bytes.size() > kMaxTextBytes)
-            return "the " + what + " is larger than 256 MiB";
+        if (bytes.size() > kMaxReadBytes)
+            return "the " + what + " is larger than " + std::to_string(kMaxReadBytes >> 20) + " MiB";
     }
 }
 
@@ -125,7 +127,7 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
         in.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
         return std::nullopt;
     }
-    auto read = scene::readPicture(*o.pictureFile, "picture", kMaxTextBytes);
+    auto read = scene::readPicture(*o.pictureFile, "picture", kMaxPictureBytes);
     if (const auto* problem = std::get_if<std::string>(&read))
         return *problem;
     QByteArray& bytes = std::get<scene::PictureBytes>(read).bytes;
@@ -193,8 +195,9 @@ std::optional<std::string> readOpening(const scene::Scene& o, Inputs& in)
         QByteArray bytes;
         if (auto problem = readBytes(*o.introFile, bytes, "intro"))
             return problem;
-        const auto prepared =
-            scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())), kit::TextEncoding::Utf8, 0);
+        const auto prepared = scene::prepareText(std::string_view(bytes.constData(), size_t(bytes.size())),
+                                                 kit::TextEncoding::Utf8, 0, scene::WrapRules::Unicode,
+                                                 scene::kMaxLineTextBytes);
         if (!prepared.error.empty())
             return "the intro " + *o.introFile + " " + prepared.error;
         in.intro.text = QString::fromStdString(prepared.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();

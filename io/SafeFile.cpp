@@ -1,6 +1,7 @@
 // Scratch files and folders beside an output, placed atomically, and the removal of those
 // that a killed run left behind.
 #include "io/SafeFile.h"
+#include "io/Interrupt.h"
 #include "io/OutputTarget.h"
 
 #include <cctype>
@@ -121,6 +122,7 @@ Scratch::~Scratch()
 
 std::optional<std::string> Scratch::create(const std::string& target, Kind kind, const std::string& suffix)
 {
+    writingBegins();
     m_kind = kind;
     m_target = target;
     const fs::path folder = folderOf(target);

@@ -1,6 +1,7 @@
 // Sound tracks through ffprobe and ffmpeg, always with argument lists.
 #include "io/SoundTrack.h"
 #include "io/InputFile.h"
+#include "io/Interrupt.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,21 @@ std::variant<SoundTrack, std::string> probeSound(const std::string& path, double
     arguments << "-select_streams" << "a:0" << "-show_entries" << "stream=codec_name:format=duration" << "-of"
               << "default=noprint_wrappers=1" << QString::fromStdString(fileUrl(path));
     probe.start(ffprobe, arguments);
-    if (!probe.waitForFinished(kProbeMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+    // Waited for a little at a time: an interruption ends the probe too, at once.
+    setHelperToEnd(pid_t(probe.processId()));
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int kWaitMs = 100;
+    while (!probe.waitForFinished(kWaitMs) && probe.state() != QProcess::NotRunning && !interrupted() &&
+           clock.elapsed() < kProbeMs) {
+    }
+    setHelperToEnd(0);
+    if (interrupted()) {
+        probe.kill();
+        probe.waitForFinished();
+        return std::string("interrupted while reading the sound ") + path;
+    }
+    if (probe.state() != QProcess::NotRunning || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
         const QString said = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed().section('\n', 0, 0);
         if (said.contains(QStringLiteral("not on whitelist"))) {
             const QString format = said.section('[', 1, 1).section(' ', 0, 0);

@@ -285,7 +285,7 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
 // What an interrupted export leaves: nothing, or only the scene it was asked to save first.
 std::string interruptedNote(const render::RenderOptions& o)
 {
-    return o.run.saveScene ? "interrupted; only the scene " + *o.run.saveScene + " was written" : "interrupted; nothing was written";
+    return o.run.saveScene ? "interrupted; only the scene " + *o.run.saveScene + " was written" : kNothingWritten;
 }
 
 int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, FrameComposer& composer,
@@ -356,6 +356,8 @@ std::optional<std::string> saveScene(const std::string& path, const render::Rend
         kept.introFile.reset();
     }
     const std::string json = render::sceneJson(kept, in.sceneText);
+    if (render::interrupted())
+        return "interrupted";
     return render::writeFileAtomically(path, json, replaces ? render::Replace::Existing : render::Replace::Never);
 }
 

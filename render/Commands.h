@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Composition.h"
+#include "io/Interrupt.h"
 #include "io/OutputTarget.h"
 #include "io/SoundTrack.h"
 #include "render/RenderOptions.h"
@@ -16,9 +17,10 @@
 namespace render::command {
 
 constexpr int kBadInput = 2;
-constexpr int kInterrupted = 130;
+constexpr int kInterrupted = kInterruptedExit;
 
 // What an interrupted run says it left: nothing, or only the scene it saved first.
+inline constexpr char kNothingWritten[] = "interrupted; nothing was written";
 std::string interruptedNote(const RenderOptions& o);
 // Says `message` on standard error, in one line, and gives `code`.
 int failWith(const std::string& message, int code = kBadInput);

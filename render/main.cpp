@@ -49,17 +49,6 @@ static int run(int argc, char** argv)
         std::printf("trelvin-render %s\n", TRELVIN_VERSION);
         return 0;
     }
-    // Ctrl+C, a closed terminal or a polite kill stop the run and leave nothing behind.
-    // Without SA_RESTART, so that a write to an encoder that hangs returns too.
-    struct sigaction interrupt {};
-    interrupt.sa_handler = onInterrupt;
-    sigemptyset(&interrupt.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &interrupt, nullptr);
-    // An encoder that stops reading shows as a failed write, reported with its reason; its
-    // exit status is ours to collect, whatever the parent set.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGCHLD, SIG_DFL);
     // No window is ever shown: the crawl draws into its own buffer.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
@@ -127,7 +116,7 @@ static int run(int argc, char** argv)
     }
     Inputs inputs;
     if (const auto problem = render::readInputs(options.scene, inputs))
-        return render::interrupted() ? failWith(interruptedNote(options), kInterrupted) : failWith(*problem);
+        return render::interrupted() ? failWith(kNothingWritten, kInterrupted) : failWith(*problem);
     for (const scene::Diagnostic& note : inputs.notes)
         std::fprintf(stderr, "trelvin-render: hint: %s\n", said(note).c_str());
     FrameComposer composer(render::composerSettingsOf(options.scene, inputs));
@@ -151,7 +140,7 @@ static int run(int argc, char** argv)
     }
     if (options.run.saveScene) {
         if (const auto problem = saveScene(*options.run.saveScene, options, inputs, sceneReplaces))
-            return failWith(*problem);
+            return render::interrupted() ? failWith(kNothingWritten, kInterrupted) : failWith(*problem);
         if (options.run.out.empty() && !options.run.geometry && !options.run.countFrames)
             return 0;
     }
@@ -162,6 +151,20 @@ static int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Ctrl+C, a closed terminal or a polite kill stop the run and leave nothing behind,
+    // from the first instruction on: until a file is made the run simply ends, saying so.
+    // Without SA_RESTART, so that a write to an encoder that hangs returns too.
+    static const std::string nothingWritten = std::string("trelvin-render: ") + kNothingWritten + "\n";
+    render::endAtOnceWhenInterrupted(nothingWritten.c_str());
+    struct sigaction interrupt {};
+    interrupt.sa_handler = onInterrupt;
+    sigemptyset(&interrupt.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &interrupt, nullptr);
+    // An encoder that stops reading shows as a failed write, reported with its reason; its
+    // exit status is ours to collect, whatever the parent set.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGCHLD, SIG_DFL);
     // No abort, ever: memory that runs out mid-way ends the run with its reason, and the
     // scratch files go as the stack unwinds.
     try {

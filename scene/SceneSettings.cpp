@@ -41,6 +41,25 @@ std::optional<std::string> parseTimes(const std::string& text, scene::IntroSetti
     return std::nullopt;
 }
 
+// Where words to be drawn hold a control character, which no face draws: any below a
+// space but the tab and the line ends, and DEL.
+std::optional<size_t> controlCharacterAt(const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::string hex4(unsigned code)
+{
+    char digits[5];
+    std::snprintf(digits, sizeof digits, "%04X", code);
+    return digits;
+}
+
 std::string lowered(const std::string& text)
 {
     std::string lower;
@@ -115,6 +134,11 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         return [&target, set = text(target)](const std::string& v) -> std::optional<std::string> {
             if (const auto bad = scene::firstInvalidUtf8(v))
                 return "is not UTF-8 at byte offset " + std::to_string(*bad);
+            if (auto tooLong = scene::lengthProblem(v.size(), scene::kMaxLineTextBytes))
+                return tooLong;
+            if (const auto control = controlCharacterAt(v))
+                return "holds a control character (U+" + hex4(uint8_t(v[*control])) + ") at byte offset " +
+                       std::to_string(*control);
             return set(v);
         };
     };
@@ -243,6 +267,14 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
                  return std::string("is one line: give --heading once for each");
              if (const auto bad = scene::firstInvalidUtf8(v))
                  return "is not UTF-8 at byte offset " + std::to_string(*bad);
+             if (auto tooLong = scene::lengthProblem(v.size(), scene::kMaxLineTextBytes))
+                 return tooLong;
+             if (const auto control = controlCharacterAt(v))
+                 return "holds a control character (U+" + hex4(uint8_t(v[*control])) + ") at byte offset " +
+                        std::to_string(*control);
+             if (m_headingsGiven && o.headings.lines.size() >= scene::kMaxHeadingLines)
+                 return "gives more heading lines than the " + std::to_string(scene::kMaxHeadingLines) +
+                        " a crawl may have";
              if (!m_headingsGiven)
                  o.headings.lines.clear();  // a scene's headings give way to those given
              m_headingsGiven = true;

@@ -224,10 +224,21 @@ std::optional<size_t> firstInvalidUtf8(std::string_view bytes)
     return std::nullopt;
 }
 
-PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int wrapColumns, WrapRules rules)
+std::optional<std::string> lengthProblem(size_t bytes, size_t most)
+{
+    if (bytes <= most)
+        return std::nullopt;
+    return "is " + std::to_string(bytes) + " bytes long; it may hold at most " + std::to_string(most) + " (" +
+           (most >= (size_t(1) << 20) ? std::to_string(most >> 20) + " MiB" : std::to_string(most >> 10) + " KiB") + ")";
+}
+
+PreparedText prepareText(std::string_view bytes, kit::TextEncoding encoding, int wrapColumns, WrapRules rules,
+                         size_t mostBytes)
 {
     if (encoding == kit::TextEncoding::Utf8 && bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom)
         bytes.remove_prefix(kUtf8Bom.size());
+    if (auto tooLong = lengthProblem(bytes.size(), mostBytes))
+        return {{}, *tooLong};
     if (const size_t nul = bytes.find('\0'); nul != std::string_view::npos)
         return {{}, "holds a NUL byte at offset " + std::to_string(nul) +
                         " (a UTF-16 file? save it as UTF-8)"};

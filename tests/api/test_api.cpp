@@ -181,6 +181,13 @@ TEST(Api, FailuresSayWhy)
         EXPECT_NE(std::string(trelvin_error_message()).find(r.said), std::string::npos) << trelvin_error_message();
     }
     EXPECT_EQ(drawn(good.get(), 2), before) << "a refused setting changes nothing";
+    // A text longer than a crawl takes is refused with its length when it is next laid out,
+    // at once: not after minutes of work.
+    Crawl huge = opened();
+    const std::string tenMiB(size_t(10) << 20, 'W');
+    ASSERT_EQ(trelvin_set_text(huge.get(), tenMiB.data(), tenMiB.size()), TRELVIN_OK);
+    EXPECT_NE(trelvin_duration(huge.get(), &seconds), TRELVIN_OK);
+    EXPECT_NE(std::string(trelvin_error_message()).find("10485760 bytes long"), std::string::npos) << trelvin_error_message();
     // A pass too slow to list says what shortens it, in the interface's own words.
     Crawl slow = opened();
     ASSERT_EQ(trelvin_set(slow.get(), "speed", "0.001"), TRELVIN_OK);

@@ -179,7 +179,13 @@ check "unwritable output: exit 2 with the reason" '[ $status = 2 ] && grep -q "c
 # Every mistake: exit 2, one line on standard error, nothing written.
 printf 'ab\xe0\xe1\n' >"$work/cp1251.txt"
 : >"$work/blank.txt"
+# Texts longer than a crawl takes: refused with their length, before they are laid out.
+head -c 1048577 /dev/zero | tr '\0' 'W' >"$work/toobig.txt"
+python3 -c "import json; print(json.dumps({'format': 'trelvin-scene', 'version': 1,
+  'headings': {'lines': ['Part %d' % i for i in range(1001)]}}))" >"$work/manyheads.json"
 mistakes=(
+  "--text $work/toobig.txt"  "--scene $work/manyheads.json"  "--title $(head -c 65537 /dev/zero | tr '\0' T)"
+  "--intro $(printf 'a\001b')"  "--heading $(printf 'a\177b')"
   "--angle 100"  "--angle 0"  "--speed 200"  "--speed 0"  "--position -5"  "--position 5000"
   "--size-pt 1001"  "--frame 999999"  "--text $work/cp1251.txt"  "--text $work/blank.txt"
   "--text $work/missing.txt"  "--font Nonexistent-Family-Zz"  "--font $work/missing.ttf"
@@ -189,7 +195,7 @@ mistakes=(
 for mistake in "${mistakes[@]}"; do
   # shellcheck disable=SC2086
   "$render" --size 96x64 $mistake --out "$work/mistake.png" >/dev/null 2>"$work/err"; status=$?
-  check "refused: $mistake" \
+  check "refused: ${mistake:0:80}" \
     '[ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && [ ! -e "$work/mistake.png" ]'
 done
 grep -q "nearest: " <("$render" --font Nonexistent-Family-Zz --out "$work/x.png" 2>&1) ||

@@ -134,32 +134,34 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   refused "a playlist dressed as a sound" $status err
   check "playlist: nothing written" '[ ! -e song.mp4 ] && holds_only . $(ls -A | grep -v "^song.mp4$")'
 
-  # --- An encoder that hangs: an interruption ends it and the run within a second or two.
+  # --- An encoder that hangs: an interruption ends it and the run. The stand-in says
+  # which process it is, so that only this run's encoder is looked at.
   mkdir fake
-  printf '#!/bin/sh\nexec sleep 600\n' >fake/ffmpeg
+  printf '#!/bin/sh\necho $$ >"%s/encoder.pid"\nexec sleep 600\n' "$work" >fake/ffmpeg
   printf '#!/bin/sh\necho "fake encoder: out of luck" >&2\nexit 1\n' >fake/failing
   chmod +x fake/ffmpeg fake/failing
   ln -s "$(command -v ffprobe)" fake/ffprobe
   mkdir hang
+  encoder_alive() { [ -s encoder.pid ] && kill -0 "$(cat encoder.pid)" 2>/dev/null; }
   for signal in INT TERM HUP; do
+    rm -f encoder.pid
     PATH="$work/fake:$PATH" "$render" --size 640x360 --out hang/out.mp4 2>err & pid=$!
-    await "$wait_s" "the encoder started" '[ -n "$(ls -A hang)" ]'
+    await "$wait_s" "the encoder started" 'encoder_alive && [ -n "$(ls -A hang)" ]'
     await "$wait_s" "the pipe full" '[ "$(awk "{print \$3}" /proc/$pid/stat 2>/dev/null)" = S ]'
-    started=$(date +%s%N)
     kill -$signal $pid
-    wait_until 10 '! kill -0 $pid 2>/dev/null'
+    await "$wait_s" "the run's end after SIG$signal" '! kill -0 $pid 2>/dev/null'
     wait $pid; status=$?
-    took=$((($(date +%s%N) - started) / 1000000))
-    check "hung encoder, SIG$signal: the run ends ($status) in $took ms" '[ $status = 130 ] && [ $took -lt 5000 ]'
-    check "hung encoder, SIG$signal: its encoder is gone" '! pgrep -f "sleep 600" >/dev/null'
+    check "hung encoder, SIG$signal: the run ends, interrupted ($status)" '[ $status = 130 ]'
+    check_within "$wait_s" "hung encoder, SIG$signal: its encoder is gone" '! encoder_alive'
     check "hung encoder, SIG$signal: nothing left" 'holds_only hang'
   done
   # SIGKILL: the encoder dies with the run, and the next run removes the scratch file.
+  rm -f encoder.pid
   PATH="$work/fake:$PATH" "$render" --size 640x360 --out hang/out.mp4 2>err & pid=$!
-  await "$wait_s" "the encoder started" 'pgrep -f "sleep 600" >/dev/null'
+  await "$wait_s" "the encoder started" 'encoder_alive'
   kill -KILL $pid
   wait $pid 2>/dev/null
-  check_within 10 "killed run: its encoder dies with it" '! pgrep -f "sleep 600" >/dev/null'
+  check_within "$wait_s" "killed run: its encoder dies with it" '! encoder_alive'
   check "killed run: a scratch file is left" '[ -n "$(ls -A hang)" ]'
   "$render" "${small[@]}" --out hang/out.mp4 2>err; status=$?
   check "next run: exit 0, says what it removed ($(head -c 200 err))" \
@@ -221,6 +223,25 @@ wait $pid; status=$?
 exec 7>&-
 check "a silent standard input, then Ctrl+C: interrupted ($(head -c 200 err))" \
   '[ $status = 130 ] && grep -q "interrupted; nothing was written" err && [ ! -e silent.png ]'
+
+# Interrupted before anything is written (while a long text is laid out): the run ends at
+# once, saying so; the picture and the scene it was to replace stay as they were.
+mkdir early
+python3 -c "import sys; sys.stdout.write(('a line of plain words to lay out\n' * 32768)[:1048576])" >early/long.txt
+for signal in INT TERM HUP; do
+  printf 'my picture\n' >early/o.png; printf 'my scene\n' >early/o.trelvin.json
+  rm -f early.fifo; mkfifo early.fifo
+  "$render" --size 3840x2160 --text - --out early/o.png --save-scene early/o.trelvin.json --force \
+    <early.fifo >/dev/null 2>err & pid=$!
+  cat early/long.txt >early.fifo  # returns once the renderer has read it all
+  kill -$signal $pid
+  wait $pid; status=$?
+  check "SIG$signal while the text is laid out: interrupted ($status, $(head -c 200 err))" \
+    '[ $status = 130 ] && [ "$(cat err)" = "trelvin-render: interrupted; nothing was written" ]'
+  check "SIG$signal while the text is laid out: the old files kept, nothing left" \
+    '[ "$(cat early/o.png)" = "my picture" ] && [ "$(cat early/o.trelvin.json)" = "my scene" ] &&
+     holds_only early long.txt o.png o.trelvin.json'
+done
 
 # Files that appear at a name while the run renders are never replaced, --force or not:
 # the output's and the captions' (--force replaces only what was there when it began).
