@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <sys/stat.h>
 #include <filesystem>
@@ -67,10 +68,18 @@ private:
 // failure is kept and reported by the next call.
 class FrameWriters {
 public:
+    // With a thread that cannot be made, the one that could does the work; with none, the
+    // failure is thrown (std::system_error).
     FrameWriters()
     {
-        for (std::thread& worker : m_workers)
-            worker = std::thread([this] { work(); });
+        for (std::thread& worker : m_workers) {
+            try {
+                worker = std::thread([this] { work(); });
+            } catch (const std::system_error&) {
+                if (!m_workers[0].joinable())
+                    throw;
+            }
+        }
     }
     ~FrameWriters() { stop(); }
 

@@ -1,5 +1,7 @@
 #include "gfx/WorkerPair.h"
 
+#include <system_error>
+
 namespace gfx {
 
 WorkerPair::~WorkerPair()
@@ -16,8 +18,15 @@ void WorkerPair::runErased(Function function, void* context)
 {
     if (!m_helper.joinable() && !m_noHelper) {
         m_noHelper = std::thread::hardware_concurrency() < 2;
-        if (!m_noHelper)
-            m_helper = std::thread([this] { helperLoop(); });
+        if (!m_noHelper) {
+            // Where no thread can be made (the memory or the threads allowed are used up),
+            // both halves are drawn here.
+            try {
+                m_helper = std::thread([this] { helperLoop(); });
+            } catch (const std::system_error&) {
+                m_noHelper = true;
+            }
+        }
     }
     if (m_noHelper) {
         function(context, 0);

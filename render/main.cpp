@@ -5,6 +5,7 @@
 #include "io/Interrupt.h"
 #include "io/MemoryNeed.h"
 #include "io/OutputTarget.h"
+#include "io/ProcessLimits.h"
 #include "render/RenderOptions.h"
 #include "io/SafeFile.h"
 #include "scene/SceneFile.h"
@@ -15,6 +16,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <system_error>
 
 using namespace render::command;
 using render::FrameComposer;
@@ -49,6 +51,11 @@ static int run(int argc, char** argv)
         std::printf("trelvin-render %s\n", TRELVIN_VERSION);
         return 0;
     }
+    if (auto problem = render::openFilesProblem())
+        return failWith(*problem);
+    render::failWritesPastTheFileSizeLimit();
+    if (auto problem = render::fitThreadsToAddressSpace())
+        return failWith(*problem);
     // No window is ever shown: the crawl draws into its own buffer.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
@@ -171,5 +178,9 @@ int main(int argc, char** argv)
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
         return failWith("not enough memory to go on (a smaller --size needs less); nothing was written");
+    } catch (const std::system_error& error) {
+        // A thread that cannot be started: the memory or the threads a user may have are used up.
+        return failWith(std::string("cannot start a thread (") + error.what() +
+                        "): not enough memory or threads left to go on; nothing was written");
     }
 }

@@ -308,6 +308,49 @@ check "--force keeps a file's mode ($(stat -c %a private.png))" '[ "$(stat -c %a
 chmod 700 seq
 "$render" "${small[@]}" --frames 1:2 --out seq/ --force 2>/dev/null
 check "--force keeps a folder's mode ($(stat -c %a seq))" '[ "$(stat -c %a seq)" = 700 ]'
+# --- The shell's limits: a file size, open files and an address space too small for the
+# run are each refused with the limit named, the old file kept and nothing left; a run that
+# fits in a small address space (a 4K picture, its background scaled on many threads)
+# finishes instead of hanging. One row each: LIMIT OUTPUT SIZE EXPECTED-EXIT WORDS.
+mkdir limits
+while IFS='|' read -r limit out size expected words; do
+  printf 'mine\n' >"limits/$out"
+  # shellcheck disable=SC2086
+  (ulimit $limit && exec timeout -s KILL 300 "$render" --size "$size" --position 40 \
+     --out "limits/$out" --force) >/dev/null 2>err; status=$?
+  if [ "$expected" = 2 ]; then
+    refused "ulimit $limit, $out at $size" $status err
+    check "ulimit $limit, $out: says why ($(head -c 200 err))" 'grep -q -- "$words" err'
+    check "ulimit $limit, $out: the old file kept, nothing left ($(ls -A limits | tr "\n" " "))" \
+      '[ "$(cat "limits/$out")" = mine ] && holds_only limits "$out"'
+  else
+    check "ulimit $limit, $out at $size: written ($status, $(head -c 200 err))" \
+      '[ $status = 0 ] && [ "$(head -c 4 "limits/$out" | od -An -tx1 | tr -d " ")" = 89504e47 ] && holds_only limits "$out"'
+  fi
+  rm -f "limits/$out"
+done <<'ROWS'
+-f 100|f.png|1920x1080|2|File too large
+-n 8|n.png|96x64|2|ulimit -n
+-v 400000|v.png|3840x2160|0|
+ROWS
+if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
+  while IFS='|' read -r limit out size words; do
+    printf 'mine\n' >"limits/$out"
+    # shellcheck disable=SC2086
+    (ulimit $limit && exec timeout -s KILL 300 "$render" --size "$size" --frames 1:30 --out "limits/$out" --force) \
+      >/dev/null 2>err; status=$?
+    refused "ulimit $limit, $out at $size" $status err
+    check "ulimit $limit, $out: says why ($(head -c 200 err))" 'grep -q -- "$words" err'
+    check "ulimit $limit, $out: the old file kept, nothing left ($(ls -A limits | tr "\n" " "))" \
+      '[ "$(cat "limits/$out")" = mine ] && holds_only limits "$out"'
+    rm -f "limits/$out"
+  done <<'ROWS'
+-f 20|f.mp4|1280x720|f.mp4
+-v 400000|v.mp4|1920x1080|failed
+ROWS
+fi
+rm -rf limits
+
 check "nothing hidden left in the test folder" '[ -z "$(ls -A | grep "^\.")" ]'
 
 finish "fault cases passed"
