@@ -207,6 +207,13 @@ public:
         // alpha takes BGRA.
         m_format = m_container == "mov" ? PipeFormat::Yuv444p10 : m_alpha ? PipeFormat::Bgra : PipeFormat::I420;
         const QSize size = m_format == PipeFormat::I420 ? evenSize({width, height}) : QSize(width, height);
+        if (size != QSize(width, height))
+            noteThat("the video is " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + ", not " +
+                     std::to_string(width) + "x" + std::to_string(height) + ": its encoding takes even sides, so the " +
+                     (size.width() != width && size.height() != height ? "last column and row are"
+                      : size.width() != width                         ? "last column is"
+                                                                      : "last row is") +
+                     " drawn twice (an even --size keeps it exact)");
         const char* pixels = m_format == PipeFormat::I420 ? "yuv420p"
                              : m_format == PipeFormat::Bgra ? "bgra"
                              : m_alpha                      ? "yuva444p10le"

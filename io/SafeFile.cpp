@@ -32,11 +32,26 @@ std::string reason(int error)
     return std::strerror(error);
 }
 
-// ".NAME.trelvin-": what every scratch name beside `target` starts with.
+// ".NAME.trelvin-": what every scratch name beside `target` starts with. A name too long
+// to take the rest within the file system's 255 bytes is cut where a character ends and
+// given a digest of the whole, so that two long names that begin alike keep apart.
 std::string scratchPrefix(const fs::path& target)
 {
+    constexpr size_t kLongestWhole = 200, kKept = 160;
+    std::string name = target.filename().string();
+    if (name.size() > kLongestWhole) {
+        uint64_t digest = 0xcbf29ce484222325u;  // FNV-1a
+        for (const char c : name)
+            digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        size_t end = kKept;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            --end;
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+        name = name.substr(0, end) + "~" + hex;
+    }
     std::string prefix(1, '.');
-    prefix += target.filename().string();
+    prefix += name;
     prefix += kMarker;
     return prefix;
 }
@@ -242,6 +257,15 @@ void Scratch::discard()
         ::close(m_fd);
     m_fd = -1;
     m_path.clear();
+}
+
+std::string sceneSavePath(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)) || !fs::is_regular_file(fs::status(path, error)))
+        return path;
+    const fs::path resolved = fs::canonical(path, error);
+    return error ? path : resolved.string();
 }
 
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes, Replace replace)

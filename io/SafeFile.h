@@ -58,6 +58,10 @@ int writeAll(int fd, std::string_view bytes);
 // left in it. False when something stays.
 bool removeFrameFolder(const std::string& folder);
 
+// Where a scene saved at `path` goes: through a link to a file, where the link leads (as
+// editors save); else `path` itself.
+std::string sceneSavePath(const std::string& path);
+
 // Writes `bytes` to `path` through a scratch file: all of them, or nothing changes.
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes, Replace replace);
 

@@ -214,12 +214,18 @@ std::variant<scene::TimelineSettings, std::string> timing(const render::RenderOp
     return timeline;
 }
 
+// The most frames a pass is planned to when only a count or a part of it is wanted: a
+// pass split between jobs may be far longer than one export is allowed (--max-frames),
+// and its list (24 bytes a frame) stays under 100 MB.
+constexpr int kMostPlannedFrames = 4'000'000;
+
 int countFrames(const render::RenderOptions& o, FrameComposer& composer, const std::optional<render::SoundTrack>& sound)
 {
     const auto timeline = timing(o, std::nullopt, composer, sound);
     if (const auto* problem = std::get_if<std::string>(&timeline))
         return failWith(*problem);
-    const auto frames = render::frameList(o.run.maxFrames, std::get<scene::TimelineSettings>(timeline), composer);
+    const auto frames = render::frameList(std::max(o.run.maxFrames, kMostPlannedFrames),
+                                          std::get<scene::TimelineSettings>(timeline), composer);
     if (const auto* problem = std::get_if<scene::Diagnostic>(&frames))
         return failWith(said(*problem));
     std::printf("%zu\n", std::get<std::vector<scene::ExportFrame>>(frames).size());
@@ -250,7 +256,13 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
     // pass is: no need to list its frames.
     if (o.run.position && *o.run.position >= 0 && composer.filledAt()(*o.run.position))
         return positioned(*o.run.position);
-    auto listed = render::frameList(o.run.maxFrames, timeline, composer);
+    // A part of the pass is held to --max-frames itself; the pass it is taken from may be longer.
+    const bool part = o.run.frame || o.run.frames || o.run.position;
+    if (o.run.frames && o.run.frames->second - o.run.frames->first + 1 > o.run.maxFrames)
+        return "--frames " + std::to_string(o.run.frames->first) + ":" + std::to_string(o.run.frames->second) + " gives " +
+               std::to_string(o.run.frames->second - o.run.frames->first + 1) + " frames, more than --max-frames " +
+               std::to_string(o.run.maxFrames) + "; raise --max-frames, or give fewer";
+    auto listed = render::frameList(part ? std::max(o.run.maxFrames, kMostPlannedFrames) : o.run.maxFrames, timeline, composer);
     if (const auto* problem = std::get_if<scene::Diagnostic>(&listed))
         return said(*problem);
     const auto& all = std::get<std::vector<scene::ExportFrame>>(listed);

@@ -1,5 +1,6 @@
 // Parsing the renderer's options: every value checked, every mistake named in one line.
 #include "render/RenderOptions.h"
+#include "io/SafeFile.h"
 #include "scene/Diagnostic.h"
 
 #include <cctype>
@@ -247,7 +248,7 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
              return std::nullopt;
          }},
         {"--scene", [&](const std::string& v) { run.sceneFile = v; return std::optional<std::string>(); }},
-        {"--save-scene", [&](const std::string& v) { run.saveScene = v; return std::optional<std::string>(); }},
+        {"--save-scene", [&](const std::string& v) { run.saveScene = sceneSavePath(v); return std::optional<std::string>(); }},
         {"--block",
          [&](const std::string& v) -> std::optional<std::string> {
              if (auto problem = parseSize(v, block.first, block.second, 1 << 24))
@@ -256,8 +257,8 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
              return std::nullopt;
          }},
         {"--lines", number(lines, [&](int v) -> std::optional<std::string> {
-             if (v < 0)
-                 return "must not be negative";
+             if (v < 1)
+                 return "must be 1 or more (the lines whose geometry is listed)";
              run.lines = v;
              return std::nullopt;
          })},

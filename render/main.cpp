@@ -110,9 +110,14 @@ static int run(int argc, char** argv)
     // simply left out of pictures and GIFs, though it still sets --duration audio.
     std::optional<render::SoundTrack> sound;
     const bool video = target && target->kind == render::OutputKind::Video;
-    const bool soundGiven = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
-        return argument == "--audio" || argument.rfind("--audio=", 0) == 0;
-    });
+    const auto given = [&](const std::string& option) {
+        return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
+            return argument == option || argument.rfind(option + "=", 0) == 0;
+        });
+    };
+    const bool soundGiven = given("--audio");
+    if (given("--audio-offset") && !options.scene.audio)
+        return failWith("--audio-offset shifts the sound that --audio gives, and no sound is given");
     if (options.scene.audio && target && !video && soundGiven)
         return failWith("--audio goes with a video (.mp4, .webm or .mov)");
     if (options.scene.audio && (video || options.scene.durationFromSound)) {

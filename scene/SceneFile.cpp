@@ -230,6 +230,55 @@ std::optional<std::string> repeatedKey(const QByteArray& json)
     return std::nullopt;
 }
 
+// The offset of the first number outside a string that JSON's grammar does not allow
+// ("35.", ".5", "1.e3"), which Qt's reader takes all the same.
+std::optional<qsizetype> malformedNumber(const QByteArray& json)
+{
+    const auto digit = [&](qsizetype i) { return i < json.size() && json[i] >= '0' && json[i] <= '9'; };
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\')
+                    ++i;
+            }
+            continue;
+        }
+        if (c != '-' && c != '.' && !digit(i))
+            continue;
+        const qsizetype start = i;
+        // -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+        if (json[i] == '-')
+            ++i;
+        if (!digit(i))
+            return start;
+        if (json[i] == '0')
+            ++i;
+        else
+            while (digit(i))
+                ++i;
+        if (i < json.size() && json[i] == '.') {
+            if (!digit(++i))
+                return start;
+            while (digit(i))
+                ++i;
+        }
+        if (i < json.size() && (json[i] == 'e' || json[i] == 'E')) {
+            ++i;
+            if (i < json.size() && (json[i] == '+' || json[i] == '-'))
+                ++i;
+            if (!digit(i))
+                return start;
+            while (digit(i))
+                ++i;
+        }
+        if (digit(i) || (i < json.size() && json[i] == '.'))
+            return start;
+        --i;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const QString& folder)
@@ -239,6 +288,9 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
     if (document.isNull())
         return "is not JSON: " + parseError.errorString().toStdString() + " at byte " +
                std::to_string(parseError.offset);
+    if (const auto number = malformedNumber(json))
+        return "is not JSON: the number at byte " + std::to_string(*number) +
+               " is not written as JSON allows (as 35, 35.5, 0.5 or 1e3)";
     if (!document.isObject())
         return std::string("is not a scene: it holds no JSON object");
     if (const auto repeated = repeatedKey(json))
@@ -303,7 +355,7 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
             case Kind::Wrap:
                 if (value.isDouble())
                     giveNumber();
-                else if (value.isString())
+                else if (value.isString() && (value.toString() == "width" || value.toString() == "lines"))
                     give(field->option, value.toString().toStdString(), label);
                 else
                     return wrongType + "a number of columns, \"width\" or \"lines\"";

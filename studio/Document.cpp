@@ -181,10 +181,7 @@ bool Document::open(const QString& path, QString& error)
 bool Document::save(const QString& path, QString& error)
 {
     const std::string json = sceneText();
-    // A scene reached through a link is saved where the link leads, as editors do.
-    const QFileInfo named(path);
-    const QString resolved = named.isSymLink() && named.exists() ? named.canonicalFilePath() : path;
-    const std::string target = resolved.toStdString();
+    const std::string target = render::sceneSavePath(path.toStdString());
     render::removeDeadLeftovers(target);  // what a studio that was killed while saving left
     if (auto problem = render::writeFileAtomically(target, json, render::Replace::Existing)) {
         // The window names the file already; the system's reason is what is left to say.

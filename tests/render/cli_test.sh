@@ -44,6 +44,14 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   at30=$("$render" "${small[@]}" --count-frames --fps 30)
   check "mp4: 30 frames a second, $at30 of them ($probe)" '[ "$probe" = "30/1,$at30" ]'
   check "mp4: readable by others, as files usually are" '[ -r "$work/pass.mp4" ] && [ "$(stat -c %a "$work/pass.mp4")" != 600 ]'
+  # Odd sides: the video's own size is said, as ffprobe reads it.
+  "$render" --size 95x63 --speed 5 --frames 1:3 --out "$work/odd.mp4" 2>"$work/err"; status=$?
+  sides=$(ffprobe -v error -show_entries stream=width,height -of csv=p=0 "$work/odd.mp4")
+  check "mp4 of 95x63: $sides, and said ($(head -c 200 "$work/err"))" \
+    '[ $status = 0 ] && [ "$sides" = 96,64 ] && grep -q "the video is 96x64, not 95x63" "$work/err"'
+  "$render" "${small[@]}" --audio-offset 0.5 --out "$work/offset.mp4" 2>"$work/err"; status=$?
+  check "--audio-offset without a sound: refused, nothing written" \
+    '[ $status = 2 ] && grep -q "no sound is given" "$work/err" && [ ! -e "$work/offset.mp4" ]'
   "$render" --size 96x64 --duration 4 --hold 1 --fade-out 0.5 --out "$work/timed.mp4" >"$work/said" 2>"$work/err"; status=$?
   length=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/timed.mp4")
   check "duration: 4 s within one frame at 30 fps ($length), the speed said" \
@@ -350,6 +358,34 @@ check "opening: the intro in its own pale blue" \
 red_width=$(convert "$work/title.png" -alpha off -fill black -fuzz 10% +opaque red -trim -format '%w' info:)
 check "opening: the title spans most of the frame as the crawl starts ($red_width of 192 px)" \
   '[ "$red_width" -gt 115 ]'
+
+# A name as long as the file system allows (255 bytes) is written: its scratch name is cut.
+long_name=$(printf 'n%.0s' $(seq 1 251))
+for case in "png --position 30" "gif --frames 1:2"; do
+  read -r ext which <<<"$case"
+  # shellcheck disable=SC2086
+  "$render" --size 96x64 --speed 5 $which --out "$work/$long_name.$ext" 2>"$work/err"
+  check "a name of 255 bytes, .$ext: written ($(head -c 120 "$work/err"))" '[ -s "$work/$long_name.$ext" ]'
+  rm -f "$work/$long_name.$ext"
+done
+# A scene saved through a link goes where the link leads; the link stays.
+printf 'an old scene\n' >"$work/real.json"
+ln -s real.json "$work/link.json"
+"$render" --size 96x64 --save-scene "$work/link.json" --force 2>"$work/err"; status=$?
+check "a scene saved through a link: the file it leads to holds the scene" \
+  '[ $status = 0 ] && [ -L "$work/link.json" ] && grep -q "trelvin-scene" "$work/real.json"'
+rm -f "$work/link.json" "$work/real.json"
+"$render" --geometry --position 50 --lines 0 >/dev/null 2>"$work/err"; status=$?
+check "--lines 0: refused" '[ $status = 2 ] && grep -q -- "--lines" "$work/err"'
+# A pass longer than one export may be is counted, and split between jobs, each part
+# held to --max-frames.
+"$render" --size 96x64 --speed 5 --max-frames 10 --count-frames >"$work/count" 2>"$work/err"; status=$?
+count=$(cat "$work/count")
+"$render" --size 96x64 --speed 5 --max-frames 10 --frames $((count - 2)):$count --out "$work/tail/" 2>"$work/err"
+check "a pass over --max-frames: counted ($count) and its last part written" \
+  '[ $status = 0 ] && [ "$count" -gt 10 ] && [ -s "$work/tail/frame-$(printf %05d "$count").png" ]'
+"$render" --size 96x64 --speed 5 --max-frames 10 --frames 1:11 --out "$work/toomany/" 2>"$work/err"; status=$?
+check "a part over --max-frames: refused" '[ $status = 2 ] && grep -q "more than --max-frames 10" "$work/err"'
 
 # Scene files: a run's scene renders the same frame; bad ones are refused before
 # anything is written.

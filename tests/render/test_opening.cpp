@@ -369,6 +369,14 @@ TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
         {head + R"("crawl": {"angle": 30, "angle": 40}})", "gives \"crawl.angle\" twice"},
         {head + R"("crawl": {"angle": 30}, "crawl": {"speed": 1}})", "gives \"crawl\" twice"},
         {head + R"("crawl": {"angle": 30, "\u0061ngle": 40}})", "gives \"crawl.angle\" twice"},
+        // Numbers JSON does not allow, though Qt's reader takes them.
+        {head + R"("crawl": {"angle": 35.}})", "the number at byte 61 is not written as JSON allows"},
+        {head + R"("crawl": {"speed": .5}})", "the number at byte 61 is not"},
+        {head + R"("crawl": {"speed": -.5}})", "the number at byte 61 is not"},
+        {head + R"("crawl": {"speed": 1.e1}})", "the number at byte 61 is not"},
+        {head + R"("text": {"wrap": "WIDTH"}})", "text.wrap must be a number of columns, \"width\" or \"lines\""},
+        {head + "\"title\": {\"text\": \"bell\u0007\"}}", "title.text holds a control character (U+0007) at byte offset 4"},
+        {head + "\"title\": {\"text\": \"tab\tok\u001b[31m\"}}", "(U+001B) at byte offset 6"},
     };
     for (const auto& [json, says] : rows) {
         SCOPED_TRACE(json);
