@@ -130,14 +130,10 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
     auto read = scene::readPicture(*o.pictureFile, "picture", kMaxPictureBytes);
     if (const auto* problem = std::get_if<std::string>(&read))
         return *problem;
-    QByteArray& bytes = std::get<scene::PictureBytes>(read).bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return "cannot read the picture " + *o.pictureFile + ": " + reader.errorString().toStdString();
-    in.picture = std::make_shared<const QImage>(std::move(picture));
+    auto picture = scene::decodePicture(std::get<scene::PictureBytes>(read).bytes, *o.pictureFile, "picture");
+    if (const auto* problem = std::get_if<std::string>(&picture))
+        return *problem;
+    in.picture = std::make_shared<const QImage>(std::move(std::get<QImage>(picture)));
     return std::nullopt;
 }
 

@@ -223,14 +223,12 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
             }
             natural = m_titleSvg->defaultSize();
         } else {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer);
-            m_titleImage = reader.read();
-            if (m_titleImage.isNull()) {
-                m_error = "cannot read the title image " + m_title.imageFile + ": " + reader.errorString().toStdString();
+            auto decoded = decodePicture(bytes, m_title.imageFile, "title image");
+            if (const auto* problem = std::get_if<std::string>(&decoded)) {
+                m_error = *problem;
                 return;
             }
+            m_titleImage = std::move(std::get<QImage>(decoded));
             natural = m_titleImage.size();
         }
         if (natural.isEmpty()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ struct PictureBytes {
     bool svg = false;
 };
 std::variant<PictureBytes, std::string> readPicture(const std::string& path, const std::string& what, qint64 maxBytes);
+
+// The picture (PNG, JPEG, GIF, BMP, PPM, XPM...) that `bytes` of the `what` at `path`
+// hold, or one line a user can act on: in no format read here, too large, cut short
+// (a file that ends before its picture does is refused, not drawn half grey), or damaged.
+std::variant<QImage, std::string> decodePicture(const QByteArray& bytes, const std::string& path, const std::string& what);
 
 // Whether `bytes` are an SVG drawing (plain or gzip-compressed) by their look, their
 // name or what Qt's image reader takes them for.

@@ -308,6 +308,47 @@ check "--force keeps a file's mode ($(stat -c %a private.png))" '[ "$(stat -c %a
 chmod 700 seq
 "$render" "${small[@]}" --frames 1:2 --out seq/ --force 2>/dev/null
 check "--force keeps a folder's mode ($(stat -c %a seq))" '[ "$(stat -c %a seq)" = 700 ]'
+# --- Pictures that cannot be drawn: each refused in one line that says what is wrong with
+# it (and never with the decoder's own complaint beside it), nothing written. One row each:
+# FILE WORDS.
+if command -v convert >/dev/null; then
+  mkdir pictures
+  convert -size 200x100 gradient:red-blue pictures/whole.png
+  for ext in jpg bmp ppm xpm gif; do convert pictures/whole.png "pictures/whole.$ext"; done
+  for ext in png jpg bmp ppm; do head -c 300 "pictures/whole.$ext" >"pictures/cut.$ext"; done
+  head -c 400 pictures/whole.xpm >pictures/cut.xpm
+  cp pictures/whole.png pictures/damaged.png
+  printf '\001' | dd of=pictures/damaged.png bs=1 seek=60 conv=notrunc status=none
+  printf 'P6\n60000 60000\n255\n' >pictures/huge.ppm
+  python3 -c "
+import struct, zlib
+def chunk(kind, data): return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+open('pictures/huge.png', 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 50000, 50000, 8, 2, 0, 0, 0))
+  + chunk(b'IDAT', zlib.compress(bytes(150001 * 64))) + chunk(b'IEND', b''))"
+  printf 'a letter, not a picture\n' >pictures/words.png
+  while IFS='|' read -r file words; do
+    "$render" --size 96x64 --picture "pictures/$file" --position 40 --out drawn.png 2>err; status=$?
+    refused "picture $file" $status err
+    check "picture $file: says it is $words ($(head -c 160 err))" 'grep -q "$words" err && [ ! -e drawn.png ]'
+  done <<'ROWS'
+cut.png|cut short
+cut.jpg|cut short
+cut.bmp|cut short
+cut.ppm|cut short
+cut.xpm|cannot be decoded
+damaged.png|damaged
+huge.png|of 50000x50000 pixels
+huge.ppm|of 60000x60000 pixels
+words.png|in no picture format
+ROWS
+  for ext in png jpg bmp ppm xpm gif; do
+    "$render" --size 96x64 --picture "pictures/whole.$ext" --position 40 --out drawn.png 2>err; status=$?
+    check "picture whole.$ext: drawn" '[ $status = 0 ] && [ -s drawn.png ] && [ ! -s err ]'
+    rm -f drawn.png
+  done
+  rm -rf pictures
+fi
+
 # --- The shell's limits: a file size, open files and an address space too small for the
 # run are each refused with the limit named, the old file kept and nothing left; a run that
 # fits in a small address space (a 4K picture, its background scaled on many threads)

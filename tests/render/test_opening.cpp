@@ -180,7 +180,7 @@ TEST(OpeningPainter, PictureTitleFillsTheFrameThenShrinksAboutItsCentre)
             words.write("not a drawing");
         }
         scene::OpeningPainter painter({}, title, {}, 320, 180);
-        EXPECT_NE(painter.error().find("cannot read the title image " + file.toStdString()), std::string::npos)
+        EXPECT_NE(painter.error().find("the title image " + file.toStdString()), std::string::npos)
             << painter.error();
     }
 }
