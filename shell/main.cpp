@@ -67,10 +67,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "trelvin: no display to open a window on (DISPLAY is not set)\n");
         return 1;
     }
-    if (const auto problem = kit::x11DisplayProblem(argc, argv)) {
+    if (const auto problem = kit::displayProblem(argc, argv)) {
         std::fprintf(stderr, "trelvin: %s\n", problem->c_str());
         return 1;
     }
+    if (const auto fitted = kit::fitGeometryToScreen(argc, argv))
+        std::fprintf(stderr, "trelvin: %s\n", fitted->c_str());
     qInstallMessageHandler(quietMessages);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trelvin"));

@@ -50,10 +50,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "trelvin-studio: no display to open a window on (DISPLAY is not set)\n");
         return 1;
     }
-    if (const auto problem = kit::x11DisplayProblem(argc, argv)) {
+    if (const auto problem = kit::displayProblem(argc, argv)) {
         std::fprintf(stderr, "trelvin-studio: %s\n", problem->c_str());
         return 1;
     }
+    if (const auto fitted = kit::fitGeometryToScreen(argc, argv))
+        std::fprintf(stderr, "trelvin-studio: %s\n", fitted->c_str());
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Trelvin"));
     QApplication::setApplicationName(QStringLiteral("Trelvin Studio"));
