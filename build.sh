@@ -107,7 +107,7 @@ case "$mode" in
       "${package_packages[@]}" "${package_test_packages[@]}"
     build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTRELVIN_BUILD_TESTS=ON -DTRELVIN_BUILD_BENCH=ON
     trap stop_x EXIT
-    start_x 90 199
+    start_x
     ctest --test-dir "$build_dir" --output-on-failure -j 2 --label-exclude package
     # The Debian package, installed into a clean Debian 12: needs root.
     as_root bash tests/package/deb_test.sh "$build_dir"

@@ -19,7 +19,7 @@ work=$(mktemp -d)
 trap 'stop_x; rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_RUNTIME_DIR="$work" LIBGL_ALWAYS_SOFTWARE=1
 mkdir -p "$HOME" "$work/obs" "$work/frames"
-start_x 700 799 || { echo "FAIL: no X server"; exit 1; }
+start_x || { echo "FAIL: no X server"; exit 1; }
 
 # A quick transparent pass at the canvas's size and rate, and every frame of it.
 "$render" --size 640x360 --fps 30 --speed 2 --picture none --save-scene "$work/crawl.trelvin.json" >/dev/null

@@ -19,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -482,9 +483,11 @@ TEST(Studio, TheFontBoxKeepsShowingTheScenesFace)
     auto* font = child<QFontComboBox>(window.settings(), "font");
     const int families = font->count();
     ASSERT_EQ(font->currentText(), "Built-in heavy face");
-    window.preview().rebuildNow();
-    if (!QTest::qWaitFor([&] { return font->count() != families; }, 5000))
+    // Known before, not guessed from a wait: a face already in the database adds nothing.
+    if (QFontDatabase::families().contains(QStringLiteral("Built-in heavy face")))
         GTEST_SKIP() << "the face was in the font database already: nothing changes";
+    window.preview().rebuildNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return font->count() != families; }, 60000)) << "the font lists never filled anew";
     EXPECT_TRUE(QTest::qWaitFor([&] { return font->currentText() == "Built-in heavy face"; }, 60000))
         << "shows " << font->currentText().toStdString();
     EXPECT_FALSE(window.document().isModified()) << "and the scene is as it was";

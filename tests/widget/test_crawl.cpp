@@ -439,12 +439,24 @@ TEST_F(CrawlFixture, HostileInputNeverFails)
                                  std::string(20000, '\r'), "\xC0\n\xC1"};
     const float angles[] = {35, 90, -1e30f, 1e30f, nan, inf, -inf, 0, 1, 89.99f};
     const float positions[] = {0.3f, 50, -50, 1e30f, nan, inf};
+    const std::string sane = "A first line\r\nand a second\r\n";
+    const auto saneFrame = [&](TOBTrelvin& crawl) {
+        background(crawl);
+        crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), sane, 35, 30);
+        return crawl.BackBuffer->image().copy();
+    };
+    TOBTrelvin& fresh = makeCrawl(96, 64, demoPicture(), "");
+    const QImage expected = saneFrame(fresh);
+    ASSERT_NE(expected, background(fresh)) << "the sane frame shows its lines";
     TOBTrelvin& crawl = makeCrawl(96, 64, demoPicture(), "");
     for (const std::string& text : texts) {
         for (const float angle : angles) {
-            for (const float position : positions)
+            for (const float position : positions) {
                 crawl.DrawLines(crawl.BackBuffer->canvas(), crawl.clientRect(), text, angle, position);
+                ASSERT_EQ(crawl.BackBuffer->image().size(), QSize(96, 64)) << "angle " << angle << ", position " << position;
+            }
         }
     }
-    SUCCEED();
+    // Nothing of it stays behind: the next sane frame is a fresh crawl's.
+    EXPECT_EQ(saneFrame(crawl), expected);
 }

@@ -17,8 +17,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# Display numbers apart from those of the suite's own server.
-start_x 300 399 || { echo "FAIL: no X server with a window manager"; exit 1; }
+# A server of its own, apart from the suite's.
+start_x || { echo "FAIL: no X server with a window manager"; exit 1; }
 
 bar_px=24  # the bar's logical height
 # A whole pass (about 49 s at full speed) also brings the text back to the bottom, so the
@@ -46,7 +46,10 @@ click_at() { xdotool mousemove --sync $((cx + $1)) $((cy + $2)) click 1; }
 near() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
 
 for dpi in 96 120 144 192; do
-  echo "Xft.dpi: $dpi" | xrdb -merge
+  # -nocpp: xrdb otherwise runs the C preprocessor, which a bare system lacks, and then
+  # leaves the resources as they were.
+  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge || { fail "$dpi dpi: xrdb could not set Xft.dpi"; continue; }
+  check "$dpi dpi: the server holds it" '[ "$(xrdb -query | awk "/^Xft.dpi:/{print \$2}")" = "$dpi" ]'
   "$program" 2>"$work/stderr" &
   pid=$!
   win=$(find_window 'Trelvin v1.0 Demo' "$wait_s")

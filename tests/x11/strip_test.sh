@@ -46,6 +46,25 @@ await_still() {
   await "$wait_s" "$1" 'shoot settling1 && painted settling1 && sleep 0.3 && shoot settling2 && same settling1 settling2'
 }
 
+# A picture stands still when it holds over four of the spans the running crawl took to
+# show a new frame (measure_motion, under the same load), and 0.3 s at least: long enough
+# that a crawl still running would have moved.
+motion_ms=300
+measure_motion() {
+  local started
+  started=$(date +%s%N)
+  shoot motion1
+  wait_until "$wait_s" 'shoot motion2; ! same motion1 motion2'
+  motion_ms=$((($(date +%s%N) - started) / 1000000))
+}
+stands_still() {
+  local hold_ms=$((motion_ms * 4 > 300 ? motion_ms * 4 : 300))
+  shoot "$1"
+  sleep "$(awk -v ms="$hold_ms" 'BEGIN { print ms / 1000 }')"
+  shoot "$2"
+  same "$1" "$2"
+}
+
 # Share of yellow text pixels in a crawl shot, its bottom strip left out.
 yellow_top() {
   convert "$work/$1.png" -crop "100%x85%+0+0" +repage -fuzz 25% -fill white -opaque yellow \
@@ -91,14 +110,14 @@ check "icons 16, 32 and 48 on the window" '[[ $icons == *"(16 x 16)"* && $icons 
 
 # --- Start/Stop ----------------------------------------------------------------------
 await_still "still picture after the window showed"
-shoot still1; sleep 0.3; shoot still2
-check "stopped at start: the crawl does not move" 'same still1 still2'
+check "stopped at start: the crawl does not move" 'stands_still still1 still2'
 click_at 10 "$(bar_y)"          # the check box at x = 2 .. 77
 check_within "$wait_s" "Start/Stop starts the crawl" 'shoot run1; sleep 0.3; shoot run2; ! same run1 run2'
+measure_motion
+echo "the running crawl shows a new frame within $motion_ms ms"
 click_at 10 "$(bar_y)"
 await_still "stop after the second click"
-shoot stop1; sleep 0.4; shoot stop2
-check "a second click freezes it" 'same stop1 stop2'
+check "a second click freezes it" 'stands_still stop1 stop2'
 
 # --- doText restarts from the bottom ---------------------------------------------------
 click_at 10 "$(bar_y)"          # running again
@@ -113,8 +132,7 @@ click_at 10 "$(bar_y)"          # focus on the check box; stopped
 await_still "stop after a click on the check box"
 shoot tab0
 keys Tab space                  # the button: the second text from the bottom, still stopped
-sleep 0.3; shoot tab1
-check "Tab, then space on the button, starts nothing" 'same tab0 tab1'
+check "Tab, then space on the button, starts nothing" 'stands_still tab1 tab1b && same tab0 tab1'
 keys shift+Tab space            # the check box again: runs
 # The first shot that differs from the stopped one is the first frame after the start.
 wait_until "$wait_s" 'shoot tab2; ! same tab1 tab2'
@@ -123,8 +141,7 @@ check_within "$wait_s" "Shift+Tab leads back to the check box: the crawl runs" '
 keys Right Right Down Up Page_Down Page_Up
 keys space                      # arrow keys left the focus on the check box: stops
 await_still "stop after space on the check box"
-shoot tab4; sleep 0.4; shoot tab5
-check "arrow and page keys keep the focus on the check box" 'same tab4 tab5'
+check "arrow and page keys keep the focus on the check box" 'stands_still tab4 tab5'
 
 # --- hard use ---------------------------------------------------------------------------
 click_at 10 "$(bar_y)"          # running

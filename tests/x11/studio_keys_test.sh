@@ -21,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME"
-start_x 400 499 1366x768x24 || { echo "FAIL: no X server with a window manager"; exit 1; }
+start_x 1366x768x24 || { echo "FAIL: no X server with a window manager"; exit 1; }
 
 # A short, small scene, saved, so that the window's title shows whether it has changed.
 printf 'A SHORT TEXT\nTO CRAWL\n' >"$work/text.txt"
@@ -57,9 +57,6 @@ await "$wait_s" "the undo again" 'xdotool getwindowname "$window" | grep -q "jso
 xdotool mousemove --window "$window" 100 200 click 1
 xdotool key Tab
 xdotool type --delay 60 "q"
-sleep 0.5  # time for a wrong key to reach the text
-check "Tab leaves the text: the letter after it is not typed into it" \
-  'xdotool getwindowname "$window" | grep -q "json — "'
 
 # Paused, Right steps the preview a frame and Left steps it back.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -67,6 +64,10 @@ preview() { import -window root -crop 500x300+$((X + 310))+$((Y + 200)) "$work/$
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]; }
 xdotool key alt+p Return
 await "$wait_s" "pause" 'preview pausing-1; sleep 0.6; preview pausing-2; same pausing-1 pausing-2'
+# Keys are taken in order: once the pause, sent after the letter, has taken effect, so has
+# the letter.
+check "Tab leaves the text: the letter after it is not typed into it" \
+  'xdotool getwindowname "$window" | grep -q "json — "'
 preview before
 xdotool mousemove --window "$window" 700 300 click 1  # the preview: the text loses the focus
 xdotool key Right Right Right Right Right Right

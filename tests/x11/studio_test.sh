@@ -42,13 +42,19 @@ check_within "$wait_s" "saved: the title has no mark" 'xdotool getwindowname "$w
 eval "$(xdotool getwindowgeometry --shell "$window")"
 preview() { import -window root -crop 500x260+$((X + 380))+$((Y + 200)) "$work/$1.png"; }
 same() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>/dev/null; }
+# How long the playing preview takes to show a new frame, under the load of the moment: a
+# paused one must hold over four such spans (and 0.6 s at least) to stand still.
+started=$(date +%s%N)
+preview playing-1
+await "$wait_s" "a playing preview" 'preview playing-2; ! same playing-1 playing-2'
+hold=$(awk -v ms=$((($(date +%s%N) - started) / 1000000)) 'BEGIN { print (ms * 4 > 600 ? ms * 4 : 600) / 1000 }')
 xdotool key alt+p Return
-# Paused once two shots 0.6 s apart are the same; the check then looks over a fresh interval.
-await "$wait_s" "pause" 'preview pausing-1; sleep 0.6; preview pausing-2; same pausing-1 pausing-2'
+# Paused once two shots that far apart are the same; the check then looks over a fresh interval.
+await "$wait_s" "pause" 'preview pausing-1; sleep "$hold"; preview pausing-2; same pausing-1 pausing-2'
 preview still-1
-sleep 0.6
+sleep "$hold"
 preview still-2
-check "paused: the preview stands still" 'same still-1 still-2'
+check "paused: the preview stands still over $hold s" 'same still-1 still-2'
 xdotool mousemove --window "$window" 560 723 click 1
 check_within "$wait_s" "a click on the timeline moves the preview" 'preview scrubbed; ! same still-2 scrubbed'
 
@@ -79,8 +85,16 @@ check "closing with changes asks first" '[ -n "$question" ]'
 activate "$question" "the question"
 xdotool key Escape
 await "$wait_s" "close of the question" '[ -z "$(find_window "Trelvin Studio" 0)" ]'
-sleep 0.5  # time for a wrong answer to end the program
-check "Cancel keeps the window" 'kill -0 "$pid" 2>/dev/null'
+# The window still answers after Cancel: Ctrl+S, sent after it, saves the change (a wrong
+# answer would have ended the program first).
+activate "$window" "the window"
+xdotool key ctrl+s
+check_within "$wait_s" "Cancel keeps the window, with its change" \
+  'kill -0 "$pid" 2>/dev/null && grep -q "\"content\": \"[^\"]*X" "$HOME/quick.trelvin.json"'
+saved=$(cat "$HOME/quick.trelvin.json")
+xdotool mousemove --window "$window" 100 200 click 1
+xdotool type "Y"
+check_within "$wait_s" "typing marks the scene changed again" 'xdotool getwindowname "$window" | grep -q "json\* —"'
 activate "$window" "the window"
 xdotool key ctrl+q
 question=$(find_window "Trelvin Studio" "$wait_s")
@@ -90,6 +104,6 @@ check_within "$wait_s" "Discard closes it" '! kill -0 "$pid" 2>/dev/null'
 wait "$pid" 2>/dev/null; studio_status=$?
 check "it ended cleanly (exit $studio_status, no sanitizer report)" \
   '[ "$studio_status" = 0 ] && ! grep -q "Sanitizer" "$work/log"'
-check "the saved scene is kept as saved" 'grep -q "\"content\": \"TYPED LINE\"" "$HOME/quick.trelvin.json"'
+check "the saved scene is kept as saved, the discarded letter left out" '[ "$(cat "$HOME/quick.trelvin.json")" = "$saved" ]'
 pid=
 finish "studio checks passed"

@@ -29,7 +29,8 @@ expect_demo_window() {  # arguments for the program
   local id; id=$(wait_window "Trelvin v1.0 Demo")
   if [ -z "$id" ]; then fail "$label: no window"; kill "$pid"; wait "$pid"; return; fi
   await "$wait_s" "bar on the window ($label)" 'assembled "$id"'
-  sleep 0.5  # time for a box shown by mistake to come up
+  # The box is shown, when it is, before anything else and alone: once the window is
+  # assembled, any box would be up already.
   [ -z "$(xdotool search --name '^Orbek Info$' 2>/dev/null)" ] || fail "$label: information box shown"
   wmctrl -i -c "$id"
   wait_exit "$pid"
