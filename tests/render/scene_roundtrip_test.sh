@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Every setting a scene holds, set to something other than its default, renders the same
+# output from the scene it was saved to as from the options themselves: compared as the
+# frames themselves (a GIF's bytes, a video's frame and sound checksums), never as JSON.
+# Each row's value must change the output, or the row would prove nothing; and every
+# option of the table of settings must have a row.
+set -u
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+render=$(realpath "${1:?usage: scene_roundtrip_test.sh TRELVIN_RENDER TRELVIN_SETTINGS_DOC}")
+settings_doc=$(realpath "${2:?usage: scene_roundtrip_test.sh TRELVIN_RENDER TRELVIN_SETTINGS_DOC}")
+source "$(dirname "$0")/../check.sh"
+skip_without convert
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+printf 'A first line of the crawl\nand a second one\n\nthen a third\n' >text.txt
+convert -size 40x30 pattern:checkerboard -fill red -colorize 40 small.png
+convert -size 120x80 gradient:navy-maroon picture.png
+convert -size 60x20 xc:none -fill orange -draw 'rectangle 4,4 56,16' title.png
+have_video=0
+if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
+  have_video=1
+  ffmpeg -v error -f lavfi -i "sine=frequency=330:duration=3" tone.wav
+fi
+base=(--size 96x64 --text text.txt)
+
+# What an output holds, made another way than the renderer's: a GIF's bytes; a video's
+# frames and sound as ffmpeg decodes them.
+content() {
+  case $1 in
+    *.gif) cksum <"$1" ;;
+    *.mp4) ffmpeg -nostdin -v error -i "$1" -f framemd5 - | grep -v '^#' ;;
+  esac
+}
+
+# OPTION|VALUE|WHAT ELSE IT NEEDS|OUTPUT. A flag has no value; --speed stands beside
+# every row but --duration's, which chooses the speed itself.
+rows=$(cat <<'ROWS'
+--fps|12||gif
+--quality|best||mp4
+--wrap|8||gif
+--align|right||gif
+--font|DejaVu Serif||gif
+--size-pt|9||gif
+--color|00FFFF||gif
+--angle|60||gif
+--horizon-fade|off||gif
+--perspective|plane||gif
+--speed|7||gif
+--duration|3||gif
+--hold|1||gif
+--fade-out|1||gif
+--picture|picture.png||gif
+--tile||--picture small.png|gif
+--audio|tone.wav||mp4
+--audio-offset|0.5|--audio tone.wav|mp4
+--intro|Far off, once||gif
+--intro-font|DejaVu Serif|--intro Far|gif
+--intro-color|FF00FF|--intro Far|gif
+--intro-size|14|--intro Far|gif
+--intro-times|0.2,0.4,0.2|--intro Far|gif
+--title|BIG||gif
+--title-image|title.png||gif
+--title-font|DejaVu Serif|--title BIG|gif
+--title-color|FF0000|--title BIG|gif
+--title-size|50|--title BIG|gif
+--title-seconds|2|--title BIG|gif
+--heading|Part One||gif
+--heading-font|DejaVu Serif|--heading One|gif
+--heading-color|00FF00|--heading One|gif
+--heading-scale|3|--heading One|gif
+ROWS
+)
+
+# Every option of the table has its row.
+for option in $("$settings_doc" options | grep -o '^| `--[a-z-]*`' | tr -d '|` '); do
+  check "the option $option has a row" 'grep -q -- "^$option|" <<<"$rows"'
+done
+
+while IFS="|" read -r -u 3 option value needs out; do
+  [ "$out" = mp4 ] && [ $have_video = 0 ] && continue
+  speed=(--speed 4)
+  [ "$option" = --duration ] && speed=()
+  given=("$option")
+  [ -n "$value" ] && given+=("$value")
+  # shellcheck disable=SC2206
+  extra=($needs)
+  rm -f direct.* again.* without.* scene.json
+  "$render" "${base[@]}" "${speed[@]}" "${extra[@]}" "${given[@]}" --out "direct.$out" --save-scene scene.json \
+    >/dev/null 2>err; status=$?
+  check "$option $value: rendered and saved ($(head -c 160 err))" '[ $status = 0 ] && [ -s "direct.$out" ]'
+  "$render" --scene scene.json --out "again.$out" >/dev/null 2>err; status=$?
+  check "$option $value: the scene renders the same ($(head -c 160 err))" \
+    '[ $status = 0 ] && [ "$(content "direct.$out")" = "$(content "again.$out")" ]'
+  "$render" "${base[@]}" "${speed[@]}" "${extra[@]}" --out "without.$out" >/dev/null 2>&1
+  check "$option $value: changes the output (else this row proves nothing)" \
+    '[ "$(content "direct.$out")" != "$(content "without.$out")" ]'
+done 3<<<"$rows"
+
+finish "every setting renders the same from its scene"
