@@ -90,3 +90,33 @@ TEST(TextPrep, Wrapping)
         EXPECT_EQ(scene::prepareText(row.bytes, TextEncoding::Utf8, row.columns).text, row.text);
     }
 }
+
+// Where one column decides: a line that fills its columns exactly stays whole, one
+// column more breaks it, and each line is filled to the last word that fits; by both
+// rules, and for wide characters (two columns each).
+TEST(TextPrep, WrappingToTheLastColumn)
+{
+    struct Row {
+        const char* shows;
+        std::string bytes;
+        int columns;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"exactly the columns: whole", "aaa bbb\n", 7, "aaa bbb\r\n"},
+        {"one column more: broken", "aaa bbbb\n", 7, "aaa\r\nbbbb\r\n"},
+        {"each line filled to its last column", "aa bb cc dd ee\n", 5, "aa bb\r\ncc dd\r\nee\r\n"},
+        {"a word of exactly the columns stands whole", "abcde fg\n", 5, "abcde\r\nfg\r\n"},
+        {"one column: a letter a line", "a b c\n", 1, "a\r\nb\r\nc\r\n"},
+    };
+    for (const auto rules : {scene::WrapRules::Unicode, scene::WrapRules::Blanks}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.shows) + (rules == scene::WrapRules::Unicode ? " (Unicode)" : " (blanks)"));
+            EXPECT_EQ(scene::prepareText(row.bytes, TextEncoding::Utf8, row.columns, rules).text, row.text);
+        }
+    }
+    // Wide characters take two columns: four of them fill eight exactly, a fifth breaks.
+    EXPECT_EQ(scene::prepareText("日本語文\n", TextEncoding::Utf8, 8).text, "日本語文\r\n");
+    EXPECT_EQ(scene::prepareText("日本語文字\n", TextEncoding::Utf8, 8).text, "日本語文\r\n字\r\n");
+    EXPECT_EQ(scene::prepareText("日本語文\n", TextEncoding::Utf8, 7).text, "日本語\r\n文\r\n");
+}

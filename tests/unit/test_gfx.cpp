@@ -3,12 +3,17 @@
 #include "gfx/Bitmap.h"
 #include "gfx/CoverRow.h"
 #include "gfx/Font.h"
+#include "gfx/ImageWarp.h"
 #include "gfx/Path.h"
 #include "gfx/Perspective.h"
 #include "gfx/Rasterizer.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -315,4 +320,56 @@ TEST(Font, CachedGlyphsMatchTheLineOutline)
     EXPECT_NEAR((left->x + right->x) / 2, origin.x, 3.0f);
     for (const gfx::PointF p : whole.points)
         EXPECT_GE(p.y, origin.y - 1.0f);
+}
+
+// A colour glyph carried onto its line: against Qt's own smooth drawing of the same image
+// into the same rectangle, a way of sampling made elsewhere. At its own size and at an
+// integer offset every pixel is the image's; scaled up, the inside (away from the edges,
+// where Qt repeats the last texel and the warp fades to nothing) matches within rounding.
+TEST(ImageWarp, SamplesAsQtsSmoothDrawingDoes)
+{
+    QImage glyph(8, 8, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int alpha = 128 + 127 * ((x + y) % 2);
+            glyph.setPixel(x, y, qPremultiply(qRgba(40 * x % 256, 255 - 30 * y, (x * y * 9) % 256, alpha)));
+        }
+    }
+    struct Placement {
+        const char* shows;
+        gfx::RectF rect;  // where the image goes, in target pixels
+        int tolerance;
+        int inset;  // pixels of the rectangle's edge left out of the comparison
+    };
+    for (const Placement& p : {Placement{"its own size, whole pixels", {3, 2, 8, 8}, 0, 0},
+                               Placement{"scaled by 2.5", {1, 1, 20, 20}, 2, 3},
+                               Placement{"scaled by 3 and 2", {2, 0, 24, 16}, 2, 3}}) {
+        SCOPED_TRACE(p.shows);
+        QImage warped(28, 24, QImage::Format_RGB32);
+        warped.fill(Qt::black);
+        QImage drawn = warped.copy();
+        const gfx::Quad quad{{p.rect.x, p.rect.y},
+                             {p.rect.x + p.rect.width, p.rect.y},
+                             {p.rect.x, p.rect.y + p.rect.height},
+                             {p.rect.x + p.rect.width, p.rect.y + p.rect.height}};
+        const auto map = gfx::ProjectiveMap::fromRectToQuad({0, 0, 8, 8}, quad);
+        ASSERT_TRUE(map);
+        gfx::warpImage(glyph, {0, 0, 8, 8}, *map,
+                       {reinterpret_cast<uint32_t*>(warped.bits()), warped.width(), warped.height(),
+                        ptrdiff_t(warped.bytesPerLine() / 4)});
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(p.rect.x, p.rect.y, p.rect.width, p.rect.height), glyph);
+        }
+        int worst = 0;
+        for (int y = int(p.rect.y) + p.inset; y < int(p.rect.y + p.rect.height) - p.inset; ++y) {
+            for (int x = int(p.rect.x) + p.inset; x < int(p.rect.x + p.rect.width) - p.inset; ++x) {
+                const QRgb a = warped.pixel(x, y), b = drawn.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, p.tolerance);
+    }
 }
