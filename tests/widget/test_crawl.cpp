@@ -395,6 +395,58 @@ TEST_F(CrawlFixture, ARendererThatDrewOtherTextsDrawsAsAFreshOne)
     }
 }
 
+// A line is left out of a frame only when none of its ink can land there: letters with
+// marks stacked far above them, on a line still below the frame, reach into it. The
+// frame drawn on a surface as tall as the crawl must equal the top of the same frame drawn
+// on one twice as tall, where no line near the bottom edge is left out, at every step
+// (within a level of rounding).
+TEST_F(CrawlFixture, MarksReachingIntoTheFrameAreDrawn)
+{
+    constexpr int kWidth = 96, kHeight = 64;
+    std::string stacked;
+    for (const char* letter : {"a", "o", "e"}) {
+        stacked += letter;
+        for (int i = 0; i < 6; ++i)
+            stacked += "\xCC\x81\xCC\x82";  // an acute and a circumflex above, six times each
+        stacked += ' ';
+    }
+    const std::string text = stacked + "\r\n" + stacked + "\r\n" + stacked + "\r\n";
+    TOBTrelvin& host = makeCrawl(kWidth, kHeight, demoPicture(), "");
+    gfx::FontSpec font = host.BackBuffer->canvas().font;
+    font.shaped = true;  // the marks stacked by the text layout
+    crawl::LineSettings settings;
+    settings.encoding = kit::TextEncoding::Utf8;
+    const auto drawn = [&](int surfaceHeight, float position) {
+        QImage surface(kWidth, surfaceHeight, QImage::Format_RGB32);
+        surface.fill(Qt::black);
+        crawl::LineRenderer renderer;
+        renderer.draw(font,
+                      {reinterpret_cast<uint32_t*>(surface.bits()), kWidth, surfaceHeight,
+                       ptrdiff_t(surface.bytesPerLine() / 4)},
+                      {0, 0, kWidth, kHeight}, text, settings, 0xFFFF00, 35, position);
+        return surface.copy(0, 0, kWidth, kHeight);
+    };
+    // Ink of the tall frame's missing from the other, beyond a level of rounding (the
+    // coverage summed in another order where lines overlap).
+    const auto lostInk = [](const QImage& a, const QImage& b) {
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (std::abs(qRed(a.pixel(x, y)) - qRed(b.pixel(x, y))) > 2)
+                    return true;
+            }
+        }
+        return false;
+    };
+    int differing = 0, inked = 0;
+    for (float position = -20; position <= 60; position += 0.5f) {
+        const QImage alone = drawn(kHeight, position), ofTheTall = drawn(2 * kHeight, position);
+        differing += lostInk(alone, ofTheTall);
+        inked += alone != drawn(kHeight, -1000);
+    }
+    EXPECT_GT(inked, 20) << "the marks are on screen in many of the frames";
+    EXPECT_EQ(differing, 0) << "frames that lose ink a line below the frame would have given";
+}
+
 // Memory that runs out on either thread in the middle of a frame fails the frame with
 // std::bad_alloc, thrown to the caller; neither thread is left waiting for the other.
 TEST_F(CrawlFixture, AFrameThatRunsOutOfMemoryFailsWhole)
