@@ -8,6 +8,7 @@
 #include "io/Interrupt.h"
 #include "io/SafeFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace render {
@@ -61,6 +62,13 @@ std::optional<ExportFailure> exportFrames(FrameComposer& composer, const OutputT
     std::unique_ptr<FrameSink> sink = makeSink(target, settings);
     if (!sink->open(width, height))
         return failed(sink->error());
+    // The captions' scratch file is made now, beside the output's, so that both hold their
+    // folder from the start; it is filled once the frames are done.
+    Scratch captions;
+    if (job.captionsPath) {
+        if (auto problem = captions.create(*job.captionsPath, Scratch::Kind::File))
+            return failed(*problem);
+    }
     const std::string noRoom =
         "not enough memory for a frame of " + std::to_string(width) + "x" + std::to_string(height);
     // Frames are the backdrop but for the rows the composer drew on: opaque frames the
@@ -89,20 +97,18 @@ std::optional<ExportFailure> exportFrames(FrameComposer& composer, const OutputT
         return ExportFailure{true, {}};
     // The captions are on disk before the output takes its name, so that a run never
     // leaves one without the other.
-    Scratch captions;
     if (job.captionsPath) {
         const std::string text = job.captionsText ? job.captionsText() : std::string();
         if (interrupted())
             return ExportFailure{true, {}};
-        if (auto problem = captions.create(*job.captionsPath, Scratch::Kind::File))
-            return failed(*problem);
         if (auto problem = captions.write(text); problem || !captions.syncToDisk())
             return failed(problem ? *problem : "cannot write " + *job.captionsPath + ": " + systemReason());
     }
     // Captions that appeared at their name meanwhile stop the run before the output takes
     // its name: neither is left without the other.
     struct stat appeared {};
-    if (job.captionsPath && !job.captionsReplace && ::lstat(job.captionsPath->c_str(), &appeared) == 0)
+    if (job.captionsPath && !job.captionsReplace &&
+        ::fstatat(captions.parentFd(), captions.targetName().c_str(), &appeared, AT_SYMLINK_NOFOLLOW) == 0)
         return failed(*job.captionsPath + " appeared while rendering; it was not replaced, and nothing was written");
     if (!sink->finish())
         return interrupted() ? ExportFailure{true, {}} : failed(sink->error());

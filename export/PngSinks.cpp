@@ -83,8 +83,9 @@ public:
     }
     ~FrameWriters() { stop(); }
 
-    // Queues a copy of `frame` for `path`; waits while the queue is full.
-    bool add(QString path, const QImage& frame)
+    // Queues a copy of `frame` for the file `name` in the folder `folder` has open (`path`
+    // names it in messages); waits while the queue is full.
+    bool add(int folder, std::string name, QString path, const QImage& frame)
     {
         QImage copy = frame.copy();
         std::unique_lock lock(m_mutex);
@@ -94,7 +95,7 @@ public:
         m_room.wait(lock, [&] { return m_jobs.size() < kQueuedFrames || !m_error.empty(); });
         if (!m_error.empty())
             return false;
-        m_jobs.push_back({std::move(path), std::move(copy)});
+        m_jobs.push_back({folder, std::move(name), std::move(path), std::move(copy)});
         m_ready.notify_one();
         return true;
     }
@@ -129,6 +130,8 @@ public:
 private:
     static constexpr size_t kQueuedFrames = 4;
     struct Job {
+        int folder = -1;
+        std::string name;
         QString path;
         QImage frame;
     };
@@ -172,7 +175,7 @@ private:
         const std::string path = job.path.toStdString();
         if (png.isEmpty())
             return "cannot encode " + path + " (not enough memory?)";
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::openat(job.folder, job.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
             return "cannot write " + path + ": " + std::strerror(errno);
         if (const int error = writeAll(fd, std::string_view(png.constData(), size_t(png.size())))) {
@@ -212,7 +215,9 @@ public:
     bool write(const QImage& frame) override
     {
         const QString name = QStringLiteral("frame-%1.png").arg(m_next++, 5, 10, QLatin1Char('0'));
-        return m_writers->add(QString::fromStdString(m_scratch.path() + "/") + name, frame) || fail(m_writers->error());
+        return m_writers->add(m_scratch.folderFd(), name.toStdString(), QString::fromStdString(m_scratch.path() + "/") + name,
+                              frame) ||
+               fail(m_writers->error());
     }
     bool finish() override
     {
@@ -221,34 +226,33 @@ public:
         m_writers->stop();
         if (!m_scratch.syncToDisk())
             return fail("cannot write the sequence " + m_directory + ": " + std::strerror(errno));
-        namespace fs = std::filesystem;
-        const fs::path target = m_directory;
-        std::error_code error;
-        fs::path aside;
+        // Everything in the folder the scratch was made in, through its handle: the
+        // earlier sequence moved aside, the new one given its name, the old one removed.
+        const int parent = m_scratch.parentFd();
+        const std::string& name = m_scratch.targetName();
+        std::string aside;
         struct stat old {};
-        if (::lstat(target.c_str(), &old) == 0) {
+        if (::fstatat(parent, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
             // What stands there now must still be what was planned for: an earlier
             // sequence, with --force; anything else stays as it is.
             const auto planned = planOutput(m_directory + "/", replaces());
             if (const auto* problem = std::get_if<std::string>(&planned))
                 return fail(*problem);
-            aside = m_scratch.path() + ".old";
-            fs::rename(target, aside, error);
-            if (error)
-                return fail("cannot move the earlier sequence " + m_directory + " aside: " + error.message());
+            aside = m_scratch.name() + ".old";
+            if (::renameat(parent, name.c_str(), parent, aside.c_str()) != 0)
+                return fail("cannot move the earlier sequence " + m_directory + " aside: " + std::strerror(errno));
         }
+        const std::string asidePath = m_scratch.path() + ".old";
         if (auto problem = m_scratch.place(Replace::Never)) {
-            std::error_code restore;
-            if (!aside.empty())
-                fs::rename(aside, target, restore);
-            return fail(*problem + (restore ? "; the earlier sequence is in " + aside.string() : ""));
+            const bool restored = aside.empty() || ::renameat(parent, aside.c_str(), parent, name.c_str()) == 0;
+            return fail(*problem + (restored ? "" : "; the earlier sequence is in " + asidePath));
         }
         if (!aside.empty()) {
             // The sequence that replaces another keeps its permissions.
-            ::chmod(target.c_str(), old.st_mode & 07777);
+            ::fchmodat(parent, name.c_str(), old.st_mode & 07777, 0);
             // What planOutput found: frames, and the folder that held them.
-            if (!removeFrameFolder(aside))
-                noteThat("the earlier sequence could not be removed whole; what is left is in " + aside.string());
+            if (!removeFrameFolderAt(parent, aside))
+                noteThat("the earlier sequence could not be removed whole; what is left is in " + asidePath);
         }
         return true;
     }

@@ -238,7 +238,8 @@ public:
         }
         for (const QString& argument : encoderArguments(m_container, m_quality, m_alpha))
             arguments.push_back(argument.toStdString());
-        arguments.push_back("file:" + m_scratch.path());
+        // By a name that reaches this very file wherever its folder goes meanwhile.
+        arguments.push_back("file:" + m_scratch.stablePath());
         if (!m_process.start(ffmpeg.toStdString(), arguments))
             return fail(m_process.errorText());
         return true;
@@ -288,7 +289,7 @@ public:
     {
         if (!m_writer.drain() || !m_process.finish())
             return ffmpegFailed();
-        if (auto problem = readBack(m_scratch.path(), m_path, m_framesGiven))
+        if (auto problem = readBack(m_scratch.stablePath(), m_path, m_framesGiven))
             return fail(*problem);
         if (auto problem = m_scratch.place(replaces() ? Replace::Existing : Replace::Never))
             return fail(*problem);

@@ -4,6 +4,7 @@
 #include "io/Interrupt.h"
 #include "io/OutputTarget.h"
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -14,7 +15,9 @@
 #include <filesystem>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -84,25 +87,51 @@ pid_t ownerOf(std::string_view rest)
     return pid > 0 && pid <= 0x3fffffff ? pid_t(pid) : 0;
 }
 
-// Gives `from` the name `to` unless something stands there. Where the file system takes
-// no flags on a rename (NFS, 9p, some FUSE), a file is linked and unlinked instead, which
-// refuses an existing name as atomically; a folder is checked first.
-int renameNoReplace(const std::string& from, const std::string& to, bool folder)
+} // namespace
+
+// Where the file system takes no flags on a rename (NFS, 9p, some FUSE), a file is linked
+// and unlinked instead, which refuses an existing name as atomically; a folder is checked
+// first.
+int renameNoReplaceAt(int parent, const std::string& from, const std::string& to, bool folder)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(parent, from.c_str(), parent, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     if (!folder) {
-        if (::link(from.c_str(), to.c_str()) != 0)
+        if (::linkat(parent, from.c_str(), parent, to.c_str(), 0) != 0)
             return errno;
-        ::unlink(from.c_str());
+        ::unlinkat(parent, from.c_str(), 0);
         return 0;
     }
     struct stat there {};
-    if (::lstat(to.c_str(), &there) == 0)
+    if (::fstatat(parent, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return ::renameat(parent, from.c_str(), parent, to.c_str()) == 0 ? 0 : errno;
+}
+
+namespace {
+
+int renameNoReplace(const std::string& from, const std::string& to, bool folder)
+{
+    return renameNoReplaceAt(AT_FDCWD, from, to, folder);
+}
+
+// Six letters or digits, from the system's randomness.
+std::string randomChars()
+{
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[kRandomChars];
+    if (::getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes)) {
+        static std::atomic<unsigned> counter{0};
+        const unsigned seed = unsigned(::getpid()) * 2654435761u + counter++ * 40503u + unsigned(::time(nullptr));
+        for (size_t i = 0; i < sizeof bytes; ++i)
+            bytes[i] = static_cast<unsigned char>(seed >> (i * 5));
+    }
+    std::string chars;
+    for (const unsigned char b : bytes)
+        chars += kAlphabet[b % (sizeof kAlphabet - 1)];
+    return chars;
 }
 
 bool ownerGone(pid_t pid)
@@ -141,27 +170,46 @@ std::optional<std::string> Scratch::create(const std::string& target, Kind kind,
     m_kind = kind;
     m_target = target;
     const fs::path folder = folderOf(target);
-    std::string name = (folder / scratchPrefix(target)).string() + std::to_string(::getpid()) + "-" +
-                       std::string(kRandomChars, 'X');
-    if (kind == Kind::File) {
-        name += suffix;
-        m_fd = ::mkostemps(name.data(), int(suffix.size()), O_CLOEXEC);
-        if (m_fd < 0)
-            return "cannot write " + target + ": " + reason(errno);
-    } else {
-        if (::mkdtemp(name.data()) == nullptr)
-            return "cannot write beside " + target + ": " + reason(errno);
-        m_fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_fd < 0) {
-            const int error = errno;
-            ::rmdir(name.c_str());
-            return "cannot write beside " + target + ": " + reason(error);
+    const std::string failure = (kind == Kind::File ? "cannot write " : "cannot write beside ") + target + ": ";
+    m_parent = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_parent < 0)
+        return failure + reason(errno);
+    m_targetName = fs::path(target).filename().string();
+    const std::string stem = scratchPrefix(target) + std::to_string(::getpid()) + "-";
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts && m_fd < 0; ++attempt) {
+        std::string name = stem + randomChars() + (kind == Kind::File ? suffix : std::string());
+        if (kind == Kind::File) {
+            m_fd = ::openat(m_parent, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        } else if (::mkdirat(m_parent, name.c_str(), 0700) == 0) {
+            m_fd = ::openat(m_parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (m_fd < 0) {
+                const int error = errno;
+                ::unlinkat(m_parent, name.c_str(), AT_REMOVEDIR);
+                errno = error;
+            }
         }
+        if (m_fd >= 0)
+            m_name = std::move(name);
+        else if (errno != EEXIST)
+            break;
     }
-    m_path = name;
+    if (m_fd < 0)
+        return failure + reason(errno);
+    m_path = (folder / m_name).string();
     // Held until this run ends: a later run takes a free lock as the sign of a dead owner.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
     return std::nullopt;
+}
+
+std::string Scratch::stablePath() const
+{
+    const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(m_fd);
+    struct stat byName {}, byHandle {};
+    if (m_fd >= 0 && ::stat(own.c_str(), &byName) == 0 && ::fstat(m_fd, &byHandle) == 0 &&
+        byName.st_dev == byHandle.st_dev && byName.st_ino == byHandle.st_ino)
+        return own;
+    return m_path;
 }
 
 int writeAll(int fd, std::string_view bytes)
@@ -177,14 +225,30 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
+bool removeFrameFolderAt(int parent, const std::string& name)
+{
+    const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    if (DIR* listing = ::fdopendir(::dup(folder))) {
+        std::vector<std::string> frames;
+        while (const dirent* entry = ::readdir(listing)) {
+            struct stat status {};
+            if (isFrameName(entry->d_name) && ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(status.st_mode))
+                frames.emplace_back(entry->d_name);
+        }
+        ::closedir(listing);
+        for (const std::string& frame : frames)
+            ::unlinkat(folder, frame.c_str(), 0);
+    }
+    ::close(folder);
+    return ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
 bool removeFrameFolder(const std::string& folder)
 {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && !entry.is_symlink(error) && isFrameName(entry.path().filename().string()))
-            fs::remove(entry.path(), error);
-    }
-    return ::rmdir(folder.c_str()) == 0;
+    return removeFrameFolderAt(AT_FDCWD, folder);
 }
 
 std::optional<std::string> Scratch::write(std::string_view bytes)
@@ -207,7 +271,7 @@ std::optional<std::string> Scratch::place(Replace replace)
     if (m_kind == Kind::File && !syncToDisk())
         return failure + reason(errno);
     struct stat old {};
-    const bool exists = ::lstat(m_target.c_str(), &old) == 0;
+    const bool exists = ::fstatat(m_parent, m_targetName.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && replace == Replace::Never)
         return m_target + " appeared while rendering; it was not replaced (add --force to replace it)";
     // What is replaced passes its permissions on when it is of the same kind; a link or
@@ -225,20 +289,17 @@ std::optional<std::string> Scratch::place(Replace replace)
     }
     if (::fchmod(m_fd, mode) != 0)
         return failure + reason(errno);
-    const int renamed = replace == Replace::Never || !exists
-                            ? renameNoReplace(m_path, m_target, m_kind == Kind::Folder)
-                            : (::rename(m_path.c_str(), m_target.c_str()) == 0 ? 0 : errno);
+    const int renamed =
+        replace == Replace::Never || !exists
+            ? renameNoReplaceAt(m_parent, m_name, m_targetName, m_kind == Kind::Folder)
+            : (::renameat(m_parent, m_name.c_str(), m_parent, m_targetName.c_str()) == 0 ? 0 : errno);
     if (renamed == EEXIST)
         return m_target + " appeared while rendering; it was not replaced (add --force to replace it)";
     if (renamed != 0)
         return failure + reason(renamed);
     m_placed = true;
     // The new name on disk too, so that a power cut keeps the old file or the new one.
-    const int folder = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    ::fsync(m_parent);
     ::close(m_fd);
     m_fd = -1;
     return std::nullopt;
@@ -246,17 +307,31 @@ std::optional<std::string> Scratch::place(Replace replace)
 
 void Scratch::discard()
 {
-    if (!m_placed && !m_path.empty()) {
-        std::error_code error;
-        if (m_kind == Kind::File)
-            ::unlink(m_path.c_str());
-        else
-            fs::remove_all(m_path, error);
+    if (!m_placed && !m_name.empty() && m_parent >= 0) {
+        if (m_kind == Kind::File) {
+            ::unlinkat(m_parent, m_name.c_str(), 0);
+        } else if (m_fd >= 0) {
+            // What the run put in it (its frames), then the folder.
+            if (DIR* listing = ::fdopendir(::dup(m_fd))) {
+                std::vector<std::string> names;
+                while (const dirent* entry = ::readdir(listing)) {
+                    if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+                        names.emplace_back(entry->d_name);
+                }
+                ::closedir(listing);
+                for (const std::string& name : names)
+                    ::unlinkat(m_fd, name.c_str(), 0);
+            }
+            ::unlinkat(m_parent, m_name.c_str(), AT_REMOVEDIR);
+        }
     }
     if (m_fd >= 0)
         ::close(m_fd);
-    m_fd = -1;
+    if (m_parent >= 0)
+        ::close(m_parent);
+    m_fd = m_parent = -1;
     m_path.clear();
+    m_name.clear();
 }
 
 std::string sceneSavePath(const std::string& path)

@@ -15,6 +15,10 @@ enum class Replace { Never, Existing };
 // suffix): hidden, and telling a later run whose it was. It holds an advisory lock for
 // as long as this object lives, so that a later run removes it only when its owner has
 // died (removeDeadLeftovers). Destroyed before place(), it removes what it made.
+//
+// The folder it is made in is opened once, when it is made, and everything after goes
+// through that handle: a folder moved away during the run, with a link to another put in
+// its place, cannot send the output elsewhere.
 class Scratch {
 public:
     enum class Kind { File, Folder };
@@ -29,6 +33,15 @@ public:
     const std::string& path() const { return m_path; }
     // A file's descriptor, open for writing; -1 for a folder.
     int fd() const { return m_kind == Kind::File ? m_fd : -1; }
+    // A folder's own descriptor, for making its files (openat); -1 for a file.
+    int folderFd() const { return m_kind == Kind::Folder ? m_fd : -1; }
+    // The folder both the scratch and its target are in, and their names there.
+    int parentFd() const { return m_parent; }
+    const std::string& name() const { return m_name; }
+    const std::string& targetName() const { return m_targetName; }
+    // A name by which another program reaches this very file, wherever its folder has
+    // gone since (/proc/PID/fd/N); its path where the system has no such names.
+    std::string stablePath() const;
 
     // Flushes what was written to disk (a folder: its whole file system); false with errno.
     bool syncToDisk() const;
@@ -46,6 +59,8 @@ private:
     Kind m_kind = Kind::File;
     std::string m_target;
     std::string m_path;
+    std::string m_name, m_targetName;
+    int m_parent = -1;
     int m_fd = -1;
     bool m_placed = false;
 };
@@ -55,8 +70,14 @@ private:
 int writeAll(int fd, std::string_view bytes);
 
 // Removes a folder of a sequence's frames: the frames, then the folder when nothing else is
-// left in it. False when something stays.
+// left in it. False when something stays. The folder is `name` in the folder `parent`
+// has open (AT_FDCWD: a path).
 bool removeFrameFolder(const std::string& folder);
+bool removeFrameFolderAt(int parent, const std::string& name);
+
+// Gives `from` the name `to`, both in the folder `parent` has open, unless something stands
+// there: 0, or the errno of the failure (EEXIST for a name taken).
+int renameNoReplaceAt(int parent, const std::string& from, const std::string& to, bool folder);
 
 // Where a scene saved at `path` goes: through a link to a file, where the link leads (as
 // editors save); else `path` itself.

@@ -178,7 +178,7 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   # writing it: refused, nothing takes the output's name, an old output is kept.
   real_ffmpeg=$(command -v ffmpeg)
   printf '#!/bin/sh\nfor last; do :; done\ncat >/dev/null\n: >"${last#file:}"\n' >fake/empty
-  printf '#!/bin/sh\nfor last; do :; done\n"%s" "$@" || exit\nhead -c 4000 "${last#file:}" >"${last#file:}.cut" && mv "${last#file:}.cut" "${last#file:}"\n' \
+  printf '#!/bin/sh\nfor last; do :; done\n"%s" "$@" || exit\ntruncate -s 4000 "${last#file:}"\n' \
     "$real_ffmpeg" >fake/cutting
   chmod +x fake/empty fake/cutting
   mkdir claims && printf 'old video\n' >claims/kept.mp4
@@ -256,6 +256,25 @@ for forced in "" "--force"; do
     '[ $status = 2 ] && grep -q "appeared while rendering" appear.err && [ "$(cat appear/o.srt)" = "captions of my own" ]'
   check "captions that appear during the run ${forced:-without --force}: no GIF without them" '[ ! -e appear/o.gif ]'
 done
+
+# A folder swapped during the run (moved away, a link to another put in its place) never
+# sends the output into the other folder: it lands in the folder where the run began.
+for row in "o.gif|" "seq/|" "o.mp4|--subtitles"; do
+  IFS='|' read -r out captions <<<"$row"
+  case $out in *.mp4) command -v ffmpeg >/dev/null || continue ;; esac
+  rm -rf sub sub.moved elsewhere; mkdir sub elsewhere
+  extra=()
+  [ -n "$captions" ] && extra=(--subtitles sub/o.srt)
+  "$render" --size 640x360 --speed 0.5 --out "sub/$out" "${extra[@]}" >/dev/null 2>swap.err & pid=$!
+  await "$wait_s" "the run's scratch in sub/" '[ -n "$(ls -A sub 2>/dev/null)" ]'
+  mv sub sub.moved && ln -s elsewhere sub
+  wait $pid; status=$?
+  check "folder swapped during a run to sub/$out ${captions:+with captions}: written where it began ($status, $(head -c 160 swap.err))" \
+    '[ $status = 0 ] && [ -e "sub.moved/${out%/}" ] && { [ -z "$captions" ] || [ -s sub.moved/o.srt ]; }'
+  check "folder swapped during a run to sub/$out: nothing in the other folder" '[ -z "$(ls -A elsewhere)" ]'
+  check "folder swapped during a run to sub/$out: no scratch left" '[ -z "$(ls -A sub.moved | grep trelvin)" ]'
+done
+rm -rf sub sub.moved elsewhere
 
 # A sequence killed half-way: the next run to it removes the scratch folder; one that is
 # still running is left alone.
