@@ -215,7 +215,8 @@ public:
     bool write(const QImage& frame) override
     {
         const QString name = QStringLiteral("frame-%1.png").arg(m_next++, 5, 10, QLatin1Char('0'));
-        return m_writers->add(m_scratch.folderFd(), name.toStdString(), QString::fromStdString(m_scratch.path() + "/") + name,
+        // Named in messages as the sequence's frame it will be.
+        return m_writers->add(m_scratch.folderFd(), name.toStdString(), QString::fromStdString(m_directory + "/") + name,
                               frame) ||
                fail(m_writers->error());
     }

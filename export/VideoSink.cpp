@@ -289,8 +289,15 @@ public:
     {
         if (!m_writer.drain() || !m_process.finish())
             return ffmpegFailed();
-        if (auto problem = readBack(m_scratch.stablePath(), m_path, m_framesGiven))
+        if (auto problem = readBack(m_scratch.stablePath(), m_path, m_framesGiven)) {
+            // ffmpeg exits 0 after some failures it has reported (a trailer it could not
+            // write to a full disk): its reason, where it gave one, says more than ours.
+            const std::string said = m_process.errorText();
+            const size_t reason = said.rfind(": ");
+            if (reason != std::string::npos && *problem != "interrupted")
+                return fail("ffmpeg could not write " + m_path + ": " + said.substr(reason + 2));
             return fail(*problem);
+        }
         if (auto problem = m_scratch.place(replaces() ? Replace::Existing : Replace::Never))
             return fail(*problem);
         return true;

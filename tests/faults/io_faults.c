@@ -1,7 +1,7 @@
 /* Faults of the file system for the renderer's tests, loaded with LD_PRELOAD. Each acts
  * only on files whose path holds TRELVIN_FAULT_PATH (so that the program's own libraries,
  * fonts and terminals are left alone), as TRELVIN_FAULT says:
- *   fsync  fsync and fdatasync fail with EIO;
+ *   fsync  fsync, fdatasync and syncfs fail with EIO;
  *   short  every write writes at most 7 bytes (a correct writer carries on);
  *   full   writes fail with ENOSPC once 256 bytes have been written to such files. */
 #define _GNU_SOURCE
@@ -63,6 +63,12 @@ int fdatasync(int fd)
 {
     static int (*real)(int);
     return synced(&real, "fdatasync", fd);
+}
+
+int syncfs(int fd)
+{
+    static int (*real)(int);
+    return synced(&real, "syncfs", fd);
 }
 
 ssize_t write(int fd, const void* bytes, size_t count)
