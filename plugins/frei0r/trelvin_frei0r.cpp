@@ -1,7 +1,7 @@
 // A frei0r source: the crawl as a video editor's generator (ffmpeg's frei0r_src, MLT and so
 // Shotcut and Kdenlive). A scene file gives the whole crawl; the other parameters change
 // it, each only once the host has set it.
-#include "trelvin.h"
+#include "HostedLibrary.h"
 
 // The header declares its functions without C linkage; hosts look them up by C names.
 extern "C" {
@@ -18,6 +18,8 @@ extern "C" {
 #include <string>
 
 namespace {
+
+using trelvin_plugin::api;
 
 enum Param { Scene, Text, Font, Color, Angle, Speed, Transparent, ParamCount };
 
@@ -59,12 +61,12 @@ const trelvin_setting_info& setting(const char* name)
 {
     static const trelvin_setting_info angle = [] {
         trelvin_setting_info info{};
-        trelvin_setting_named("angle", &info);
+        api().settingNamed("angle", &info);
         return info;
     }();
     static const trelvin_setting_info speed = [] {
         trelvin_setting_info info{};
-        trelvin_setting_named("speed", &info);
+        api().settingNamed("speed", &info);
         return info;
     }();
     return std::strcmp(name, "angle") == 0 ? angle : speed;
@@ -123,31 +125,31 @@ std::string lines(const std::string& text)
 // Makes the crawl the parameters ask for; or says why it cannot be made.
 std::string rebuild(Instance& in)
 {
-    trelvin_close(in.crawl);
+    api().close(in.crawl);
     in.crawl = nullptr;
     // A scene file, or the scene's JSON itself (which a host's project keeps whole, where
     // it might rewrite a path relative to the project's folder).
     const size_t first = in.scene.find_first_not_of(" \t\r\n");
     trelvin_status status =
         first != std::string::npos && in.scene[first] == '{'
-            ? trelvin_open_json(in.scene.data(), in.scene.size(), nullptr, &in.crawl)
-            : trelvin_open(in.scene.empty() ? nullptr : in.scene.c_str(), &in.crawl);
+            ? api().openJson(in.scene.data(), in.scene.size(), nullptr, &in.crawl)
+            : api().open(in.scene.empty() ? nullptr : in.scene.c_str(), &in.crawl);
     const auto then = [&](auto&& step) {
         if (status == TRELVIN_OK)
             status = step();
     };
-    then([&] { return trelvin_set_size(in.crawl, int(in.width), int(in.height)); });
+    then([&] { return api().setSize(in.crawl, int(in.width), int(in.height)); });
     if (in.set[Text] && !in.text.empty()) {
         const std::string text = lines(in.text);
-        then([&] { return trelvin_set_text(in.crawl, text.data(), text.size()); });
+        then([&] { return api().setText(in.crawl, text.data(), text.size()); });
     }
     if (in.set[Font] && !in.font.empty())
-        then([&] { return trelvin_set(in.crawl, "font", in.font.c_str()); });
+        then([&] { return api().set(in.crawl, "font", in.font.c_str()); });
     if (in.set[Color]) {
         const auto channel = [](float c) { return unsigned(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
         char hex[8];
         std::snprintf(hex, sizeof hex, "#%02X%02X%02X", channel(in.color.r), channel(in.color.g), channel(in.color.b));
-        then([&] { return trelvin_set(in.crawl, "color", hex); });
+        then([&] { return api().set(in.crawl, "color", hex); });
     }
     if (in.set[Angle] && status == TRELVIN_OK) {
         // In frei0r's range of 0 to 1: degrees divided by 90.
@@ -156,13 +158,13 @@ std::string rebuild(Instance& in)
         if (degrees < angle.minimum || degrees > angle.maximum)
             return "angle " + numberText(in.angle) + " is " + std::to_string(degrees) +
                    " degrees: give the angle in degrees divided by 90, " + angleRange(" is ");
-        then([&] { return trelvin_set_int(in.crawl, "angle", degrees); });
+        then([&] { return api().setInt(in.crawl, "angle", degrees); });
     }
     if (in.set[Speed])
-        then([&] { return trelvin_set_double(in.crawl, "speed", in.speed); });
+        then([&] { return api().setDouble(in.crawl, "speed", in.speed); });
     if (in.set[Transparent] && in.transparent)
-        then([&] { return trelvin_set(in.crawl, "picture", "none"); });
-    return status == TRELVIN_OK ? std::string() : std::string(trelvin_error_message());
+        then([&] { return api().set(in.crawl, "picture", "none"); });
+    return status == TRELVIN_OK ? std::string() : std::string(api().errorMessage());
 }
 
 } // namespace
@@ -171,6 +173,10 @@ extern "C" {
 
 int f0r_init(void)
 {
+    if (!api().error.empty()) {
+        std::fprintf(stderr, "trelvin (frei0r): cannot load the crawl library: %s\n", api().error.c_str());
+        return 0;
+    }
     return 1;
 }
 
@@ -213,7 +219,7 @@ f0r_instance_t f0r_construct(unsigned int width, unsigned int height)
 void f0r_destruct(f0r_instance_t instance)
 {
     auto* in = static_cast<Instance*>(instance);
-    trelvin_close(in->crawl);
+    api().close(in->crawl);
     delete in;
 }
 
@@ -291,9 +297,9 @@ void f0r_update(f0r_instance_t instance, double time, const uint32_t*, uint32_t*
         in->problem = rebuild(*in);
     }
     std::string why = in->problem;
-    if (why.empty() && trelvin_draw(in->crawl, time, reinterpret_cast<uint8_t*>(outframe), size_t(in->width) * 4,
+    if (why.empty() && api().draw(in->crawl, time, reinterpret_cast<uint8_t*>(outframe), size_t(in->width) * 4,
                                     TRELVIN_ALPHA_STRAIGHT) != TRELVIN_OK)
-        why = trelvin_error_message();
+        why = api().errorMessage();
     if (!why.empty()) {
         // Nothing drawn: a clear frame, and the reason on standard error, once.
         std::memset(outframe, 0, size_t(in->width) * in->height * 4);

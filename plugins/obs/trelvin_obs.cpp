@@ -1,7 +1,7 @@
 // An OBS Studio source: the crawl, transparent over the sources beneath, at the canvas's
 // size and frame rate. Frames are drawn on a thread of the source's own and handed to OBS
 // as asynchronous video, so OBS's graphics thread never waits for them.
-#include "trelvin.h"
+#include "HostedLibrary.h"
 
 #include <obs-module.h>
 #include <util/platform.h>
@@ -19,6 +19,8 @@
 OBS_DECLARE_MODULE()
 
 namespace {
+
+using trelvin_plugin::api;
 
 constexpr char kId[] = "trelvin_crawl";
 constexpr char kRestartHotkey[] = "trelvin.restart";
@@ -64,26 +66,26 @@ Wanted wantedOf(obs_data_t* settings)
 // the built-in scene with the text and look given here.
 trelvin_status open(const Wanted& w, int width, int height, double fps, trelvin_crawl** crawl)
 {
-    trelvin_status status = trelvin_open(w.scene.empty() ? nullptr : w.scene.c_str(), crawl);
+    trelvin_status status = api().open(w.scene.empty() ? nullptr : w.scene.c_str(), crawl);
     const auto then = [&](auto&& step) {
         if (status == TRELVIN_OK)
             status = step();
     };
     if (w.scene.empty()) {
         if (!w.text.empty())
-            then([&] { return trelvin_set_text(*crawl, w.text.data(), w.text.size()); });
+            then([&] { return api().setText(*crawl, w.text.data(), w.text.size()); });
         if (!w.font.empty())
-            then([&] { return trelvin_set(*crawl, "font", w.font.c_str()); });
+            then([&] { return api().set(*crawl, "font", w.font.c_str()); });
         char color[8];
         std::snprintf(color, sizeof color, "#%06X", unsigned(w.colorRgb & 0xFFFFFF));
-        then([&] { return trelvin_set_string(*crawl, "color", color); });
-        then([&] { return trelvin_set_int(*crawl, "angle", w.angle); });
-        then([&] { return trelvin_set_double(*crawl, "speed", w.speed); });
+        then([&] { return api().setString(*crawl, "color", color); });
+        then([&] { return api().setInt(*crawl, "angle", w.angle); });
+        then([&] { return api().setDouble(*crawl, "speed", w.speed); });
     }
     if (!w.background)
-        then([&] { return trelvin_set(*crawl, "picture", "none"); });
-    then([&] { return trelvin_set_size(*crawl, width, height); });
-    then([&] { return trelvin_set_frame_rate(*crawl, fps); });
+        then([&] { return api().set(*crawl, "picture", "none"); });
+    then([&] { return api().setSize(*crawl, width, height); });
+    then([&] { return api().setFrameRate(*crawl, fps); });
     return status;
 }
 
@@ -117,7 +119,7 @@ void CrawlSource::run()
         std::string why;
         if (!madeOnce || !(wanted == made) || int(video.base_width) != width || int(video.base_height) != height ||
             rate != fps) {
-            trelvin_close(crawl);
+            api().close(crawl);
             crawl = nullptr;
             made = wanted;
             madeOnce = true;
@@ -127,9 +129,9 @@ void CrawlSource::run()
             frameNs = uint64_t(1e9 / fps);
             pixels.assign(size_t(width) * size_t(height) * 4, 0);
             if (open(wanted, width, height, fps, &crawl) != TRELVIN_OK ||
-                trelvin_duration(crawl, &duration) != TRELVIN_OK) {
-                why = trelvin_error_message();
-                trelvin_close(crawl);
+                api().duration(crawl, &duration) != TRELVIN_OK) {
+                why = api().errorMessage();
+                api().close(crawl);
                 crawl = nullptr;
             }
             start = next = os_gettime_ns();
@@ -140,7 +142,7 @@ void CrawlSource::run()
             double seconds = double(os_gettime_ns() - start) / 1e9;
             if (made.loop && duration > 0)
                 seconds = std::fmod(seconds, duration);
-            if (trelvin_draw(crawl, seconds, pixels.data(), size_t(width) * 4, TRELVIN_ALPHA_STRAIGHT) == TRELVIN_OK) {
+            if (api().draw(crawl, seconds, pixels.data(), size_t(width) * 4, TRELVIN_ALPHA_STRAIGHT) == TRELVIN_OK) {
                 obs_source_frame frame{};
                 frame.data[0] = pixels.data();
                 frame.linesize[0] = uint32_t(width) * 4;
@@ -151,7 +153,7 @@ void CrawlSource::run()
                 frame.timestamp = os_gettime_ns();
                 obs_source_output_video(source, &frame);
             } else {
-                why = trelvin_error_message();
+                why = api().errorMessage();
             }
         }
         if (!why.empty() && why != said) {
@@ -165,7 +167,7 @@ void CrawlSource::run()
             next = now;  // a frame drawn late: the next starts from now, none are made up
         os_sleepto_ns(next);
     }
-    trelvin_close(crawl);
+    api().close(crawl);
 }
 
 const char* sourceName(void*)
@@ -214,7 +216,7 @@ constexpr double kFastestSlidSpeedPct = 3;
 trelvin_setting_info settingInfo(const char* name)
 {
     trelvin_setting_info info{};
-    trelvin_setting_named(name, &info);
+    api().settingNamed(name, &info);
     return info;
 }
 
@@ -260,6 +262,10 @@ MODULE_EXPORT const char* obs_module_description(void)
 
 bool obs_module_load(void)
 {
+    if (!api().error.empty()) {
+        blog(LOG_ERROR, "[trelvin] cannot load the crawl library: %s", api().error.c_str());
+        return false;
+    }
     obs_source_info info{};
     info.id = kId;
     info.type = OBS_SOURCE_TYPE_INPUT;

@@ -5,6 +5,8 @@
 // (read back from a texture: libobs's own raw video output reads back nothing under
 // Mesa's software OpenGL here).
 //
+// Qt 5's SVG module is loaded first, as OBS Studio has it loaded.
+//
 // usage: obs_host PLUGIN SCENE OUT_FOLDER
 // Writes OUT/source-N.rgba (640 x 360 x 4 bytes each), OUT/restarted.rgba, OUT/drawn.rgba
 // and OUT/size (W H). Exits 1 on a failure, saying why; 77 without a display.
@@ -16,6 +18,7 @@
 #include <util/platform.h>
 
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
@@ -104,6 +107,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "obs_host: no display\n");
         return 77;
     }
+    // OBS Studio itself runs Qt 5, SVG module and all, before it loads a plugin: so does
+    // this host, so that a plugin's Qt 6 names meet the Qt 5 ones as they do in OBS.
+    if (!::dlopen("libQt5Svg.so.5", RTLD_NOW | RTLD_GLOBAL))
+        return failWith("cannot load Qt 5's libQt5Svg.so.5, which OBS Studio runs with (install libqt5svg5)");
     obs_set_nix_platform(OBS_NIX_PLATFORM_X11_EGL);
     obs_set_nix_platform_display(display);
     if (!obs_startup("en-US", nullptr, nullptr))

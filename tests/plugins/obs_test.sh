@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The OBS source in a host on the real libobs (tests/plugins/obs_host.cpp) under a private
 # Xvfb, with Mesa's OpenGL in software:
-# - the frames OBS receives from the source are trelvin-render's frames of the same scene,
-#   byte for byte, in order as time goes on;
+# - the frames OBS receives from the source are trelvin-render's frames of the same scene
+#   (an SVG title, with Qt 5's SVG module loaded as OBS has it), byte for byte, in order;
 # - its restart hotkey takes the crawl back to its start;
 # - shown on the canvas, OBS's renderer draws it (read back from a texture) as one of
 #   trelvin-render's transparent frames, byte for byte.
@@ -21,8 +21,12 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work" LIBGL_ALWAYS_SOFTWARE=1
 mkdir -p "$HOME" "$work/obs" "$work/frames"
 start_x || { echo "FAIL: no X server"; exit 1; }
 
-# A quick transparent pass at the canvas's size and rate, and every frame of it.
-"$render" --size 640x360 --fps 30 --speed 2 --picture none --save-scene "$work/crawl.trelvin.json" >/dev/null
+# A quick transparent pass at the canvas's size and rate, with an SVG title (a drawing that
+# the host's Qt 5 must not be asked to read), and every frame of it.
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect x="10" y="10" width="180" height="80" fill="orange"/><circle cx="100" cy="50" r="30" fill="teal"/></svg>\n' \
+  >"$work/title.svg"
+"$render" --size 640x360 --fps 30 --speed 2 --picture none --title-image "$work/title.svg" --title-seconds 1 \
+  --save-scene "$work/crawl.trelvin.json" >/dev/null
 "$render" --scene "$work/crawl.trelvin.json" --out "$work/frames/" >/dev/null 2>&1
 ffmpeg -nostdin -v error -i "$work/frames/frame-%05d.png" -f rawvideo -pix_fmt rgba "$work/all.rgba"
 (cd "$work/frames" && split -b $((640 * 360 * 4)) -d -a 5 ../all.rgba raw- && md5sum raw-* >../rendered.md5)
