@@ -1,6 +1,9 @@
 // The studio's scene: options, text, file and changes.
 #include "studio/Document.h"
 
+#include "io/InputFile.h"
+#include "scene/TextPrep.h"
+
 #include "kit/Cp1251.h"
 #include "kit/Resources.h"
 #include "io/SafeFile.h"
@@ -152,20 +155,23 @@ std::string Document::sceneText() const
 
 bool Document::open(const QString& path, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    // A plain file only: opening a FIFO would wait for a writer that may never come.
+    auto file = scene::readPlainFile(path.toStdString(), "scene", render::kMaxSceneBytes);
+    if (const auto* problem = std::get_if<std::string>(&file)) {
+        error = QString::fromStdString(*problem);
         return false;
     }
-    const QByteArray bytes = file.read(render::kMaxSceneBytes + 1);
-    if (bytes.size() > render::kMaxSceneBytes) {
-        error = tr("The file is larger than 64 MiB.");
-        return false;
-    }
-    auto read = render::readScene(bytes, QFileInfo(path).absolutePath());
+    auto read = render::readScene(std::get<QByteArray>(file), QFileInfo(path).absolutePath());
     if (const auto* problem = std::get_if<std::string>(&read)) {
         error = tr("This scene %1.").arg(QString::fromStdString(*problem));
         return false;
+    }
+    // A text longer than a crawl takes would hold the editor for minutes.
+    if (const auto& text = std::get<scene::Scene>(read).textContent) {
+        if (auto tooLong = scene::lengthProblem(text->size(), scene::kMaxTextBytes)) {
+            error = tr("This scene's text %1.").arg(QString::fromStdString(*tooLong));
+            return false;
+        }
     }
     m_scene = std::move(std::get<scene::Scene>(read));
     m_text = m_scene.textContent ? QString::fromStdString(*m_scene.textContent) : builtInStory();

@@ -1,5 +1,7 @@
 // The studio's main window.
 #include "studio/MainWindow.h"
+#include "scene/TextPrep.h"
+#include "io/InputFile.h"
 
 #include "studio/Document.h"
 #include "studio/ExportDialog.h"
@@ -48,7 +50,6 @@ namespace {
 
 constexpr int kMaxRecent = 8;
 constexpr int kSliderSteps = 10000;
-constexpr qint64 kMaxTextBytes = qint64(16) << 20;
 // How long a passing word stays in the status bar.
 constexpr int kSaidMs = 15000;
 const QStringList kSoundSuffixes = {"wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac"};
@@ -493,13 +494,19 @@ void MainWindow::openFile(const QString& path)
         return;
     }
     // Anything else is read as a text.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(tr("Cannot read %1: %2").arg(info.fileName(), file.errorString()));
+    // A plain file only (a FIFO would hold the window), and no longer than a crawl takes.
+    auto read = scene::readPlainFile(path.toStdString(), "text", qint64(scene::kMaxTextBytes) + 3);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        showError(QString::fromStdString(*problem));
         return;
     }
-    const QByteArray bytes = file.read(kMaxTextBytes + 1);
-    if (bytes.size() > kMaxTextBytes || bytes.contains('\0')) {
+    const QByteArray& bytes = std::get<QByteArray>(read);
+    const size_t mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark is no part of the text
+    if (auto tooLong = scene::lengthProblem(size_t(bytes.size()) - mark, scene::kMaxTextBytes)) {
+        showError(tr("%1 %2.").arg(info.fileName(), QString::fromStdString(*tooLong)));
+        return;
+    }
+    if (bytes.contains('\0')) {
         showError(tr("%1 is not a text the crawl can take.").arg(info.fileName()));
         return;
     }

@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <ctime>
 #include <unistd.h>
@@ -272,6 +274,24 @@ TEST(Studio, ScenesSaveAndOpenWhole)
     junk.close();
     EXPECT_FALSE(window.openScene(junk.fileName()));
     EXPECT_TRUE(said.contains("is not a scene"));
+    EXPECT_EQ(window.document().text(), "changed");
+    // Neither a FIFO named as a scene nor a scene whose text is longer than a crawl takes
+    // holds the window: each is refused at once, saying why.
+    const QString fifo = dir.filePath("pipe.trelvin.json");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_FALSE(window.openScene(fifo));
+    EXPECT_TRUE(said.contains("FIFO")) << said.toStdString();
+    QFile huge(dir.filePath("huge.trelvin.json"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(R"({"format": "trelvin-scene", "version": 1, "text": {"content": ")" + QByteArray(2 << 20, 'W') + R"("}})");
+    huge.close();
+    EXPECT_FALSE(window.openScene(huge.fileName()));
+    EXPECT_TRUE(said.contains("2097152 bytes long")) << said.toStdString();
+    const QString textFifo = dir.filePath("pipe.txt");
+    ASSERT_EQ(::mkfifo(textFifo.toLocal8Bit().constData(), 0600), 0);
+    said.clear();
+    window.openFile(textFifo);  // dropped as a text
+    EXPECT_TRUE(said.contains("FIFO")) << said.toStdString();
     EXPECT_EQ(window.document().text(), "changed");
 }
 
