@@ -16,6 +16,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -388,10 +389,20 @@ std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origi
                               faceIndex,
                               glyphs[i] == m_impl->faceSpaces[faceIndex]});
     }
-    // In the order they stand, left to right, whatever the runs' directions.
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.origin.x < b.origin.x; });
-    return placed;
+    // In the order they stand, left to right, whatever the runs' directions; glyphs at one
+    // place (a letter and its marks) in the order shaping gave them. (Sorted through their
+    // indices: std::stable_sort's scratch buffer trips AddressSanitizer with GCC 12's
+    // library, which frees with free() what it took with operator new.)
+    std::vector<uint32_t> order(placed.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        return placed[a].origin.x < placed[b].origin.x || (placed[a].origin.x == placed[b].origin.x && a < b);
+    });
+    std::vector<PlacedGlyph> inOrder;
+    inOrder.reserve(placed.size());
+    for (const uint32_t i : order)
+        inOrder.push_back(placed[i]);
+    return inOrder;
 }
 
 const ColourGlyph* Font::colourGlyph(uint32_t index, uint16_t face) const

@@ -373,7 +373,12 @@ fi
 # fits in a small address space (a 4K picture, its background scaled on many threads)
 # finishes instead of hanging. One row each: LIMIT OUTPUT SIZE EXPECTED-EXIT WORDS.
 mkdir limits
+# AddressSanitizer reserves terabytes of addresses for its shadow: no address-space limit
+# can be tried under it.
+sanitized=0
+ldd "$render" 2>/dev/null | grep -q libasan && sanitized=1
 while IFS='|' read -r limit out size expected words; do
+  [ "$sanitized" = 1 ] && [ "${limit#-v}" != "$limit" ] && continue
   printf 'mine\n' >"limits/$out"
   # shellcheck disable=SC2086
   (ulimit $limit && exec timeout -s KILL 300 "$render" --size "$size" --position 40 \
@@ -395,6 +400,7 @@ done <<'ROWS'
 ROWS
 if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   while IFS='|' read -r limit out size words; do
+    [ "$sanitized" = 1 ] && [ "${limit#-v}" != "$limit" ] && continue
     printf 'mine\n' >"limits/$out"
     # shellcheck disable=SC2086
     (ulimit $limit && exec timeout -s KILL 300 "$render" --size "$size" --frames 1:30 --out "limits/$out" --force) \

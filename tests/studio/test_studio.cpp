@@ -425,7 +425,8 @@ TEST(Studio, ARendererKilledUnderTheExportIsSaidAndCleanedUp)
     ASSERT_TRUE(done.wait(30000));
     EXPECT_FALSE(done.last().at(0).toBool());
     EXPECT_TRUE(shown.contains("stopped unexpectedly")) << shown.toStdString();
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString() << " (" << shown.toStdString() << ")";
 }
 
 TEST(Studio, AnExportErrorIsShownWithItsReason)
