@@ -34,7 +34,9 @@ Exporter::Exporter(QObject* parent) : QObject(parent)
         // Stopped by someone else: killed outright (its scratch files are left, and go
         // now that it is gone), or interrupted politely (it removed them itself).
         if (status == QProcess::CrashExit) {
-            const bool cleaned = render::removeDeadLeftovers(m_target.toStdString()) > 0;
+            bool cleaned = render::removeDeadLeftovers(m_target.toStdString()) > 0;
+            if (!m_captions.isEmpty())
+                cleaned = render::removeDeadLeftovers(m_captions.toStdString()) > 0 || cleaned;
             emit finished(false, cleaned ? tr("The renderer stopped unexpectedly; what it had begun was removed.")
                                          : tr("The renderer stopped unexpectedly."));
         } else if (code == kInterruptedExit) {
@@ -121,6 +123,7 @@ bool Exporter::start(const scene::Scene& options, const QString& text, const Exp
         return false;
     }
     m_target = settings.out;
+    m_captions = settings.captions;
     while (m_target.size() > 1 && m_target.endsWith(QLatin1Char('/')))
         m_target.chop(1);
     m_reason.clear();

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<QTemporaryFile> m_scene;
     QElapsedTimer m_clock;
     QString m_target;  // the output's path, without a sequence's final '/'
+    QString m_captions;  // beside it, when asked for: a scratch file of its own may be left too
     QString m_reason;
     QByteArray m_pending;
     bool m_cancelled = false;

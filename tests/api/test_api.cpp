@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -202,6 +204,10 @@ TEST(Api, FailuresSayWhy)
     EXPECT_EQ(trelvin_draw(good.get(), 0.0 / 0.0, frame.data(), kWidth * 4, TRELVIN_ALPHA_STRAIGHT),
               TRELVIN_ERROR_ARGUMENT);
     EXPECT_EQ(trelvin_draw(nullptr, 1, frame.data(), kWidth * 4, TRELVIN_ALPHA_STRAIGHT), TRELVIN_ERROR_ARGUMENT);
+    EXPECT_EQ(trelvin_draw(good.get(), 1, nullptr, kWidth * 4, TRELVIN_ALPHA_STRAIGHT), TRELVIN_ERROR_ARGUMENT);
+    EXPECT_EQ(trelvin_draw(good.get(), 1, frame.data(), kWidth * 4, trelvin_alpha(7)), TRELVIN_ERROR_ARGUMENT);
+    EXPECT_EQ(trelvin_draw(good.get(), 1.0 / 0.0, frame.data(), kWidth * 4, TRELVIN_ALPHA_STRAIGHT),
+              TRELVIN_ERROR_ARGUMENT);
     // Strides whose rows run past the end of memory, or whose product wraps, are refused
     // before a pixel is written.
     for (const size_t stride : {SIZE_MAX, SIZE_MAX / 2 + 1, size_t(1) << 62, SIZE_MAX / (kHeight - 1) + 1}) {
@@ -211,6 +217,35 @@ TEST(Api, FailuresSayWhy)
             << trelvin_error_message();
     }
     trelvin_close(nullptr);
+}
+
+// The largest frame under an address-space limit too small for it: a memory status, not
+// an abort. Run as a process of its own (this test program again, with the limit set
+// before the library starts its thread); not under AddressSanitizer, whose shadow no such
+// limit holds.
+TEST(Api, AFrameTooLargeForTheMemoryIsAStatus)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more addresses than any limit allows";
+#else
+    if (std::getenv("TRELVIN_TEST_UNDER_LIMIT")) {
+        constexpr rlim_t kLimitBytes = rlim_t(600) << 20;
+        const rlimit limit{kLimitBytes, kLimitBytes};
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+        Crawl crawl = opened();
+        std::vector<uint8_t> row(64);
+        ASSERT_EQ(trelvin_set_size(crawl.get(), 16384, 16384), TRELVIN_OK);
+        EXPECT_EQ(trelvin_draw(crawl.get(), 1, row.data(), size_t(16384) * 4, TRELVIN_ALPHA_STRAIGHT),
+                  TRELVIN_ERROR_MEMORY)
+            << trelvin_error_message();
+        return;
+    }
+    const std::string command = "TRELVIN_TEST_UNDER_LIMIT=1 /proc/" + std::to_string(::getpid()) +
+                                "/exe --gtest_filter=Api.AFrameTooLargeForTheMemoryIsAStatus >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the draw under the limit gave no memory status (or aborted)";
+#endif
 }
 
 // Crawls drawn from several threads at once each give their own frames.
