@@ -45,7 +45,13 @@ typedef enum trelvin_status {
     TRELVIN_ERROR_HOST = 5      /* the process cannot draw text (see Fonts above) */
 } trelvin_status;
 
-typedef enum trelvin_alpha {
+/* Any int may be passed, and one that names no mode is refused (TRELVIN_ERROR_ARGUMENT):
+ * in C++ the type is an int underneath, so that such a value is no undefined behaviour. */
+typedef enum trelvin_alpha
+#ifdef __cplusplus
+    : int
+#endif
+{
     TRELVIN_ALPHA_STRAIGHT = 0,     /* colour as it is, alpha beside it (PNG, frei0r) */
     TRELVIN_ALPHA_PREMULTIPLIED = 1 /* colour already multiplied by alpha (most compositors) */
 } trelvin_alpha;
