@@ -126,7 +126,8 @@ TRELVIN_EXPORT trelvin_status trelvin_setting_at(int index, trelvin_setting_info
 TRELVIN_EXPORT trelvin_status trelvin_setting_named(const char* name, trelvin_setting_info* info);
 
 /* The crawl's text itself: `length` bytes of UTF-8, lines ended by LF or CR LF (a text
- * that is not UTF-8 is said when the crawl is next drawn). */
+ * that is not UTF-8, or longer than 1 MiB, is said when the crawl is next drawn or
+ * timed, at once). */
 TRELVIN_EXPORT trelvin_status trelvin_set_text(trelvin_crawl* crawl, const char* text, size_t length);
 
 /* The frame's size in pixels (1 to 16384 a side; the scene's own until set). */
