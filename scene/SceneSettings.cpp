@@ -60,6 +60,20 @@ std::string hex4(unsigned code)
     return digits;
 }
 
+// Why `text` cannot be words to be drawn (an intro, a title, a heading line): not UTF-8,
+// longer than such a line may be, or holding a control character; nothing when it can.
+std::optional<std::string> wordsProblem(const std::string& text)
+{
+    if (const auto bad = scene::firstInvalidUtf8(text))
+        return "is not UTF-8 at byte offset " + std::to_string(*bad);
+    if (auto tooLong = scene::lengthProblem(text.size(), scene::kMaxLineTextBytes))
+        return tooLong;
+    if (const auto control = controlCharacterAt(text))
+        return "holds a control character (U+" + hex4(uint8_t(text[*control])) + ") at byte offset " +
+               std::to_string(*control);
+    return std::nullopt;
+}
+
 std::string lowered(const std::string& text)
 {
     std::string lower;
@@ -132,13 +146,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
     // Words to be drawn: UTF-8, as a text file's must be (a name of a file need not be).
     auto words = [text](std::string& target) -> SettingHandler {
         return [&target, set = text(target)](const std::string& v) -> std::optional<std::string> {
-            if (const auto bad = scene::firstInvalidUtf8(v))
-                return "is not UTF-8 at byte offset " + std::to_string(*bad);
-            if (auto tooLong = scene::lengthProblem(v.size(), scene::kMaxLineTextBytes))
-                return tooLong;
-            if (const auto control = controlCharacterAt(v))
-                return "holds a control character (U+" + hex4(uint8_t(v[*control])) + ") at byte offset " +
-                       std::to_string(*control);
+            if (auto problem = wordsProblem(v))
+                return problem;
             return set(v);
         };
     };
@@ -265,13 +274,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--heading", [&o, this](const std::string& v) -> std::optional<std::string> {
              if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
                  return std::string("is one line: give --heading once for each");
-             if (const auto bad = scene::firstInvalidUtf8(v))
-                 return "is not UTF-8 at byte offset " + std::to_string(*bad);
-             if (auto tooLong = scene::lengthProblem(v.size(), scene::kMaxLineTextBytes))
-                 return tooLong;
-             if (const auto control = controlCharacterAt(v))
-                 return "holds a control character (U+" + hex4(uint8_t(v[*control])) + ") at byte offset " +
-                        std::to_string(*control);
+             if (auto problem = wordsProblem(v))
+                 return problem;
              if (m_headingsGiven && o.headings.lines.size() >= scene::kMaxHeadingLines)
                  return "gives more heading lines than the " + std::to_string(scene::kMaxHeadingLines) +
                         " a crawl may have";

@@ -61,15 +61,17 @@ TEST(TextPrep, Refusals)
     EXPECT_EQ(scene::firstInvalidUtf8("\xD0\x9F\xF0\x9F\x8C\x9F ok"), std::nullopt) << "Cyrillic and an emoji";
 }
 
+// A text, the columns it is wrapped to, and what comes of it.
+struct WrapRow {
+    const char* shows;
+    std::string bytes;
+    int columns;
+    std::string text;
+};
+
 TEST(TextPrep, Wrapping)
 {
-    struct Row {
-        const char* shows;
-        std::string bytes;
-        int columns;
-        std::string text;
-    };
-    const Row rows[] = {
+    const WrapRow rows[] = {
         {"short lines stay as they are", "a b\n", 10, "a b\r\n"},
         {"broken at the last space that fits", "aaa bbb ccc ddd\n", 7, "aaa bbb\r\nccc ddd\r\n"},
         {"a longer word stands alone", "a verylongword b\n", 4, "a\r\nverylongword\r\nb\r\n"},
@@ -85,7 +87,7 @@ TEST(TextPrep, Wrapping)
          "สวัสดีครับ วันนี้อากาศดีมาก เราจะไปเที่ยวทะเลกันที่ภูเก็ต\n", 20,
          "สวัสดีครับ วันนี้อากาศดีมาก\r\nเราจะไปเที่ยวทะเลกันที่\r\nภูเก็ต\r\n"},
     };
-    for (const Row& row : rows) {
+    for (const WrapRow& row : rows) {
         SCOPED_TRACE(row.shows);
         EXPECT_EQ(scene::prepareText(row.bytes, TextEncoding::Utf8, row.columns).text, row.text);
     }
@@ -96,13 +98,7 @@ TEST(TextPrep, Wrapping)
 // rules, and for wide characters (two columns each).
 TEST(TextPrep, WrappingToTheLastColumn)
 {
-    struct Row {
-        const char* shows;
-        std::string bytes;
-        int columns;
-        std::string text;
-    };
-    const Row rows[] = {
+    const WrapRow rows[] = {
         {"exactly the columns: whole", "aaa bbb\n", 7, "aaa bbb\r\n"},
         {"one column more: broken", "aaa bbbb\n", 7, "aaa\r\nbbbb\r\n"},
         {"each line filled to its last column", "aa bb cc dd ee\n", 5, "aa bb\r\ncc dd\r\nee\r\n"},
@@ -110,7 +106,7 @@ TEST(TextPrep, WrappingToTheLastColumn)
         {"one column: a letter a line", "a b c\n", 1, "a\r\nb\r\nc\r\n"},
     };
     for (const auto rules : {scene::WrapRules::Unicode, scene::WrapRules::Blanks}) {
-        for (const Row& row : rows) {
+        for (const WrapRow& row : rows) {
             SCOPED_TRACE(std::string(row.shows) + (rules == scene::WrapRules::Unicode ? " (Unicode)" : " (blanks)"));
             EXPECT_EQ(scene::prepareText(row.bytes, TextEncoding::Utf8, row.columns, rules).text, row.text);
         }
