@@ -17,5 +17,7 @@ void straightAlpha(const QImage& overBlack, const QImage& overWhite, QImage& out
 // The same for a box only (right and bottom excluded), into `out` already of the frames'
 // size; the rest is left as it is.
 void straightAlphaBox(const QImage& overBlack, const QImage& overWhite, QImage& out, gfx::RectI box);
+// The same for the pixels `left` to `right` (excluded) of one row of each.
+void straightAlphaRow(const QRgb* black, const QRgb* white, QRgb* to, int left, int right);
 
 } // namespace render

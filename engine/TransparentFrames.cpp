@@ -2,6 +2,7 @@
 #include "engine/TransparentFrames.h"
 
 #include "engine/Transparency.h"
+#include "gfx/WorkerGroup.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,18 +30,23 @@ QImage TransparentFrames::compose(FrameComposer& composer, const scene::ExportFr
     m_drawn.add(composer.changedArea());
     m_drawn.add(m_overWhite->changedArea());
     drawn = m_drawn.rows();
-    // Row by row, what was drawn on last time but not now is clear again.
-    const gfx::RowSpan rows = drawn.united(m_drawnBefore.rows());
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        const gfx::ColumnSpan before = m_drawnBefore.columns(y), now = m_drawn.columns(y);
-        auto* line = reinterpret_cast<QRgb*>(m_straight.scanLine(y));
-        for (const gfx::ColumnSpan part : before.without(now)) {
-            if (!part.isEmpty())
-                std::fill(line + part.left, line + part.right, 0u);
+    // Row by row, what was drawn on last time but not now is clear again; bands of rows on
+    // threads of their own.
+    uchar* const bits = m_straight.bits();  // detached here, before the bands share it
+    const qsizetype stride = m_straight.bytesPerLine();
+    gfx::forRowBands(m_workers, drawn.united(m_drawnBefore.rows()), 1, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            const gfx::ColumnSpan before = m_drawnBefore.columns(y), now = m_drawn.columns(y);
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (const gfx::ColumnSpan part : before.without(now)) {
+                if (!part.isEmpty())
+                    std::fill(line + part.left, line + part.right, 0u);
+            }
+            if (!now.isEmpty())
+                straightAlphaRow(reinterpret_cast<const QRgb*>(overBlack.constScanLine(y)),
+                                 reinterpret_cast<const QRgb*>(overWhite.constScanLine(y)), line, now.left, now.right);
         }
-        if (!now.isEmpty())
-            straightAlphaBox(overBlack, overWhite, m_straight, {now.left, y, now.right, y + 1});
-    }
+    });
     return m_straight;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gfx/DrawnArea.h"
+#include "gfx/WorkerGroup.h"
 #include "engine/FrameComposer.h"
 
 #include <QImage>
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<FrameComposer> m_overWhite;
     QImage m_straight;
     gfx::DrawnArea m_drawn, m_drawnBefore;  // where m_straight is not clear, now and the frame before
+    gfx::WorkerGroup m_workers;
 };
 
 } // namespace render

@@ -25,6 +25,8 @@ struct ExportJob {
     bool noPicture = false;           // transparent where the target keeps transparency
     bool gifPalettePerFrame = false;  // else one palette from frames across the whole GIF
     std::optional<SoundTrack> sound;
+    int threads = 1;             // to work on (drawing, encoding)
+    bool threadsByHand = false;  // the count was given
     bool captionsReplace = false;  // the captions' file was there when the run was planned: it may be replaced
     // Captions written beside the output: their file, and their text once every frame is written.
     std::optional<std::string> captionsPath;

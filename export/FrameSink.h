@@ -69,12 +69,18 @@ struct SinkSettings {
     std::optional<SoundTrack> sound;  // a video's sound track
     double seconds = 0;               // how long the video lasts
     std::optional<Palette> gifPalette;  // a GIF's palette for every frame; none: one per frame
+    int threads = 1;             // the run's threads: a sequence's PNG encoders, a video's conversion
+    bool threadsByHand = false;  // given (--threads): the video encoder takes the count as it is
 };
+
+// The memory the threads of an export to `target` take beside its frames, for a run on
+// `threads` threads (the encoder's, a sequence's PNG encoders and their frames).
+uint64_t threadBytes(const OutputTarget& target, Quality quality, int width, int height, int threads, bool byHand);
 
 std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings);
 
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
-std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1);
+std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1, int threads = 2);
 std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette);
 std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container,
                                          const SinkSettings& settings);

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 #include <condition_variable>
 #include <cerrno>
 #include <cstdio>
@@ -63,21 +65,22 @@ private:
     bool m_written = false;
 };
 
-// Frames of a sequence encoded and written on two threads while the renderer draws the
-// next ones. The queue holds a few frames at most, so memory stays bounded; the first
-// failure is kept and reported by the next call.
+// Frames of a sequence encoded and written on threads of their own while the renderer
+// draws the next ones. The queue holds a frame or two for each thread at most, so memory
+// stays bounded; the first failure is kept and reported by the next call.
 class FrameWriters {
 public:
-    // With a thread that cannot be made, the one that could does the work; with none, the
-    // failure is thrown (std::system_error).
-    FrameWriters()
+    // On `threads` threads. With a thread that cannot be made, those that could do the
+    // work; with none, the failure is thrown (std::system_error).
+    explicit FrameWriters(int threads) : m_queued(size_t(std::max(threads, 4)))
     {
-        for (std::thread& worker : m_workers) {
+        for (int k = 0; k < std::max(threads, 1); ++k) {
             try {
-                worker = std::thread([this] { work(); });
+                m_workers.emplace_back([this] { work(); });
             } catch (const std::system_error&) {
-                if (!m_workers[0].joinable())
+                if (m_workers.empty())
                     throw;
+                break;
             }
         }
     }
@@ -92,7 +95,7 @@ public:
         if (copy.isNull() && m_error.empty())
             m_error = "not enough memory for a frame of " + std::to_string(frame.width()) + "x" +
                       std::to_string(frame.height());
-        m_room.wait(lock, [&] { return m_jobs.size() < kQueuedFrames || !m_error.empty(); });
+        m_room.wait(lock, [&] { return m_jobs.size() < m_queued || !m_error.empty(); });
         if (!m_error.empty())
             return false;
         m_jobs.push_back({folder, std::move(name), std::move(path), std::move(copy)});
@@ -128,7 +131,7 @@ public:
     }
 
 private:
-    static constexpr size_t kQueuedFrames = 4;
+    const size_t m_queued;
     struct Job {
         int folder = -1;
         std::string name;
@@ -194,7 +197,7 @@ private:
     int m_busy = 0;
     bool m_stopping = false;
     std::string m_error;
-    std::thread m_workers[2];
+    std::vector<std::thread> m_workers;
 };
 
 // The frames are written into a hidden scratch folder beside the target. At the end the
@@ -203,13 +206,16 @@ private:
 // after, so no old frame ever stands beside new ones.
 class SequenceSink : public FrameSink {
 public:
-    SequenceSink(std::string directory, int firstNumber) : m_directory(std::move(directory)), m_next(firstNumber) {}
+    SequenceSink(std::string directory, int firstNumber, int threads)
+        : m_directory(std::move(directory)), m_next(firstNumber), m_threads(threads)
+    {
+    }
 
     bool open(int, int) override
     {
         if (auto problem = m_scratch.create(m_directory, Scratch::Kind::Folder))
             return fail(*problem);
-        m_writers = std::make_unique<FrameWriters>();
+        m_writers = std::make_unique<FrameWriters>(m_threads);
         return true;
     }
     bool write(const QImage& frame) override
@@ -261,6 +267,7 @@ public:
 private:
     std::string m_directory;
     int m_next;
+    int m_threads;
     Scratch m_scratch;
     std::unique_ptr<FrameWriters> m_writers;  // after the folder: stopped before it goes
 };
@@ -272,9 +279,26 @@ std::unique_ptr<FrameSink> makePngSink(const std::string& path)
     return std::make_unique<PngSink>(path);
 }
 
-std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber)
+std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber, int threads)
 {
-    return std::make_unique<SequenceSink>(directory, firstNumber);
+    return std::make_unique<SequenceSink>(directory, firstNumber, threads);
+}
+
+uint64_t threadBytes(const OutputTarget& target, Quality quality, int width, int height, int threads, bool byHand)
+{
+    const uint64_t frame = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0)) * 4;
+    switch (target.kind) {
+    case OutputKind::Sequence:
+        // Each PNG encoder's frame, the one queued for it and its compressor's rows.
+        return uint64_t(std::max(threads, 4)) * frame + uint64_t(threads) * frame;
+    case OutputKind::Video:
+        return uint64_t(encoderThreads(target.container, threads, byHand)) *
+               encoderBytesPerThread(target.container, quality, width, height);
+    case OutputKind::Png:
+    case OutputKind::Gif:
+        break;
+    }
+    return 0;
 }
 
 std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings)
@@ -285,7 +309,7 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettin
         sink = makePngSink(target.path);
         break;
     case OutputKind::Sequence:
-        sink = makeSequenceSink(target.path, settings.firstNumber);
+        sink = makeSequenceSink(target.path, settings.firstNumber, settings.threads);
         break;
     case OutputKind::Gif:
         sink = makeGifSink(target.path, settings.fps, settings.gifPalette);

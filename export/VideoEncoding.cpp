@@ -4,24 +4,25 @@
 // flat colours and sharp edges; "draft" is for a quick look, "best" for the final cut.
 #include "export/VideoEncoding.h"
 
+#include <algorithm>
+
 namespace render {
 
 namespace {
 
 QStringList h264(Quality quality)
 {
-    // x264's frame threads and look-ahead queues are what take its memory: two threads
-    // and no extra queue keep a 1080p export under 250 MB with the renderer. The crawl's
-    // flat colours and sharp edges stay clean at CRF 20 (SSIM 0.9965 against the frames).
+    // No extra look-ahead queue: with its frame threads it is what takes x264's memory.
+    // The crawl's flat colours and sharp edges stay clean at CRF 20 (SSIM 0.9965 against
+    // the frames).
     switch (quality) {
     case Quality::Draft:
         return {"-c:v", "libx264", "-preset", "ultrafast", "-crf", "24", "-pix_fmt", "yuv420p"};
     case Quality::Good:
-        return {"-c:v", "libx264", "-preset", "superfast", "-crf", "20", "-threads", "2", "-x264-params",
-                "sync-lookahead=0", "-pix_fmt", "yuv420p"};
-    case Quality::Best:
-        return {"-c:v", "libx264", "-preset", "medium", "-crf", "17", "-threads", "2", "-rc-lookahead", "20",
+        return {"-c:v", "libx264", "-preset", "superfast", "-crf", "20", "-x264-params", "sync-lookahead=0",
                 "-pix_fmt", "yuv420p"};
+    case Quality::Best:
+        return {"-c:v", "libx264", "-preset", "medium", "-crf", "17", "-rc-lookahead", "20", "-pix_fmt", "yuv420p"};
     }
     return {};
 }
@@ -62,23 +63,47 @@ QStringList proRes(Quality quality, bool alpha)
     // time, encoding alone), closer to the frames (RMSE 0.0011 against 0.0013), the same
     // profiles and tags. Its profiles: 2 is 422 (apcn), 3 422 HQ (apch), 4 4444 (ap4h).
     const QString profile = alpha ? "4" : quality == Quality::Draft ? "2" : "3";
-    return QStringList{"-c:v", "prores_aw", "-profile:v", profile, "-threads", "2", "-pix_fmt", format} << bt709;
+    return QStringList{"-c:v", "prores_aw", "-profile:v", profile, "-pix_fmt", format} << bt709;
 }
 
 } // namespace
+
+int encoderThreads(const std::string& container, int threads, bool byHand)
+{
+    threads = std::max(1, threads);
+    // x264 runs a frame and a half a core, each frame thread waiting on its neighbours'
+    // rows now and then; ProRes and VP9 one a core. A count given by hand is kept.
+    if (byHand || container == "webm" || container == "mov")
+        return threads;
+    return std::min(threads * 3 / 2, kMostEncoderThreads);
+}
+
+uint64_t encoderBytesPerThread(const std::string& container, Quality quality, int width, int height)
+{
+    // Measured at 1080p from the peak resident size of ffmpeg alone on 1 to 16 threads:
+    // a ProRes frame thread holds 10-bit 4:4:4 planes with alpha and the frame it
+    // writes; an x264 one its frames and their look-ahead; VP9's threads share the frame.
+    const uint64_t pixels = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0));
+    if (container == "mov")
+        return pixels * (quality == Quality::Best ? 20 : 28);
+    if (container == "webm")
+        return pixels * 7;
+    return pixels * 11;
+}
 
 bool carriesAlpha(const std::string& container)
 {
     return container == "webm" || container == "mov";
 }
 
-QStringList encoderArguments(const std::string& container, Quality quality, bool alpha)
+QStringList encoderArguments(const std::string& container, Quality quality, bool alpha, int threads)
 {
+    const QStringList threaded = {"-threads", QString::number(std::max(1, threads))};
     if (container == "webm")
-        return vp9(quality, alpha) << "-f" << "webm";
+        return vp9(quality, alpha) << threaded << "-f" << "webm";
     if (container == "mov")
-        return proRes(quality, alpha) << "-f" << "mov";
-    return h264(quality) << "-movflags" << "+faststart" << "-f" << "mp4";
+        return proRes(quality, alpha) << threaded << "-f" << "mov";
+    return h264(quality) << threaded << "-movflags" << "+faststart" << "-f" << "mp4";
 }
 
 } // namespace render

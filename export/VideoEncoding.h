@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 
 namespace render {
@@ -13,8 +14,18 @@ namespace render {
 using Quality = scene::Quality;
 
 // The ffmpeg output arguments for `container` (mp4, webm or mov) at `quality`, with an
-// alpha channel where `alpha` asks for one (webm: VP9 with alpha; mov: ProRes 4444).
-QStringList encoderArguments(const std::string& container, Quality quality, bool alpha);
+// alpha channel where `alpha` asks for one (webm: VP9 with alpha; mov: ProRes 4444), on
+// `threads` encoder threads.
+QStringList encoderArguments(const std::string& container, Quality quality, bool alpha, int threads);
+
+// The encoder threads of a run on `threads` cores: as many as the encoder would choose
+// itself on that many (x264 runs one and a half a core), or `threads` as it is where the
+// count was given by hand.
+int encoderThreads(const std::string& container, int threads, bool byHand);
+inline constexpr int kMostEncoderThreads = 128;  // x264's own limit
+
+// The memory each encoder thread adds at `width` × `height`.
+uint64_t encoderBytesPerThread(const std::string& container, Quality quality, int width, int height);
 
 // Whether the container can carry an alpha channel.
 bool carriesAlpha(const std::string& container);

@@ -7,6 +7,7 @@
 #include "io/SafeFile.h"
 #include "export/VideoEncoding.h"
 #include "export/Yuv420.h"
+#include "gfx/WorkerGroup.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -189,7 +190,8 @@ class VideoSink : public FrameSink {
 public:
     VideoSink(std::string path, std::string container, const SinkSettings& settings)
         : m_path(std::move(path)), m_container(std::move(container)), m_fps(settings.fps),
-          m_quality(settings.quality), m_alpha(settings.alpha), m_sound(settings.sound), m_seconds(settings.seconds)
+          m_quality(settings.quality), m_alpha(settings.alpha), m_sound(settings.sound), m_seconds(settings.seconds),
+          m_threads(settings.threads), m_threadsByHand(settings.threadsByHand)
     {
     }
 
@@ -236,7 +238,8 @@ public:
             arguments.insert(arguments.end(), bt709.begin(), bt709.end());
             arguments.insert(arguments.end(), {"-color_primaries", "bt709", "-color_trc", "bt709"});
         }
-        for (const QString& argument : encoderArguments(m_container, m_quality, m_alpha))
+        for (const QString& argument : encoderArguments(m_container, m_quality, m_alpha,
+                                                                 encoderThreads(m_container, m_threads, m_threadsByHand)))
             arguments.push_back(argument.toStdString());
         // By a name that reaches this very file wherever its folder goes meanwhile.
         arguments.push_back("file:" + m_scratch.stablePath());
@@ -306,41 +309,54 @@ public:
 private:
     // Row by row (by row pairs and 2 × 2 blocks in 4:2:0), what was changed but is not now
     // gets the backdrop's planes back, and what is changed now is made from `frame`.
+    // Bands of rows on threads of their own.
     void makeChanged(const QImage& frame, const gfx::DrawnArea& was, const gfx::DrawnArea& now)
     {
-        const int step = m_format == PipeFormat::I420 ? 2 : 1;
-        const gfx::RowSpan rows = was.rows().united(now.rows());
-        for (int y = rows.top - rows.top % step; y < rows.bottom; y += step) {
-            const gfx::ColumnSpan before = was.columns(y).united(was.columns(y + step - 1));
-            const gfx::ColumnSpan after = now.columns(y).united(now.columns(y + step - 1));
-            // Put back first: a block that the edges of the two share is made again after.
-            for (const gfx::ColumnSpan part : before.without(after)) {
-                if (!part.isEmpty())
-                    copyBox(m_backdropPlanes, m_planes.bytes, frame.size(), {part.left, y, part.right, y + step});
+        const int step = rowStep();
+        gfx::forRowBands(m_workers, was.rows().united(now.rows()), step, [&](int top, int bottom) {
+            for (int y = top; y < bottom; y += step) {
+                const gfx::ColumnSpan before = was.columns(y).united(was.columns(y + step - 1));
+                const gfx::ColumnSpan after = now.columns(y).united(now.columns(y + step - 1));
+                // Put back first: a block that the edges of the two share is made again after.
+                for (const gfx::ColumnSpan part : before.without(after)) {
+                    if (!part.isEmpty())
+                        copyBox(m_backdropPlanes, m_planes.bytes, frame.size(), {part.left, y, part.right, y + step});
+                }
+                if (!after.isEmpty())
+                    convertRows(frame, m_planes.bytes, {after.left, y, after.right, y + step});
             }
-            if (!after.isEmpty())
-                convertBox(frame, m_planes.bytes, {after.left, y, after.right, y + step});
-        }
+        });
     }
 
-    // A box of `frame` made into `planes` in the format ffmpeg is given (the planes sized
-    // for the frame first if they are not).
+    // The rows made together: 4:2:0 takes them in pairs.
+    int rowStep() const { return m_format == PipeFormat::I420 ? 2 : 1; }
+
+    // A box of `frame` made into `planes` in the format ffmpeg is given, the planes sized
+    // for the frame first if they are not; bands of rows on threads of their own.
     void convertBox(const QImage& frame, std::vector<uint8_t>& planes, gfx::RectI box)
     {
         if (m_format == PipeFormat::I420) {
             const QSize even = evenSize(frame.size());
             planes.resize(size_t(even.width()) * size_t(even.height()) * 3 / 2);
-            toI420Box(frame, planes, box);
-            return;
-        }
-        if (m_format == PipeFormat::Yuv444p10) {
+        } else if (m_format == PipeFormat::Yuv444p10) {
             planes.resize(yuva444p10Size(frame.size(), m_alpha));
-            toYuva444p10Box(frame, planes, m_alpha, box);
-            return;
+        } else {
+            planes.resize(size_t(frame.width()) * 4 * size_t(frame.height()));
         }
+        gfx::forRowBands(m_workers, {box.top, box.bottom}, rowStep(), [&](int top, int bottom) {
+            convertRows(frame, planes, {box.left, top, box.right, bottom});
+        });
+    }
+
+    // The same into planes sized already, here.
+    void convertRows(const QImage& frame, std::vector<uint8_t>& planes, gfx::RectI box) const
+    {
+        if (m_format == PipeFormat::I420)
+            return toI420Box(frame, planes, box);
+        if (m_format == PipeFormat::Yuv444p10)
+            return toYuva444p10Box(frame, planes, m_alpha, box);
         // BGRA as the frame holds it: 32-bit rows have no padding.
         const size_t row = size_t(frame.width()) * 4;
-        planes.resize(row * size_t(frame.height()));
         const int left = std::max(0, box.left), right = std::min(box.right, frame.width());
         for (int y = std::max(0, box.top); y < std::min(box.bottom, frame.height()) && left < right; ++y)
             std::memcpy(planes.data() + size_t(y) * row + size_t(left) * 4, frame.constScanLine(y) + size_t(left) * 4,
@@ -378,12 +394,15 @@ private:
     bool m_alpha;
     std::optional<SoundTrack> m_sound;
     double m_seconds;
+    int m_threads;
+    bool m_threadsByHand;
     enum class PipeFormat { I420, Yuv444p10, Bgra } m_format = PipeFormat::I420;
     Planes m_planes;  // the buffer being filled
     std::vector<uint8_t> m_backdropPlanes;
     QSize m_backdropSize;
     QImage::Format m_backdropFormat = QImage::Format_Invalid;
     Scratch m_scratch;
+    gfx::WorkerGroup m_workers;  // for bands of rows
     PipedProcess m_process;  // stopped before the scratch file goes
     PipeWriter m_writer{m_process};  // last: done with the process before it goes
 };

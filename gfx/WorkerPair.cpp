@@ -1,8 +1,26 @@
 #include "gfx/WorkerPair.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace gfx {
+
+namespace {
+
+std::atomic<int> g_mostThreads{0};
+
+} // namespace
+
+void setMostThreads(int threads)
+{
+    g_mostThreads = std::max(0, threads);
+}
+
+int mostThreads()
+{
+    const int set = g_mostThreads;
+    return set > 0 ? set : std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 WorkerPair::~WorkerPair()
 {
@@ -17,7 +35,7 @@ WorkerPair::~WorkerPair()
 void WorkerPair::runErased(Function function, void* context)
 {
     if (!m_helper.joinable() && !m_noHelper) {
-        m_noHelper = std::thread::hardware_concurrency() < 2;
+        m_noHelper = mostThreads() < 2;
         if (!m_noHelper) {
             // Where no thread can be made (the memory or the threads allowed are used up),
             // both halves are drawn here.

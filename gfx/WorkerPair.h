@@ -7,9 +7,14 @@
 
 namespace gfx {
 
+// The most threads work is split over in this process: with 1, every part runs on its
+// caller. Unset (or set to 0), the machine's hardware threads.
+void setMostThreads(int threads);
+int mostThreads();
+
 // A helper thread that waits for parts of work. The helper starts on the first call
-// to `run` and stops when the pair is destroyed. On a machine with a single hardware
-// thread there is no helper and both parts run on the caller, one after the other.
+// to `run` and stops when the pair is destroyed. Where only one thread is allowed
+// (setMostThreads) there is no helper and both parts run on the caller, one after the other.
 class WorkerPair {
 public:
     WorkerPair() = default;

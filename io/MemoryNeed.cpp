@@ -1,6 +1,8 @@
 // The memory and encoder limits of an export, checked up front.
 #include "io/MemoryNeed.h"
 
+#include "io/Cores.h"
+
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -30,6 +32,11 @@ int framesInFlight(OutputKind kind)
         return 6;
     }
     return 6;
+}
+
+uint64_t framesNeed(OutputKind kind, int width, int height)
+{
+    return uint64_t(width) * uint64_t(height) * 4 * uint64_t(framesInFlight(kind));
 }
 
 std::string gigabytes(uint64_t bytes)
@@ -73,10 +80,14 @@ std::optional<uint64_t> addressSpaceLeft()
 
 std::optional<uint64_t> memoryAvailable()
 {
-    const auto system = meminfoAvailable(), address = addressSpaceLeft();
-    if (system && address)
-        return std::min(*system, *address);
-    return system ? system : address;
+    std::optional<uint64_t> least;
+    const auto cgroup = cgroupMemoryLeft(selfCgroupText(), kCgroupRoot);
+    for (const std::optional<uint64_t>& left : {meminfoAvailable(), addressSpaceLeft(),
+                                                cgroup ? std::optional<uint64_t>(*cgroup) : std::nullopt}) {
+        if (left && (!least || *left < *least))
+            least = left;
+    }
+    return least;
 }
 
 std::optional<std::string> sizeProblem(OutputKind kind, int width, int height)
@@ -87,12 +98,39 @@ std::optional<std::string> sizeProblem(OutputKind kind, int width, int height)
     if (kind == OutputKind::Video && int64_t(width + 128) * (height + 128) >= INT_MAX / 8)
         return "a video of " + size + " is larger than ffmpeg takes (about 268 million pixels with its margins); "
                "choose a smaller --size, or a PNG sequence";
-    const uint64_t need = uint64_t(width) * uint64_t(height) * 4 * uint64_t(framesInFlight(kind));
+    const uint64_t need = framesNeed(kind, width, height);
     const auto available = memoryAvailable();
     if (available && need > *available)
         return "frames of " + size + " need about " + gigabytes(need) + " of memory while drawing, and " +
                gigabytes(*available) + " are available; choose a smaller --size";
     return std::nullopt;
+}
+
+std::variant<ThreadChoice, std::string> threadsThatFit(OutputKind kind, int width, int height, int wanted,
+                                                       const std::function<uint64_t(int)>& threadBytes, bool byHand)
+{
+    if (auto problem = sizeProblem(kind, width, height))
+        return *problem;
+    ThreadChoice choice{std::max(1, wanted), {}};
+    const auto available = memoryAvailable();
+    if (!available || !threadBytes)
+        return choice;
+    const uint64_t frames = framesNeed(kind, width, height);
+    const auto need = [&](int threads) { return frames + threadBytes(threads); };
+    if (need(1) > *available)
+        return "frames of " + std::to_string(width) + "x" + std::to_string(height) + " need about " +
+               gigabytes(need(1)) + " of memory while drawing and encoding on one thread, and " + gigabytes(*available) +
+               " are available; choose a smaller --size";
+    if (need(choice.threads) <= *available)
+        return choice;
+    const int asked = choice.threads;
+    while (choice.threads > 1 && need(choice.threads) > *available)
+        --choice.threads;
+    choice.note = "working on " + std::to_string(choice.threads) + (choice.threads == 1 ? " thread" : " threads") +
+                  " instead of " + std::to_string(asked) + (byHand ? " (--threads)" : " (one a core)") + ": " +
+                  std::to_string(asked) + " would need about " + gigabytes(need(asked)) + " of memory, and " +
+                  gigabytes(*available) + " are available";
+    return choice;
 }
 
 } // namespace render

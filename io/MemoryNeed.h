@@ -5,17 +5,32 @@
 #include "io/OutputTarget.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace render {
 
-// Bytes this process may still take: the smaller of the memory the system has available
-// and what an address-space limit (ulimit -v) leaves. None when neither can be read.
+// Bytes this process may still take: the smallest of the memory the system has
+// available, what its cgroup's memory limit leaves and what an address-space limit
+// (ulimit -v) leaves. None when none can be read.
 std::optional<uint64_t> memoryAvailable();
 
 // Why a `width` × `height` export of `kind` cannot run here (too large for the memory
 // available or for the encoder), or nothing.
 std::optional<std::string> sizeProblem(OutputKind kind, int width, int height);
+
+// The threads an export works on, as fitted to the memory.
+struct ThreadChoice {
+    int threads = 1;
+    std::string note;  // one line when fewer than asked for, else empty
+};
+
+// The most threads up to `wanted` whose memory is there: the frames a `width` × `height`
+// export of `kind` keeps, and `threadBytes(threads)` more for its threads. `byHand`: the
+// count was given (--threads), which the note names. Why not even one fits, or the choice.
+std::variant<ThreadChoice, std::string> threadsThatFit(OutputKind kind, int width, int height, int wanted,
+                                                       const std::function<uint64_t(int)>& threadBytes, bool byHand);
 
 } // namespace render

@@ -301,7 +301,7 @@ std::string interruptedNote(const render::RenderOptions& o)
 }
 
 int renderFrames(const render::RenderOptions& o, const render::OutputTarget& target, FrameComposer& composer,
-                 const std::optional<render::SoundTrack>& sound, bool captionsReplace)
+                 const std::optional<render::SoundTrack>& sound, bool captionsReplace, int threads, bool threadsByHand)
 {
     const auto timed = timing(o, target.kind, composer, sound);
     if (const auto* problem = std::get_if<std::string>(&timed))
@@ -319,6 +319,8 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     job.noPicture = o.scene.noPicture;
     job.gifPalettePerFrame = o.run.gifPalettePerFrame;
     job.sound = sound;
+    job.threads = threads;
+    job.threadsByHand = threadsByHand;
     job.captionsReplace = captionsReplace;
     job.captionsPath = o.run.subtitles;
     job.captionsText = [&] { return render::captionsFor(*o.run.subtitles, selection.frames, job.fps, composer); };

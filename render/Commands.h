@@ -35,9 +35,10 @@ std::string missingCharactersNote(const std::u32string& missing, const std::stri
 int listFonts(const RenderOptions& o);
 int printGeometry(const RenderOptions& o, FrameComposer& composer);
 int countFrames(const RenderOptions& o, FrameComposer& composer, const std::optional<SoundTrack>& sound);
-// `captionsReplace`: the captions' file was there when the run was planned (and --force given).
+// `captionsReplace`: the captions' file was there when the run was planned (and --force given);
+// `threads`: to work on, `threadsByHand` when given.
 int renderFrames(const RenderOptions& o, const OutputTarget& target, FrameComposer& composer,
-                 const std::optional<SoundTrack>& sound, bool captionsReplace);
+                 const std::optional<SoundTrack>& sound, bool captionsReplace, int threads, bool threadsByHand);
 
 // The scene a --scene FILE holds, read before the other options, which replace its settings.
 std::variant<scene::Scene, std::string> readSceneOption(const std::vector<std::string>& arguments);

@@ -1,5 +1,6 @@
 // Parsing the renderer's options: every value checked, every mistake named in one line.
 #include "render/RenderOptions.h"
+#include "io/Cores.h"
 #include "io/SafeFile.h"
 #include "scene/Diagnostic.h"
 
@@ -153,6 +154,10 @@ which no line is filled, as the demo's timer runs it):
   --frames A:B        frames A to B of the pass, numbered as in the whole pass
                       (to split a long pass between jobs; see docs/user/renderer.md)
   --max-frames N      refuse a pass longer than N frames                (100000)
+  --threads N         work on N threads at once, 1 to 256: the drawing, the PNG
+                      encoders and the video encoder's (default: one for each core
+                      this run may use, under its CPU affinity and cgroup quota; fewer
+                      where the memory for them is not there, with a note)
   --count-frames      print the number of frames in the pass, and stop
 
 Where to:
@@ -196,7 +201,7 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
     Invocation& run = o.run;
     auto number = [](auto& target, auto check) { return numberSetting(target, check); };
     float position = 0;
-    int lines = 0, frame = 0;
+    int lines = 0, frame = 0, threads = 0;
     std::pair<int, int> block;
     const std::map<std::string, SettingHandler> withValue = {
         {"--gif-palette",
@@ -233,6 +238,12 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
         {"--max-frames", number(run.maxFrames, [](int v) -> std::optional<std::string> {
              if (v < 1)
                  return "must be at least 1";
+             return std::nullopt;
+         })},
+        {"--threads", number(threads, [&](int v) -> std::optional<std::string> {
+             if (v < 1 || v > kMostThreads)
+                 return "must be from 1 to " + std::to_string(kMostThreads) + " (threads to work on at once)";
+             run.threads = v;
              return std::nullopt;
          })},
         {"--out", [&](const std::string& v) { run.out = v; return std::optional<std::string>(); }},

@@ -28,6 +28,7 @@ struct Invocation {
     std::optional<std::pair<float, float>> block;
     std::optional<int> lines;
     int maxFrames = 100000;
+    std::optional<int> threads;  // --threads: else one a core this process may use
     bool listFonts = false;
     bool countFrames = false;
     bool progressLines = false;  // --progress: one line a frame on standard error

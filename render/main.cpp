@@ -2,6 +2,9 @@
 // written as PNG, a PNG sequence, an animated GIF or a video, or its geometry as JSON.
 #include "render/Commands.h"
 
+#include "export/FrameSink.h"
+#include "gfx/WorkerPair.h"
+#include "io/Cores.h"
 #include "io/Interrupt.h"
 #include "io/MemoryNeed.h"
 #include "io/OutputTarget.h"
@@ -102,10 +105,23 @@ static int run(int argc, char** argv)
     }
     if (auto problem = render::sameFileProblem(namedInputs(options), namedOutputs(options, target)))
         return failWith(*problem);
+    // One thread a core this run may use, or the count given; fewer where their memory is not there.
+    const bool threadsByHand = options.run.threads.has_value();
+    int threads = options.run.threads.value_or(render::coresAvailable());
     if (target) {
-        if (auto problem = render::sizeProblem(target->kind, options.scene.width, options.scene.height))
+        const int width = options.scene.width, height = options.scene.height;
+        const auto fitted = render::threadsThatFit(
+            target->kind, width, height, threads,
+            [&](int count) { return render::threadBytes(*target, options.scene.quality, width, height, count, threadsByHand); },
+            threadsByHand);
+        if (const auto* problem = std::get_if<std::string>(&fitted))
             return failWith(*problem);
+        const auto& choice = std::get<render::ThreadChoice>(fitted);
+        threads = choice.threads;
+        if (!choice.note.empty())
+            std::fprintf(stderr, "trelvin-render: note: %s\n", choice.note.c_str());
     }
+    gfx::setMostThreads(threads);
     // A sound given here must have a video to go into; one that comes with a scene is
     // simply left out of pictures and GIFs, though it still sets --duration audio.
     std::optional<render::SoundTrack> sound;
@@ -158,7 +174,8 @@ static int run(int argc, char** argv)
     }
     if (options.run.countFrames)
         return countFrames(options, composer, sound);
-    return options.run.geometry ? printGeometry(options, composer) : renderFrames(options, *target, composer, sound, captionsReplace);
+    return options.run.geometry ? printGeometry(options, composer) : renderFrames(options, *target, composer, sound, captionsReplace,
+                                                                                  threads, threadsByHand);
 }
 
 int main(int argc, char** argv)

@@ -16,9 +16,11 @@ trap cleanup EXIT
 small=(--size 96x64 --speed 5)
 cd "$work"
 
-# refused NAME STATUS ERRFILE: exit 2 and exactly one line on standard error.
+# refused NAME STATUS ERRFILE: exit 2 and exactly one line on standard error, beside any
+# note on the threads a run was fitted to.
 refused() {
-  check "$1: exit 2 and one line ($(head -c 300 "$3"))" "[ $2 = 2 ] && [ \"\$(wc -l <'$3')\" = 1 ]"
+  check "$1: exit 2 and one line ($(head -c 300 "$3"))" \
+    "[ $2 = 2 ] && [ \"\$(grep -vc '^trelvin-render: note: working on' '$3')\" = 1 ]"
 }
 
 # Only what the test put in FOLDER is there (no hidden scratch files).
@@ -412,7 +414,7 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
     rm -f "limits/$out"
   done <<'ROWS'
 -f 20|f.mp4|1280x720|f.mp4
--v 400000|v.mp4|1920x1080|failed
+-v 400000|v.mp4|1920x1080|ffmpeg could not write
 ROWS
 fi
 rm -rf limits

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The threads an export works on: one a core this run may use (its CPU affinity), read from
+# the encoder's arguments through a stand-in ffmpeg under taskset; a count given by hand;
+# fewer threads, with a note, where an address-space limit leaves too little memory for
+# them; and outputs that do not depend on the count.
+set -u
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+render=$(realpath "${1:?usage: threads_test.sh PATH_TO_TRELVIN_RENDER}")
+work=$(mktemp -d)
+source "$(dirname "$0")/../check.sh"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+skip_without taskset
+small=(--size 96x64 --speed 5 --frames 1:3)
+
+# A stand-in encoder: keeps its arguments, swallows the frames, leaves a file; its prober
+# counts the three frames given.
+mkdir fake
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/args"\nfor last; do :; done\necho made >"${last#file:}"\nexec cat >/dev/null\n' \
+  "$work" >fake/ffmpeg
+printf '#!/bin/sh\necho 3\n' >fake/ffprobe
+chmod +x fake/ffmpeg fake/ffprobe
+# encoder_threads: the -threads the last run gave its encoder.
+encoder_threads() { grep -A1 -x -- -threads args | tail -1; }
+# stand_in COMMAND...: the renderer's run with the stand-in encoder.
+stand_in() { PATH="$work/fake:$PATH" "$@"; }
+
+# --- One a core: x264 a frame and a half a core as it would choose itself, ProRes and VP9
+# one a core; on the machine's cores only where it has them. Rows: CORES CONTAINER EXPECTED.
+while read -r cores container expected; do
+  if [ "$cores" -gt "$(nproc)" ]; then
+    echo "skipped: $cores cores, this machine has $(nproc)"
+    continue
+  fi
+  rm -f args
+  stand_in taskset -c "0-$((cores - 1))" "$render" "${small[@]}" --picture none --out "o.$container" 2>err
+  check "$cores cores, .$container: the encoder is given $expected threads ($(encoder_threads); $(head -c 200 err))" \
+    '[ "$(encoder_threads)" = "$expected" ] && [ -s "o.$container" ]'
+  rm -f "o.$container"
+done <<'ROWS'
+1 mp4 1
+2 mp4 3
+6 mp4 9
+1 mov 1
+2 mov 2
+6 mov 6
+2 webm 2
+ROWS
+
+# --- By hand: the count as given, on whatever cores; outside 1 to 256 refused with the range.
+stand_in taskset -c 0 "$render" "${small[@]}" --threads 5 --out o.mp4 2>err
+check "--threads 5 on one core: the encoder is given 5 ($(encoder_threads))" '[ "$(encoder_threads)" = 5 ]'
+rm -f o.mp4
+for bad in 0 257 -3 two 1.5; do
+  "$render" "${small[@]}" --threads "$bad" --out bad.png 2>err; status=$?
+  check "--threads $bad: refused ($(cat err))" '[ $status = 2 ] && [ "$(wc -l <err)" = 1 ] && [ ! -e bad.png ]'
+  case $bad in 0 | 257 | -3) check "--threads $bad: the range named" 'grep -q "from 1 to 256" err' ;; esac
+done
+
+# --- Under an address-space limit: fewer threads and a note that names the count, the
+# export still made. AddressSanitizer reserves terabytes of addresses: not tried under it.
+if ! ldd "$render" 2>/dev/null | grep -q libasan; then
+  rm -f args
+  (ulimit -v 1200000 && stand_in "$render" --size 3840x2160 --frames 1:3 --threads 64 --out big.mp4) 2>err; status=$?
+  check "--threads 64 at 4K in 1.2 GB of addresses: fewer threads, and a note ($(head -c 300 err))" \
+    '[ $status = 0 ] && [ "$(encoder_threads)" -lt 64 ] && [ "$(encoder_threads)" -ge 1 ] &&
+     grep -q "^trelvin-render: note: working on $(encoder_threads) threads\? instead of 64 (--threads)" err'
+  rm -f big.mp4
+fi
+
+# --- What the count does not change: PNG frames, a GIF and ProRes, byte for byte.
+"$render" --size 320x180 --speed 3 --frames 1:12 --threads 1 --out one/ 2>/dev/null
+"$render" --size 320x180 --speed 3 --frames 1:12 --threads 7 --out seven/ 2>/dev/null
+check "a PNG sequence on 1 and on 7 threads: the same frames" \
+  '[ "$(ls one | wc -l)" = 12 ] && diff -r one seven >/dev/null'
+"$render" --size 200x120 --speed 3 --frames 1:12 --threads 1 --out one.gif 2>/dev/null
+"$render" --size 200x120 --speed 3 --frames 1:12 --threads 7 --out seven.gif 2>/dev/null
+check "a GIF on 1 and on 7 threads: the same bytes" '[ -s one.gif ] && cmp -s one.gif seven.gif'
+if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
+  for threads in 1 7; do
+    "$render" --size 320x180 --speed 3 --frames 1:12 --picture none --threads $threads --out "p$threads.mov" 2>/dev/null
+  done
+  check "ProRes 4444 on 1 and on 7 threads: the same bytes" '[ -s p1.mov ] && cmp -s p1.mov p7.mov'
+fi
+
+finish "thread checks passed"
