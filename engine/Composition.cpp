@@ -277,20 +277,41 @@ std::variant<scene::TimelineSettings, scene::Diagnostic> timelineOf(const scene:
     return timeline;
 }
 
+std::variant<scene::FramePlan, scene::Diagnostic> framePlan(int64_t maxFrames, scene::TimelineSettings timeline,
+                                                            FrameComposer& composer)
+{
+    if (!timeline.fps) {
+        // The demo's ticks are summed in single precision, whose last bit grows with the
+        // position until the step is lost in it: where this pass goes past that, the
+        // demo's rules (which draw as the demo does) are refused, and the default layout
+        // counts on from time.
+        const long double carry = scene::demoSumsCarry(timeline.speedPct);
+        const auto end = scene::passEnd(composer.filledAt());
+        if (end && *end > carry) {
+            if (!composer.settings().typeset) {
+                const double lines = double(kit::splitLines(composer.settings().text).size());
+                return scene::Diagnostic{scene::Diagnostic::Code::PassBeyondDemoSums,
+                                         "crawl.sizePt",
+                                         {double(*end), double(carry), std::floor(lines * double(carry / *end)), lines}};
+            }
+            timeline.sumsUpToPct = carry;
+        }
+    }
+    auto plan = scene::planFrames(timeline, composer.filledAt(), maxFrames, composer.introSeconds());
+    if (!plan)
+        return scene::Diagnostic{scene::Diagnostic::Code::TooManyFrames, "crawl.speed",
+                                 {double(maxFrames), scene::frameRate(timeline)}};
+    return std::move(*plan);
+}
+
 std::variant<std::vector<scene::ExportFrame>, scene::Diagnostic> frameList(int maxFrames,
                                                                    const scene::TimelineSettings& timeline,
                                                                    FrameComposer& composer)
 {
-    const double fps = scene::frameRate(timeline), intro = composer.introSeconds();
-    const scene::Diagnostic tooMany{scene::Diagnostic::Code::TooManyFrames, "crawl.speed", {double(maxFrames), fps}};
-    const int64_t introFrames = intro > 0 ? std::llround(intro * fps) : 0;
-    if (introFrames > maxFrames)
-        return tooMany;
-    auto frames = scene::exportFrames(timeline, composer.filledAt(), maxFrames - int(introFrames));
-    if (!frames)
-        return tooMany;
-    scene::addIntro(*frames, fps, intro);
-    return std::move(*frames);
+    auto planned = framePlan(maxFrames, timeline, composer);
+    if (const auto* problem = std::get_if<scene::Diagnostic>(&planned))
+        return *problem;
+    return std::get<scene::FramePlan>(planned).all();
 }
 
 // A frame faded toward black by `brightness`; a transparent one fades out instead.

@@ -59,7 +59,12 @@ std::variant<scene::TimelineSettings, scene::Diagnostic> timelineOf(const scene:
                                                               FrameComposer& composer,
                                                               const std::optional<SoundTrack>& sound = {});
 
-// Every frame of the export, the intro's first, or why there are too many.
+// The plan of every frame of the export, the intro's first, or why there are too many or
+// the demo's sums cannot carry the pass (said at once, before any frame is counted).
+// Past where the sums carry, the default layout takes positions from time.
+std::variant<scene::FramePlan, scene::Diagnostic> framePlan(int64_t maxFrames, scene::TimelineSettings timeline,
+                                                            FrameComposer& composer);
+// The same, listed.
 std::variant<std::vector<scene::ExportFrame>, scene::Diagnostic> frameList(int maxFrames,
                                                                    const scene::TimelineSettings& timeline,
                                                                    FrameComposer& composer);

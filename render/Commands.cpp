@@ -32,6 +32,7 @@
 #include <QRawFont>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -215,20 +216,20 @@ std::variant<scene::TimelineSettings, std::string> timing(const render::RenderOp
 }
 
 // The most frames a pass is planned to when only a count or a part of it is wanted: a
-// pass split between jobs may be far longer than one export is allowed (--max-frames),
-// and its list (24 bytes a frame) stays under 100 MB.
-constexpr int kMostPlannedFrames = 4'000'000;
+// pass split between jobs may be far longer than one export is allowed (--max-frames).
+// A plan is not listed, so its memory does not grow with its length; frame numbers stay
+// within what they are counted in.
+constexpr int64_t kMostPlannedFrames = INT32_MAX;
 
 int countFrames(const render::RenderOptions& o, FrameComposer& composer, const std::optional<render::SoundTrack>& sound)
 {
     const auto timeline = timing(o, std::nullopt, composer, sound);
     if (const auto* problem = std::get_if<std::string>(&timeline))
         return failWith(*problem);
-    const auto frames = render::frameList(std::max(o.run.maxFrames, kMostPlannedFrames),
-                                          std::get<scene::TimelineSettings>(timeline), composer);
-    if (const auto* problem = std::get_if<scene::Diagnostic>(&frames))
+    const auto plan = render::framePlan(kMostPlannedFrames, std::get<scene::TimelineSettings>(timeline), composer);
+    if (const auto* problem = std::get_if<scene::Diagnostic>(&plan))
         return failWith(said(*problem));
-    std::printf("%zu\n", std::get<std::vector<scene::ExportFrame>>(frames).size());
+    std::printf("%lld\n", static_cast<long long>(std::get<scene::FramePlan>(plan).size()));
     return std::fflush(stdout) == 0 ? 0 : failWith("cannot write the count: " + render::systemReason());
 }
 
@@ -262,29 +263,30 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
         return "--frames " + std::to_string(o.run.frames->first) + ":" + std::to_string(o.run.frames->second) + " gives " +
                std::to_string(o.run.frames->second - o.run.frames->first + 1) + " frames, more than --max-frames " +
                std::to_string(o.run.maxFrames) + "; raise --max-frames, or give fewer";
-    auto listed = render::frameList(part ? std::max(o.run.maxFrames, kMostPlannedFrames) : o.run.maxFrames, timeline, composer);
-    if (const auto* problem = std::get_if<scene::Diagnostic>(&listed))
+    auto planned = render::framePlan(part ? kMostPlannedFrames : o.run.maxFrames, timeline, composer);
+    if (const auto* problem = std::get_if<scene::Diagnostic>(&planned))
         return said(*problem);
-    const auto& all = std::get<std::vector<scene::ExportFrame>>(listed);
+    const scene::FramePlan& plan = std::get<scene::FramePlan>(planned);
+    const int64_t count = plan.size();
     if (o.run.position) {
-        if (*o.run.position > all.back().positionPct)
-            return "--position " + positionText(*o.run.position) + " is past the end of the pass, at " +
-                   positionText(all.back().positionPct);
+        const float end = plan.frames(count - 1, 1).front().positionPct;
+        if (*o.run.position > end)
+            return "--position " + positionText(*o.run.position) + " is past the end of the pass, at " + positionText(end);
         return positioned(*o.run.position);
     }
-    const int count = int(all.size());
     if (o.run.frame) {
         if (*o.run.frame > count)
             return "--frame " + std::to_string(*o.run.frame) + ": the export has " + std::to_string(count) + " frames";
-        return Selection{{all[size_t(*o.run.frame - 1)]}, *o.run.frame, {}};
+        return Selection{plan.frames(*o.run.frame - 1, 1), *o.run.frame, {}};
     }
     if (o.run.frames) {
         if (o.run.frames->second > count)
             return "--frames " + std::to_string(o.run.frames->first) + ":" + std::to_string(o.run.frames->second) +
                    ": the export has " + std::to_string(count) + " frames";
-        return Selection{std::vector<scene::ExportFrame>(all.begin() + (o.run.frames->first - 1), all.begin() + o.run.frames->second),
+        return Selection{plan.frames(o.run.frames->first - 1, o.run.frames->second - o.run.frames->first + 1),
                          o.run.frames->first, {}};
     }
+    const std::vector<scene::ExportFrame> all = plan.all();
     if (oneFrame) {
         const size_t busiest = busiestFrame(composer, all, o.scene.height);
         return Selection{{all[busiest]}, int(busiest) + 1,

@@ -76,6 +76,14 @@ std::string englishWords(const Diagnostic& d, Naming naming)
     case Code::DurationUnfillable:
         return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " cannot be filled by any speed up to " +
                shortNumber(at(d, 1));
+    case Code::PassBeyondDemoSums:
+        return "the text is too long for the demo's rules on their own 30 ms frames: each frame's position is the "
+               "sum of the ticks in single precision, which past " + shortNumber(at(d, 1)) + "% no longer moves the "
+               "crawl by its step (within 1%), and this pass ends at " + shortNumber(at(d, 0)) + "%; at this speed "
+               "they carry about " + std::to_string(int64_t(at(d, 2))) + " of the text's " +
+               std::to_string(int64_t(at(d, 3))) + " lines: give " + named("frame.fps", naming) +
+               " (positions from each frame's time), a higher " + named("crawl.speed", naming) +
+               ", a shorter text, or leave out " + named("crawl.sizePt", naming);
     case Code::TooManyFrames:
         if (naming == Naming::Options)
             return "the export takes more than " + std::to_string(int64_t(at(d, 0))) +

@@ -17,6 +17,10 @@ struct Diagnostic {
         DurationLeavesNoCrawl,  // {the duration, the intro's seconds}
         DurationUnfillable,     // no speed fills the duration: {the duration, the highest speed}
         TooManyFrames,          // {the frames allowed, frames a second}
+        // The demo's ticks, summed in single precision, stop moving the crawl by its step
+        // before the pass ends: {where the pass ends, how far the sums carry, the lines they
+        // carry at most, the text's lines}
+        PassBeyondDemoSums,
     };
     Code code;
     std::string setting;  // "text.wrap", "intro.text", "crawl.duration"

@@ -16,8 +16,39 @@ int framesIn(double seconds, double fps)
     return seconds > 0 ? int(std::lround(seconds * fps)) : 0;
 }
 
-// The smallest position at which no line is filled, found by halving: beyond it the
-// crawl has passed under the horizon for good.
+// The crawl's clock: a frame's number and position, moved on a frame at a time.
+struct Clock {
+    int64_t frame = 0;
+    float position = 0;
+    // The last frame whose position was summed, where positions past sumsUpToPct come from time.
+    int64_t summedFrame = 0;
+    float summed = 0;
+};
+
+// The clock moved on to `frame`, from where it is (or from the start, if it is past it).
+Clock clockAt(const TimelineSettings& settings, Clock clock, int64_t frame)
+{
+    if (settings.fps) {
+        const long double seconds = (long double)(frame) / (long double)(*settings.fps);
+        return {frame, float(settings.speedPct * seconds / (long double)(kTickSeconds)), 0, 0};
+    }
+    if (clock.frame > frame)
+        clock = {};
+    while (clock.frame < frame) {
+        ++clock.frame;
+        if (!settings.sumsUpToPct || clock.position < *settings.sumsUpToPct) {
+            clock.position = crawl::advancePosition(clock.position, settings.speedPct);
+            clock.summedFrame = clock.frame, clock.summed = clock.position;
+        } else {
+            clock.position =
+                float((long double)(clock.summed) + settings.speedPct * (long double)(clock.frame - clock.summedFrame));
+        }
+    }
+    return clock;
+}
+
+} // namespace
+
 std::optional<long double> passEnd(const FilledAt& filledAt)
 {
     long double low = 0, high = 1;
@@ -34,7 +65,22 @@ std::optional<long double> passEnd(const FilledAt& filledAt)
     return high;
 }
 
-} // namespace
+long double demoSumsCarry(long double speedPct)
+{
+    if (!(speedPct > 0) || !std::isfinite(speedPct))
+        return 0;
+    // Summed out, as the demo sums them. The sum's last bit doubles with each power of two
+    // the position passes, and the step is rounded to it: a tick is 1% off by the time that
+    // bit is a fiftieth of the step, some 170,000 ticks in, at the latest where the bit is
+    // twice the step (2^24 ticks; a step of a power of two rounds exactly until then).
+    float position = 0;
+    for (;;) {
+        const float next = crawl::advancePosition(position, speedPct);
+        if (std::fabs((long double)(next) - (long double)(position) - speedPct) > speedPct / 100)
+            return position;
+        position = next;
+    }
+}
 
 double frameRate(const TimelineSettings& settings)
 {
@@ -43,74 +89,89 @@ double frameRate(const TimelineSettings& settings)
 
 float positionAt(const TimelineSettings& settings, int frame)
 {
-    if (!settings.fps) {
-        float position = 0;
-        for (int tick = 0; tick < frame; ++tick)
-            position = crawl::advancePosition(position, settings.speedPct);
-        return position;
+    return clockAt(settings, {}, frame).position;
+}
+
+std::optional<FramePlan> planFrames(const TimelineSettings& settings, const FilledAt& filledAt, int64_t maxFrames,
+                                    double introSeconds)
+{
+    const double fps = frameRate(settings);
+    FramePlan plan;
+    plan.m_settings = settings;
+    plan.m_intro = framesIn(introSeconds, fps);
+    const int64_t limit = std::max<int64_t>(maxFrames - plan.m_intro, 0);
+    if (plan.m_intro > maxFrames)
+        return std::nullopt;
+    // The pass ends with its first frame without a filled line. Lines only thin as the
+    // crawl rises, so frames with a filled line come first and the rest after: the end is
+    // found by doubling and halving over the frames, not by looking at each. The clock
+    // is kept at the last frame known filled, and moved on from there.
+    Clock filled;
+    int64_t end = 1;
+    Clock probe = clockAt(settings, filled, end);
+    while (filledAt(probe.position)) {
+        filled = probe;
+        if (end >= limit)
+            return std::nullopt;
+        end = std::min(end * 2, limit);
+        probe = clockAt(settings, filled, end);
     }
-    const long double seconds = (long double)(frame) / (long double)(*settings.fps);
-    return float(settings.speedPct * seconds / (long double)(kTickSeconds));
+    while (end - filled.frame > 1) {
+        const Clock middle = clockAt(settings, filled, filled.frame + (end - filled.frame) / 2);
+        if (filledAt(middle.position))
+            filled = middle;
+        else
+            end = middle.frame;
+    }
+    if (end > limit)
+        return std::nullopt;
+    plan.m_pass = end;
+    const int hold = framesIn(settings.holdSeconds, fps);
+    if (hold > 0 && end >= 2) {
+        if (end + hold > limit)
+            return std::nullopt;
+        plan.m_hold = hold;
+    }
+    plan.m_fade = std::min<int64_t>(framesIn(settings.fadeOutSeconds, fps), plan.crawlFrames());
+    return plan;
+}
+
+std::vector<ExportFrame> FramePlan::frames(int64_t first, int64_t count) const
+{
+    std::vector<ExportFrame> made;
+    first = std::clamp<int64_t>(first, 0, size());
+    count = std::clamp<int64_t>(count, 0, size() - first);
+    made.reserve(size_t(count));
+    const double fps = frameRate(m_settings);
+    Clock clock;
+    for (int64_t k = first; k < first + count; ++k) {
+        ExportFrame frame;
+        if (k < m_intro) {
+            frame.introSeconds = double(k) / fps;
+            made.push_back(frame);
+            continue;
+        }
+        // Along the crawl: the pass, with its last frame with text held before its end.
+        const int64_t j = k - m_intro;
+        const int64_t shown = j < m_pass - 1 ? j + 1 : j < m_pass - 1 + m_hold ? m_pass - 1 : m_pass;
+        clock = clockAt(m_settings, clock, shown);
+        frame.positionPct = clock.position;
+        frame.crawlSeconds = double(j + 1) / fps;
+        const int64_t fading = j - (crawlFrames() - m_fade) + 1;  // 1 to m_fade over the last frames
+        if (fading >= 1)
+            frame.brightness = float(m_fade - fading) / float(m_fade);
+        made.push_back(frame);
+    }
+    return made;
 }
 
 std::optional<std::vector<ExportFrame>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
                                                    int maxFrames)
 {
-    // The pass ends with its first frame without a filled line. Lines only thin as the
-    // crawl rises, so frames with a filled line come first and the rest after: the end is
-    // found by doubling and halving over the frames, not by looking at each.
-    std::vector<ExportFrame> frames;
-    float position = 0;
-    const auto reach = [&](size_t count) {
-        while (frames.size() < count) {
-            // The demo's frames are summed tick by tick; the others come from their time.
-            const int frame = int(frames.size()) + 1;
-            position = settings.fps ? positionAt(settings, frame) : crawl::advancePosition(position, settings.speedPct);
-            frames.push_back({position, 1});
-        }
-    };
-    const auto endsThere = [&](size_t frame) {
-        reach(frame);
-        return !filledAt(frames[frame - 1].positionPct);
-    };
-    const size_t limit = size_t(std::max(maxFrames, 0));
-    size_t filled = 0, end = 1;  // frame `filled` has a filled line (0: none looked at)
-    while (!endsThere(end)) {
-        filled = end;
-        if (end >= limit)
-            return std::nullopt;
-        end = std::min(end * 2, limit);
-    }
-    while (end - filled > 1) {
-        const size_t middle = filled + (end - filled) / 2;
-        (endsThere(middle) ? end : filled) = middle;
-    }
-    if (end > limit)
+    const auto plan = planFrames(settings, filledAt, maxFrames);
+    if (!plan)
         return std::nullopt;
-    frames.resize(end);
-    const double fps = frameRate(settings);
-    const int hold = framesIn(settings.holdSeconds, fps);
-    if (hold > 0 && frames.size() >= 2) {
-        if (int64_t(frames.size()) + hold > int64_t(limit))
-            return std::nullopt;
-        const ExportFrame last = frames[frames.size() - 2];
-        frames.insert(frames.end() - 1, size_t(hold), last);
-    }
-    const int fade = std::min(framesIn(settings.fadeOutSeconds, fps), int(frames.size()));
-    for (int j = 1; j <= fade; ++j)
-        frames[frames.size() - size_t(fade) + size_t(j - 1)].brightness = float(fade - j) / float(fade);
-    return frames;
-}
-
-void addIntro(std::vector<ExportFrame>& crawlFrames, double fps, double introSeconds)
-{
-    for (size_t k = 0; k < crawlFrames.size(); ++k)
-        crawlFrames[k].crawlSeconds = double(k + 1) / fps;
-    const int intro = framesIn(introSeconds, fps);
-    std::vector<ExportFrame> introFrames(static_cast<size_t>(intro));
-    for (int k = 0; k < intro; ++k)
-        introFrames[size_t(k)].introSeconds = double(k) / fps;
-    crawlFrames.insert(crawlFrames.begin(), introFrames.begin(), introFrames.end());
+    return plan->all();
 }
 
 std::optional<long double> speedForDuration(const TimelineSettings& settings, double seconds,

@@ -2,6 +2,7 @@
 // the frame's time, a hold on the last frame with text, and a fade to black at the end.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,6 +29,9 @@ struct TimelineSettings {
     long double speedPct = 0.3L;  // the rise per 30 ms, in percent of the height
     double holdSeconds = 0;       // the last frame with text, kept this long before the end
     double fadeOutSeconds = 0;    // the end fades to black over this long
+    // Without a rate, the position up to which the ticks are summed; past it each
+    // frame's position comes from its time since. None: summed all the way.
+    std::optional<long double> sumsUpToPct;
 };
 
 // Whether any line is filled with the text risen `positionPct`: what ends a pass.
@@ -38,15 +42,42 @@ double frameRate(const TimelineSettings& settings);
 // The position at frame `frame` (the first is 1, one frame's time after the start).
 float positionAt(const TimelineSettings& settings, int frame);
 
-// Every frame of the export: the pass up to and with its first frame without a filled
-// line, the hold before that frame, and the fade over the last frames. None when the
-// pass with its hold is longer than `maxFrames`.
+// How far the demo's ticks, summed in single precision, carry the crawl at `speedPct` a
+// tick: past this position a tick moves it by more than 1% more or less than the step
+// (the sum's last bit grows with the position, and the step is rounded to it).
+long double demoSumsCarry(long double speedPct);
+
+// The smallest position at which no line is filled, found by halving; none when there is
+// none below 2^40 percent.
+std::optional<long double> passEnd(const FilledAt& filledAt);
+
+// An export's frames, planned without being listed: the intro's, then the pass's up to
+// and with its first frame without a filled line, the hold before that frame and the
+// fade over the last frames. Its memory does not grow with its length.
+class FramePlan {
+public:
+    int64_t size() const { return m_intro + crawlFrames(); }
+    double fps() const { return frameRate(m_settings); }
+    // Frames `first` to `first + count - 1` (from 0), made now: where the demo's ticks are
+    // summed, from the start of the pass.
+    std::vector<ExportFrame> frames(int64_t first, int64_t count) const;
+    std::vector<ExportFrame> all() const { return frames(0, size()); }
+
+private:
+    friend std::optional<FramePlan> planFrames(const TimelineSettings&, const FilledAt&, int64_t, double);
+    int64_t crawlFrames() const { return m_pass + m_hold; }
+    TimelineSettings m_settings;
+    int64_t m_intro = 0, m_pass = 0, m_hold = 0, m_fade = 0;
+};
+
+// The plan of an export with `introSeconds` of intro first: none when it is longer than
+// `maxFrames`. The pass's end is found by doubling and halving over its frames.
+std::optional<FramePlan> planFrames(const TimelineSettings& settings, const FilledAt& filledAt, int64_t maxFrames,
+                                    double introSeconds = 0);
+
+// Every frame of the export without an intro, or none when it is longer than `maxFrames`.
 std::optional<std::vector<ExportFrame>> exportFrames(const TimelineSettings& settings, const FilledAt& filledAt,
                                                    int maxFrames);
-
-// The whole opening: `introSeconds` of intro frames, then the crawl's frames, each
-// with its time from the crawl's start.
-void addIntro(std::vector<ExportFrame>& crawlFrames, double fps, double introSeconds);
 
 // The speed (percent per 30 ms) that makes the export last `seconds` with the other
 // settings kept: the pass's motion takes what the hold leaves. None when no speed can

@@ -62,6 +62,14 @@ QString studioWords(const scene::Diagnostic& d)
     case Code::DurationUnfillable:
         return tr("%1: %2 s is too short for this text at any speed the crawl takes")
             .arg(label("crawl", "duration"), seconds(at(d, 0)));
+    case Code::PassBeyondDemoSums:
+        return tr("the text is too long to crawl in points on the demo's own 30 ms frames: their positions stop "
+                  "moving by the step past %1% and this pass ends at %2%; about %3 of its %4 lines fit: choose a %5, "
+                  "a higher %6, a shorter text, or set %7 to Scaled with the frame")
+            .arg(QLocale().toString(at(d, 1), 'g', 6), QLocale().toString(at(d, 0), 'g', 6))
+            .arg(qint64(at(d, 2)))
+            .arg(qint64(at(d, 3)))
+            .arg(label("frame", "fps").toLower(), label("crawl", "speed").toLower(), label("crawl", "sizePt"));
     case Code::TooManyFrames:
         return tr("the opening would take more than %1 frames to preview: a higher %2, a shorter text or a lower "
                   "frame rate shortens it")

@@ -330,6 +330,21 @@ for case in "wide utf-8 0" "wide cp1251 0" "empty utf-8 2" "empty cp1251 2" "onl
   check "hostile text $text ($encoding): exit $expected" '[ $status = "$expected" ]'
 done
 
+# Long texts on the demo's own ticks: with the demo's rules, a million lines are refused at
+# once (before any frame is counted) with the reason and the lines the sums carry; the
+# default layout counts any length at the speed's own step, so twice the lines take twice
+# the frames.
+awk 'BEGIN { for (i = 1; i <= 1000000; i++) print (i % 25 == 1 ? "x" : "") }' >"$work/million.txt"
+head -n 500000 "$work/million.txt" >"$work/half-million.txt"
+timeout 120 "$render" --text "$work/million.txt" --size-pt 12 --count-frames >"$work/count" 2>"$work/err"; status=$?
+check "a million lines with the demo's rules: refused with the reason ($(head -c 300 "$work/err"))" \
+  '[ $status = 2 ] && [ ! -s "$work/count" ] && grep -q "single precision" "$work/err" &&
+   grep -q "of the text.s 1000000 lines" "$work/err"'
+million=$(timeout 300 "$render" --text "$work/million.txt" --count-frames 2>"$work/err")
+half=$(timeout 300 "$render" --text "$work/half-million.txt" --count-frames 2>>"$work/err")
+check "a million lines in the default layout: counted, twice the frames of half as many ($million, $half)" \
+  '[ -n "$million" ] && [ -n "$half" ] && awk -v a="$million" -v b="$half" "BEGIN { exit !(a / b > 1.98 && a / b < 2.02) }"'
+
 # The geometry as JSON, for the worked example.
 json=$("$render" --geometry --size 384x241 --position 50 --block 300x84 --lines 3)
 check "geometry: the first line of the worked example" \

@@ -86,17 +86,21 @@ TEST(Opening, TitleRecedesTowardTheHorizonAndIsGoneAtItsEnd)
 
 TEST(Opening, IntroFramesComeFirstAndTheCrawlKeepsItsTimes)
 {
-    std::vector<scene::ExportFrame> frames(10);
-    for (size_t k = 0; k < frames.size(); ++k)
-        frames[k].positionPct = float(k + 1);
-    scene::addIntro(frames, 30, 4.5);
+    scene::TimelineSettings timeline;
+    timeline.fps = 30;
+    timeline.speedPct = 0.9L;  // 1 percent a frame: the pass ends at frame 10
+    const auto plan = scene::planFrames(timeline, [](float position) { return position < 10; }, 1000, 4.5);
+    ASSERT_TRUE(plan);
+    const std::vector<scene::ExportFrame> frames = plan->all();
     ASSERT_EQ(frames.size(), 135u + 10u);
     EXPECT_TRUE(frames[0].isIntro());
     EXPECT_DOUBLE_EQ(frames[0].introSeconds, 0);
     EXPECT_DOUBLE_EQ(frames[134].introSeconds, 134 / 30.0);
     EXPECT_FALSE(frames[135].isIntro());
-    EXPECT_EQ(frames[135].positionPct, 1);
+    EXPECT_FLOAT_EQ(frames[135].positionPct, 1);
     EXPECT_DOUBLE_EQ(frames[144].crawlSeconds, 10 / 30.0);
+    EXPECT_FALSE(scene::planFrames(timeline, [](float position) { return position < 10; }, 140, 4.5))
+        << "intro and pass together held to the frames allowed";
 }
 
 TEST(OpeningPainter, IntroIsDrawnInTheMiddleInItsColourAndOpacity)
