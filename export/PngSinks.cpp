@@ -292,8 +292,11 @@ uint64_t threadBytes(const OutputTarget& target, Quality quality, int width, int
         // Each PNG encoder's frame, the one queued for it and its compressor's rows.
         return uint64_t(std::max(threads, 4)) * frame + uint64_t(threads) * frame;
     case OutputKind::Video:
+        // The encoder's threads, and the frames its reader holds ahead of them (at most
+        // 10-bit 4:4:4 with alpha: twice a 32-bit frame).
         return uint64_t(encoderThreads(target.container, threads, byHand)) *
-               encoderBytesPerThread(target.container, quality, width, height);
+                   encoderBytesPerThread(target.container, quality, width, height) +
+               uint64_t(kReadAheadFrames) * frame * (target.container == "mov" ? 2 : 1);
     case OutputKind::Png:
     case OutputKind::Gif:
         break;

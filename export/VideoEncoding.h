@@ -24,6 +24,9 @@ QStringList encoderArguments(const std::string& container, Quality quality, bool
 int encoderThreads(const std::string& container, int threads, bool byHand);
 inline constexpr int kMostEncoderThreads = 128;  // x264's own limit
 
+// The frames ffmpeg reads ahead of its encoder, each as the pipe carries it.
+inline constexpr int kReadAheadFrames = 4;
+
 // The memory each encoder thread adds at `width` × `height`.
 uint64_t encoderBytesPerThread(const std::string& container, Quality quality, int width, int height);
 

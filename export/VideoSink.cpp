@@ -228,11 +228,18 @@ public:
         const bool yuv = m_format != PipeFormat::Bgra;
         if (yuv)
             arguments.insert(arguments.end(), bt709.begin(), bt709.end());
-        arguments.insert(arguments.end(), {"-i", "pipe:0"});
+        // ffmpeg before 6.0 reads a lone input on the thread that feeds the encoder, which
+        // then waits on each frame coming through the pipe (at 1080p on 15 cores, x264 took
+        // 1.3 times as long as on the same frames read from a file); with two inputs, each
+        // is read on a thread of its own, a few frames ahead. Where there is no sound, the
+        // second is an empty one that the output takes nothing from.
+        arguments.insert(arguments.end(), {"-thread_queue_size", std::to_string(kReadAheadFrames), "-i", "pipe:0"});
         if (m_sound) {
             const auto in = soundInputArguments(*m_sound), out = soundOutputArguments(*m_sound, m_container, m_seconds);
             arguments.insert(arguments.end(), in.begin(), in.end());
             arguments.insert(arguments.end(), out.begin(), out.end());
+        } else {
+            arguments.insert(arguments.end(), {"-f", "s16le", "-ar", "8000", "-ac", "1", "-i", "/dev/null", "-map", "0:v"});
         }
         if (yuv) {
             arguments.insert(arguments.end(), bt709.begin(), bt709.end());

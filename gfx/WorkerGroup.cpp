@@ -23,9 +23,11 @@ void WorkerGroup::runErased(int parts, Function function, void* context)
         return;
     if (!m_started && parts > 1) {
         m_started = true;
-        // Where a thread cannot be made (the memory or the threads allowed are used up),
-        // those that could be share the work.
-        for (int k = 1; k < mostThreads(); ++k) {
+        // On two threads or one, the caller does it all: there the encoder keeps every
+        // core busy, and waking a helper for each frame only takes time from it. Where a
+        // thread cannot be made (the memory or the threads allowed are used up), those
+        // that could be share the work.
+        for (int k = 1; k < mostThreads() && mostThreads() > 2; ++k) {
             try {
                 m_helpers.emplace_back([this] { helperLoop(); });
             } catch (const std::system_error&) {

@@ -14,8 +14,8 @@
 namespace gfx {
 
 // Helper threads that wait for parts of work; they start on the first call to `run` that
-// has more than one part, up to mostThreads() less the caller, and stop when the group is
-// destroyed. Parts are handed out one at a time to whichever thread is free, the caller's
+// has more than one part, up to mostThreads() less the caller (none on two threads or
+// fewer), and stop when the group is destroyed. Parts are handed out one at a time to whichever thread is free, the caller's
 // included, so uneven parts even out.
 class WorkerGroup {
 public:

@@ -1,6 +1,7 @@
 // The export dialog.
 #include "studio/ExportDialog.h"
 
+#include "io/Cores.h"
 #include "scene/SceneSettings.h"
 
 #include "studio/Document.h"
@@ -123,6 +124,13 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_captions->setToolTip(tr("The text's words as they cross the middle of the frame, for players and video sites"));
     m_captions->setCurrentIndex(QSettings().value("export/captions", 0).toInt());
     form->addRow(tr("Captions"), m_captions);
+    m_threads = new QSpinBox;
+    m_threads->setObjectName("threads");
+    m_threads->setRange(0, render::kMostThreads);
+    m_threads->setSpecialValueText(tr("One a core"));
+    m_threads->setToolTip(tr("How many threads the export works on at once; fewer leave cores to other programs"));
+    m_threads->setValue(QSettings().value("export/threads", 0).toInt());
+    form->addRow(tr("Threads"), m_threads);
     m_out = new QLineEdit;
     m_out->setObjectName("out");
     auto* browse = new QPushButton(tr("Browse…"));
@@ -213,6 +221,7 @@ ExportSettings ExportDialog::settings() const
     s.quality = render::Quality(m_quality->currentIndex());
     s.transparent = kFormats[m_format->currentIndex()].transparent;
     s.captions = captionsFor(s.out);
+    s.threads = m_threads->value();
     return s;
 }
 
@@ -296,6 +305,7 @@ void ExportDialog::startExport()
         s.replace = true;
     }
     QSettings().setValue("export/captions", m_captions->currentIndex());
+    QSettings().setValue("export/threads", m_threads->value());
     QString error;
     if (!m_exporter.start(m_document.sceneToRender(), m_document.text(), s, error)) {
         showError(error);
@@ -345,7 +355,7 @@ QString ExportDialog::captionsFor(const QString& out) const
 void ExportDialog::setRunning(bool running)
 {
     m_start->setEnabled(!running);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_size, m_fps, m_quality, m_captions, m_out,
+    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_size, m_fps, m_quality, m_captions, m_threads, m_out,
                                                             findChild<QPushButton*>("browse")})
         control->setEnabled(!running);
     if (!running) {

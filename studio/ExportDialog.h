@@ -66,6 +66,7 @@ private:
     QDoubleSpinBox* m_fps;
     QComboBox* m_quality;
     QComboBox* m_captions;
+    QSpinBox* m_threads;
     QLineEdit* m_out;
     QProgressBar* m_progress;
     QLabel* m_status;

@@ -24,6 +24,7 @@ struct ExportSettings {
     bool transparent = false;  // no background (MOV and WebM keep the alpha)
     bool replace = false;      // the user agreed to replace what is there
     QString captions;          // a caption file (.srt or .vtt) written beside, or none
+    int threads = 0;           // to work on at once; 0: one a core the renderer may use
 };
 
 class Exporter : public QObject {

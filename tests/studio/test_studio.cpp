@@ -354,8 +354,16 @@ TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
     child<QComboBox>(*dialog, "format")->setCurrentIndex(3);  // GIF
     dialog->setOutput(dir.filePath("quick"));  // typed without its ending
     child<QComboBox>(*dialog, "captions")->setCurrentIndex(1);  // SRT
+    child<QSpinBox>(*dialog, "threads")->setValue(0);
+    EXPECT_EQ(child<QSpinBox>(*dialog, "threads")->text(), "One a core");
+    EXPECT_FALSE(studio::Exporter::arguments("s.json", dialog->settings()).contains("--threads"))
+        << "the renderer chooses from the cores it may use";
+    child<QSpinBox>(*dialog, "threads")->setValue(2);  // for a shared machine
     const studio::ExportSettings settings = dialog->settings();
     EXPECT_EQ(settings.width, 192) << "the scene's own size";
+    const QStringList arguments = studio::Exporter::arguments("s.json", settings);
+    ASSERT_TRUE(arguments.contains("--threads"));
+    EXPECT_EQ(arguments.at(arguments.indexOf("--threads") + 1), "2");
     QStringList opened;
     dialog->openWithDesktop = [&](const QString& path) {
         opened << path;
