@@ -154,10 +154,6 @@ which no line is filled, as the demo's timer runs it):
   --frames A:B        frames A to B of the pass, numbered as in the whole pass
                       (to split a long pass between jobs; see docs/user/renderer.md)
   --max-frames N      refuse a pass longer than N frames                (100000)
-  --threads N         work on N threads at once, 1 to 256: the drawing, the PNG
-                      encoders and the video encoder's (default: one for each core
-                      this run may use, under its CPU affinity and cgroup quota; fewer
-                      where the memory for them is not there, with a note)
   --count-frames      print the number of frames in the pass, and stop
 
 Where to:
@@ -171,6 +167,10 @@ Where to:
                       VP9 in .webm, ProRes in .mov; with --picture none, .webm and
                       .mov keep the transparency (VP9 with alpha, ProRes 4444)
   --quality Q         {words:frame.quality}: the video encoder's settings	({value:frame.quality})
+  --threads N         work on N threads at once, 1 to 256: the drawing, the PNG
+                      encoders and the video encoder's (default: one for each core
+                      this run may use, under its CPU affinity and cgroup quota; fewer
+                      where the memory for them is not there, with a note)
   --subtitles FILE    also write captions (.srt or .vtt) of the frames written: the
                       text's words as they cross the middle of the frame, a caption
                       at a time, at most two lines of 42 characters each
