@@ -109,19 +109,25 @@ std::optional<int> cgroupCoreQuota(const std::string& selfCgroup, const std::str
 std::optional<unsigned long long> cgroupMemoryLeft(const std::string& selfCgroup, const std::string& root)
 {
     std::optional<unsigned long long> tightest;
+    const auto keep = [&](const std::string& max, const std::string& current) {
+        if (max.empty() || max == "max" || current.empty())
+            return;
+        const unsigned long long limit = std::strtoull(max.c_str(), nullptr, 10);
+        const unsigned long long used = std::strtoull(current.c_str(), nullptr, 10);
+        // Version 1 says "no limit" with the largest page-aligned number.
+        if (limit >= (1ULL << 62))
+            return;
+        const unsigned long long left = used < limit ? limit - used : 0;
+        if (!tightest || left < *tightest)
+            tightest = left;
+    };
     for (const auto& [controllers, path] : hierarchies(selfCgroup)) {
-        if (!controllers.empty())
-            continue;
-        for (const std::string& folder : upToRoot(root, path)) {
-            const std::string max = firstLineOf(folder + "/memory.max");
-            const std::string current = firstLineOf(folder + "/memory.current");
-            if (max.empty() || max == "max" || current.empty())
-                continue;
-            const unsigned long long limit = std::strtoull(max.c_str(), nullptr, 10);
-            const unsigned long long used = std::strtoull(current.c_str(), nullptr, 10);
-            const unsigned long long left = used < limit ? limit - used : 0;
-            if (!tightest || left < *tightest)
-                tightest = left;
+        if (controllers.empty()) {
+            for (const std::string& folder : upToRoot(root, path))
+                keep(firstLineOf(folder + "/memory.max"), firstLineOf(folder + "/memory.current"));
+        } else if (namesController(controllers, "memory")) {
+            for (const std::string& folder : upToRoot(root + "/" + controllers, path))
+                keep(firstLineOf(folder + "/memory.limit_in_bytes"), firstLineOf(folder + "/memory.usage_in_bytes"));
         }
     }
     return tightest;

@@ -19,8 +19,8 @@ int coresAvailable();
 // tightest quota on the way up to the root, in either cgroup version. None without one.
 std::optional<int> cgroupCoreQuota(const std::string& selfCgroup, const std::string& root);
 
-// The bytes the same cgroup may still take (its memory.max less its memory.current,
-// tightest on the way up; version 2), or none without a limit.
+// The bytes the same cgroup may still take (its limit less its use, tightest on the way
+// up, in either version), or none without a limit.
 std::optional<unsigned long long> cgroupMemoryLeft(const std::string& selfCgroup, const std::string& root);
 
 // This process's own cgroup, as /proc/self/cgroup names it, and the usual root.

@@ -69,6 +69,12 @@ TEST(Cores, MemoryLeftUnderTheTightestLimit)
     EXPECT_EQ(render::cgroupMemoryLeft("0::/a/b\n", tree.path()), 600000u);
     const CgroupTree unlimited({{"a/memory.max", "max\n"}, {"a/memory.current", "5\n"}});
     EXPECT_EQ(render::cgroupMemoryLeft("0::/a\n", unlimited.path()), std::nullopt);
+    const CgroupTree v1({{"memory/job/memory.limit_in_bytes", "5000\n"},
+                         {"memory/job/memory.usage_in_bytes", "1000\n"},
+                         {"memory/memory.limit_in_bytes", "9223372036854771712\n"},
+                         {"memory/memory.usage_in_bytes", "123456789\n"}});
+    EXPECT_EQ(render::cgroupMemoryLeft("4:memory:/job\n1:cpu:/\n", v1.path()), 4000u)
+        << "version 1, its root's \"no limit\" passed over";
     EXPECT_GE(render::coresAvailable(), 1);
 }
 

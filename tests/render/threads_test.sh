@@ -59,7 +59,9 @@ done
 
 # --- Under an address-space limit: fewer threads and a note that names the count, the
 # export still made. AddressSanitizer reserves terabytes of addresses: not tried under it.
-if ! ldd "$render" 2>/dev/null | grep -q libasan; then
+sanitized=0
+ldd "$render" 2>/dev/null | grep -q libasan && sanitized=1
+if [ "$sanitized" = 0 ]; then
   rm -f args
   (ulimit -v 1200000 && stand_in "$render" --size 3840x2160 --frames 1:3 --threads 64 --out big.mp4) 2>err; status=$?
   check "--threads 64 at 4K in 1.2 GB of addresses: fewer threads, and a note ($(head -c 300 err))" \
@@ -67,6 +69,80 @@ if ! ldd "$render" 2>/dev/null | grep -q libasan; then
      grep -q "^trelvin-render: note: working on $(encoder_threads) threads\? instead of 64 (--threads)" err'
   rm -f big.mp4
 fi
+
+# --- In a cgroup of its own (as root, where a cgroup file system of either version takes
+# one): two cores of quota give x264 three threads whatever the machine has, and a memory
+# limit gives fewer threads, with a note. Skipped where no cgroup can be made.
+# in_cgroup KIND SETTING VALUE COMMAND...: COMMAND run in a new cgroup of the KIND
+# controller (cpu or memory) with SETTING set to VALUE (each version's own file); 77 when
+# none can be made.
+in_cgroup() {
+  local kind=$1 setting=$2 value=$3 root dir
+  shift 3
+  for root in "/sys/fs/cgroup/$kind" "/sys/fs/cgroup/cpu,cpuacct" /sys/fs/cgroup; do
+    [ -d "$root" ] || continue
+    [ "$root" = "/sys/fs/cgroup/cpu,cpuacct" ] && [ "$kind" != cpu ] && continue
+    dir="$root/trelvin-threads-test-$$"
+    mkdir "$dir" 2>/dev/null || continue
+    if [ "$root" = /sys/fs/cgroup ]; then  # version 2: its own file names
+      setting=${setting/cpu.cfs_quota_us/cpu.max}
+      setting=${setting/memory.limit_in_bytes/memory.max}
+      [ "$setting" = cpu.max ] && value="$value 100000"
+    fi
+    if echo "$value" >"$dir/$setting" 2>/dev/null; then
+      sh -c 'echo $$ >"$1/cgroup.procs" && shift && exec "$@"' sh "$dir" "$@"
+      local status=$?
+      rmdir "$dir" 2>/dev/null
+      return $status
+    fi
+    rmdir "$dir" 2>/dev/null
+  done
+  return 77
+}
+if [ "$(id -u)" = 0 ]; then
+  rm -f args
+  in_cgroup cpu cpu.cfs_quota_us 200000 env PATH="$work/fake:$PATH" "$render" "${small[@]}" --out q.mp4 2>err
+  if [ $? = 77 ]; then
+    echo "skipped: no cgroup with a CPU quota can be made here"
+  else
+    check "a quota of two cores: x264 is given 3 threads ($(encoder_threads); $(head -c 200 err))" \
+      '[ "$(encoder_threads)" = 3 ]'
+  fi
+  rm -f args q.mp4
+  # (AddressSanitizer's shadow alone may outgrow the limit: not tried under it.)
+  [ "$sanitized" = 1 ] && in_cgroup() { return 77; }
+  in_cgroup memory memory.limit_in_bytes 1300000000 env PATH="$work/fake:$PATH" \
+    "$render" --size 3840x2160 --frames 1:3 --threads 64 --out m.mp4 2>err
+  if [ $? = 77 ]; then
+    echo "skipped: no cgroup with a memory limit can be made here"
+  else
+    check "a memory limit of 1.3 GB at 4K: fewer threads, and a note ($(head -c 300 err))" \
+      '[ -n "$(encoder_threads)" ] && [ "$(encoder_threads)" -lt 64 ] &&
+       grep -q "^trelvin-render: note: working on $(encoder_threads) threads\? instead of 64 (--threads)" err'
+  fi
+  rm -f m.mp4
+fi
+
+# --- Interrupted on one thread and on seven: exit 130 and nothing left, a video's
+# encoder included.
+outs=(seq/)
+command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null && outs+=(run.mp4)
+for threads in 1 7; do
+  for out in "${outs[@]}"; do
+    mkdir -p "int$threads"
+    "$render" --size 640x360 --speed 0.05 --threads $threads --progress --out "int$threads/$out" 2>err &
+    pid=$!
+    if await 60 "a first frame written on $threads threads" 'grep -q "^progress 1 " err'; then
+      kill -INT $pid
+      wait $pid; status=$?
+      check "interrupted on $threads threads, $out: exit 130, nothing left ($(ls -A "int$threads" | tr "\n" " "))" \
+        '[ $status = 130 ] && [ -z "$(ls -A "int$threads")" ]'
+    else
+      kill -KILL $pid 2>/dev/null
+      wait $pid 2>/dev/null
+    fi
+  done
+done
 
 # --- What the count does not change: PNG frames, a GIF and ProRes, byte for byte.
 "$render" --size 320x180 --speed 3 --frames 1:12 --threads 1 --out one/ 2>/dev/null
