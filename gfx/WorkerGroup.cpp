@@ -27,7 +27,8 @@ void WorkerGroup::runErased(int parts, Function function, void* context)
         // core busy, and waking a helper for each frame only takes time from it. Where a
         // thread cannot be made (the memory or the threads allowed are used up), those
         // that could be share the work.
-        for (int k = 1; k < mostThreads() && mostThreads() > 2; ++k) {
+        const int threads = threadsSet();
+        for (int k = 1; k < threads && threads > 2; ++k) {
             try {
                 m_helpers.emplace_back([this] { helperLoop(); });
             } catch (const std::system_error&) {

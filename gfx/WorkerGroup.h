@@ -14,8 +14,9 @@
 namespace gfx {
 
 // Helper threads that wait for parts of work; they start on the first call to `run` that
-// has more than one part, up to mostThreads() less the caller (none on two threads or
-// fewer), and stop when the group is destroyed. Parts are handed out one at a time to whichever thread is free, the caller's
+// has more than one part, up to the count set (setMostThreads) less the caller, and stop
+// when the group is destroyed. None on two threads or fewer, nor where no count was set:
+// a host's process or the studio keeps its work on the calling thread, as it was. Parts are handed out one at a time to whichever thread is free, the caller's
 // included, so uneven parts even out.
 class WorkerGroup {
 public:
@@ -64,7 +65,7 @@ void forRowBands(WorkerGroup& group, RowSpan rows, int step, Band band)
     if (count <= 0)
         return;
     // Four bands a thread let a thread that finishes early take another's share.
-    const int bands = std::clamp(count / kLeastRows, 1, mostThreads() * 4);
+    const int bands = std::clamp(count / kLeastRows, 1, std::max(threadsSet(), 1) * 4);
     int height = (count + bands - 1) / bands;
     height += (step - height % step) % step;
     auto part = [&](int k) {

@@ -16,6 +16,11 @@ void setMostThreads(int threads)
     g_mostThreads = std::max(0, threads);
 }
 
+int threadsSet()
+{
+    return g_mostThreads;
+}
+
 int mostThreads()
 {
     const int set = g_mostThreads;

@@ -11,6 +11,8 @@ namespace gfx {
 // caller. Unset (or set to 0), the machine's hardware threads.
 void setMostThreads(int threads);
 int mostThreads();
+// The count set, or 0 where none was (a host's process, the studio).
+int threadsSet();
 
 // A helper thread that waits for parts of work. The helper starts on the first call
 // to `run` and stops when the pair is destroyed. Where only one thread is allowed

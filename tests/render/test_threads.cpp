@@ -107,7 +107,14 @@ TEST(WorkerGroup, EveryPartAndEveryRowOnceOnWhateverThreads)
             }
         }
     }
+    // Where no count is set (a host's process, the studio), the caller keeps the work.
     gfx::setMostThreads(0);
+    gfx::WorkerGroup unset;
+    int ran = 0;
+    auto count = [&](int) { ++ran; };
+    unset.run(8, count);
+    EXPECT_EQ(ran, 8);
+    EXPECT_EQ(unset.threads(), 1);
 }
 
 } // namespace
