@@ -3,6 +3,7 @@
 
 #include "gfx/DrawnArea.h"
 #include "export/Quantizer.h"
+#include "io/MemoryNeed.h"
 #include "io/SoundTrack.h"
 #include "export/VideoEncoding.h"
 
@@ -75,7 +76,7 @@ struct SinkSettings {
 
 // The memory the threads of an export to `target` take beside its frames, for a run on
 // `threads` threads (the encoder's, a sequence's PNG encoders and their frames).
-uint64_t threadBytes(const OutputTarget& target, Quality quality, int width, int height, int threads, bool byHand);
+ThreadMemory threadBytes(const OutputTarget& target, Quality quality, int width, int height, int threads, bool byHand);
 
 std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings);
 

@@ -74,6 +74,7 @@ public:
     // work; with none, the failure is thrown (std::system_error).
     explicit FrameWriters(int threads) : m_queued(size_t(std::max(threads, 4)))
     {
+        m_workers.reserve(size_t(std::max(threads, 1)));  // no allocation once one runs
         for (int k = 0; k < std::max(threads, 1); ++k) {
             try {
                 m_workers.emplace_back([this] { work(); });
@@ -284,24 +285,24 @@ std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int fi
     return std::make_unique<SequenceSink>(directory, firstNumber, threads);
 }
 
-uint64_t threadBytes(const OutputTarget& target, Quality quality, int width, int height, int threads, bool byHand)
+ThreadMemory threadBytes(const OutputTarget& target, Quality quality, int width, int height, int threads, bool byHand)
 {
     const uint64_t frame = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0)) * 4;
     switch (target.kind) {
     case OutputKind::Sequence:
         // Each PNG encoder's frame, the one queued for it and its compressor's rows.
-        return uint64_t(std::max(threads, 4)) * frame + uint64_t(threads) * frame;
+        return {uint64_t(std::max(threads, 4)) * frame + uint64_t(threads) * frame, 0};
     case OutputKind::Video:
         // The encoder's threads, and the frames its reader holds ahead of them (at most
-        // 10-bit 4:4:4 with alpha: twice a 32-bit frame).
-        return uint64_t(encoderThreads(target.container, threads, byHand)) *
-                   encoderBytesPerThread(target.container, quality, width, height) +
-               uint64_t(kReadAheadFrames) * frame * (target.container == "mov" ? 2 : 1);
+        // 10-bit 4:4:4 with alpha: twice a 32-bit frame), all in ffmpeg's process.
+        return {0, uint64_t(encoderThreads(target.container, threads, byHand)) *
+                           encoderBytesPerThread(target.container, quality, width, height) +
+                       uint64_t(kReadAheadFrames) * frame * (target.container == "mov" ? 2 : 1)};
     case OutputKind::Png:
     case OutputKind::Gif:
         break;
     }
-    return 0;
+    return {};
 }
 
 std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettings& settings)

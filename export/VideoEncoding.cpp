@@ -72,10 +72,13 @@ int encoderThreads(const std::string& container, int threads, bool byHand)
 {
     threads = std::max(1, threads);
     // x264 runs a frame and a half a core, each frame thread waiting on its neighbours'
-    // rows now and then; ProRes and VP9 one a core. A count given by hand is kept.
+    // rows now and then; ProRes and VP9 one a core. A count given by hand is kept, within
+    // what each encoder takes: ffmpeg's frame threads (ProRes) refuse to open above 64,
+    // libvpx goes no further, and x264 stops at 128.
+    const int most = container == "webm" || container == "mov" ? 64 : 128;
     if (byHand || container == "webm" || container == "mov")
-        return threads;
-    return std::min(threads * 3 / 2, kMostEncoderThreads);
+        return std::min(threads, most);
+    return std::min(threads * 3 / 2, most);
 }
 
 uint64_t encoderBytesPerThread(const std::string& container, Quality quality, int width, int height)

@@ -20,9 +20,9 @@ QStringList encoderArguments(const std::string& container, Quality quality, bool
 
 // The encoder threads of a run on `threads` cores: as many as the encoder would choose
 // itself on that many (x264 runs one and a half a core), or `threads` as it is where the
-// count was given by hand.
+// count was given by hand; at most what the encoder takes (64 for ProRes and VP9, 128
+// for x264).
 int encoderThreads(const std::string& container, int threads, bool byHand);
-inline constexpr int kMostEncoderThreads = 128;  // x264's own limit
 
 // The frames ffmpeg reads ahead of its encoder, each as the pipe carries it.
 inline constexpr int kReadAheadFrames = 4;

@@ -28,6 +28,8 @@ void WorkerGroup::runErased(int parts, Function function, void* context)
         // thread cannot be made (the memory or the threads allowed are used up), those
         // that could be share the work.
         const int threads = threadsSet();
+        if (threads > 2)
+            m_helpers.reserve(size_t(threads - 1));  // no allocation once one runs
         for (int k = 1; k < threads && threads > 2; ++k) {
             try {
                 m_helpers.emplace_back([this] { helperLoop(); });

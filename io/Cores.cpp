@@ -22,6 +22,14 @@ std::string firstLineOf(const std::string& path)
     return line;
 }
 
+std::string wholeFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 // The folders of a cgroup from itself up to the root of its hierarchy.
 std::vector<std::string> upToRoot(const std::string& mount, std::string path)
 {
@@ -109,11 +117,24 @@ std::optional<int> cgroupCoreQuota(const std::string& selfCgroup, const std::str
 std::optional<unsigned long long> cgroupMemoryLeft(const std::string& selfCgroup, const std::string& root)
 {
     std::optional<unsigned long long> tightest;
-    const auto keep = [&](const std::string& max, const std::string& current) {
+    // What a cgroup uses counts the file cache, which the kernel gives back when its
+    // owners need the room: the part not recently used is left out, as the kernel's own
+    // reckoning of a container's working set does.
+    const auto keep = [&](const std::string& max, const std::string& current, const std::string& stat,
+                          const std::string& cacheKey) {
         if (max.empty() || max == "max" || current.empty())
             return;
         const unsigned long long limit = std::strtoull(max.c_str(), nullptr, 10);
-        const unsigned long long used = std::strtoull(current.c_str(), nullptr, 10);
+        unsigned long long used = std::strtoull(current.c_str(), nullptr, 10);
+        std::istringstream lines(stat);
+        std::string key;
+        unsigned long long value = 0;
+        while (lines >> key >> value) {
+            if (key == cacheKey) {
+                used = used > value ? used - value : 0;
+                break;
+            }
+        }
         // Version 1 says "no limit" with the largest page-aligned number.
         if (limit >= (1ULL << 62))
             return;
@@ -124,10 +145,12 @@ std::optional<unsigned long long> cgroupMemoryLeft(const std::string& selfCgroup
     for (const auto& [controllers, path] : hierarchies(selfCgroup)) {
         if (controllers.empty()) {
             for (const std::string& folder : upToRoot(root, path))
-                keep(firstLineOf(folder + "/memory.max"), firstLineOf(folder + "/memory.current"));
+                keep(firstLineOf(folder + "/memory.max"), firstLineOf(folder + "/memory.current"),
+                     wholeFile(folder + "/memory.stat"), "inactive_file");
         } else if (namesController(controllers, "memory")) {
             for (const std::string& folder : upToRoot(root + "/" + controllers, path))
-                keep(firstLineOf(folder + "/memory.limit_in_bytes"), firstLineOf(folder + "/memory.usage_in_bytes"));
+                keep(firstLineOf(folder + "/memory.limit_in_bytes"), firstLineOf(folder + "/memory.usage_in_bytes"),
+                     wholeFile(folder + "/memory.stat"), "total_inactive_file");
         }
     }
     return tightest;
@@ -135,10 +158,7 @@ std::optional<unsigned long long> cgroupMemoryLeft(const std::string& selfCgroup
 
 std::string selfCgroupText()
 {
-    std::ifstream file("/proc/self/cgroup");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return wholeFile("/proc/self/cgroup");
 }
 
 int coresAvailable()

@@ -62,6 +62,15 @@ std::optional<uint64_t> meminfoAvailable()
     return found ? std::optional(total) : std::nullopt;
 }
 
+// An address-space limit (ulimit -v), or none.
+std::optional<uint64_t> addressSpaceLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return uint64_t(limit.rlim_cur);
+}
+
 // What an address-space limit leaves beside what is mapped already.
 std::optional<uint64_t> addressSpaceLeft()
 {
@@ -107,29 +116,50 @@ std::optional<std::string> sizeProblem(OutputKind kind, int width, int height)
 }
 
 std::variant<ThreadChoice, std::string> threadsThatFit(OutputKind kind, int width, int height, int wanted,
-                                                       const std::function<uint64_t(int)>& threadBytes, bool byHand)
+                                                       const std::function<ThreadMemory(int)>& threadBytes, bool byHand)
 {
     if (auto problem = sizeProblem(kind, width, height))
         return *problem;
     ThreadChoice choice{std::max(1, wanted), {}};
-    const auto available = memoryAvailable();
-    if (!available || !threadBytes)
+    if (!threadBytes)
         return choice;
+    // Everything together against what the system and the cgroup leave; this process's
+    // share against what its address-space limit leaves, and the encoder's against the
+    // limit, which its own process starts with.
+    std::optional<uint64_t> system;
+    const auto cgroup = cgroupMemoryLeft(selfCgroupText(), kCgroupRoot);
+    for (const std::optional<uint64_t>& left : {meminfoAvailable(), cgroup ? std::optional<uint64_t>(*cgroup) : std::nullopt}) {
+        if (left && (!system || *left < *system))
+            system = left;
+    }
+    const auto here = addressSpaceLeft();
+    const auto encoder = addressSpaceLimit();
     const uint64_t frames = framesNeed(kind, width, height);
-    const auto need = [&](int threads) { return frames + threadBytes(threads); };
-    if (need(1) > *available)
+    // The first budget `threads` go over, as what they need and what there is; none when they fit.
+    const auto over = [&](int threads) -> std::optional<std::pair<uint64_t, uint64_t>> {
+        const ThreadMemory memory = threadBytes(threads);
+        if (system && frames + memory.here + memory.encoder > *system)
+            return std::pair(frames + memory.here + memory.encoder, *system);
+        if (here && frames + memory.here > *here)
+            return std::pair(frames + memory.here, *here);
+        if (encoder && memory.encoder > *encoder)
+            return std::pair(memory.encoder, *encoder);
+        return std::nullopt;
+    };
+    if (const auto short1 = over(1))
         return "frames of " + std::to_string(width) + "x" + std::to_string(height) + " need about " +
-               gigabytes(need(1)) + " of memory while drawing and encoding on one thread, and " + gigabytes(*available) +
-               " are available; choose a smaller --size";
-    if (need(choice.threads) <= *available)
+               gigabytes(short1->first) + " of memory while drawing and encoding on one thread, and " +
+               gigabytes(short1->second) + " are available; choose a smaller --size";
+    const auto asked = over(choice.threads);
+    if (!asked)
         return choice;
-    const int asked = choice.threads;
-    while (choice.threads > 1 && need(choice.threads) > *available)
+    const int count = choice.threads;
+    while (choice.threads > 1 && over(choice.threads))
         --choice.threads;
     choice.note = "working on " + std::to_string(choice.threads) + (choice.threads == 1 ? " thread" : " threads") +
-                  " instead of " + std::to_string(asked) + (byHand ? " (--threads)" : " (one a core)") + ": " +
-                  std::to_string(asked) + " would need about " + gigabytes(need(asked)) + " of memory, and " +
-                  gigabytes(*available) + " are available";
+                  " instead of " + std::to_string(count) + (byHand ? " (--threads)" : " (one a core)") + ": " +
+                  std::to_string(count) + " would need about " + gigabytes(asked->first) + " of memory, and " +
+                  gigabytes(asked->second) + " are available";
     return choice;
 }
 

@@ -27,10 +27,18 @@ struct ThreadChoice {
     std::string note;  // one line when fewer than asked for, else empty
 };
 
+// What a run's threads take beside its frames: in this process, and in the encoder's.
+struct ThreadMemory {
+    uint64_t here = 0;
+    uint64_t encoder = 0;
+};
+
 // The most threads up to `wanted` whose memory is there: the frames a `width` × `height`
-// export of `kind` keeps, and `threadBytes(threads)` more for its threads. `byHand`: the
-// count was given (--threads), which the note names. Why not even one fits, or the choice.
+// export of `kind` keeps, and `threadBytes(threads)` more for its threads, all of it
+// within what the system and the cgroup leave, and each process's share within an
+// address-space limit. `byHand`: the count was given (--threads), which the note names.
+// Why not even one fits, or the choice.
 std::variant<ThreadChoice, std::string> threadsThatFit(OutputKind kind, int width, int height, int wanted,
-                                                       const std::function<uint64_t(int)>& threadBytes, bool byHand);
+                                                       const std::function<ThreadMemory(int)>& threadBytes, bool byHand);
 
 } // namespace render

@@ -17,6 +17,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <system_error>
@@ -107,7 +108,7 @@ static int run(int argc, char** argv)
         return failWith(*problem);
     // One thread a core this run may use, or the count given; fewer where their memory is not there.
     const bool threadsByHand = options.run.threads.has_value();
-    int threads = options.run.threads.value_or(render::coresAvailable());
+    int threads = options.run.threads.value_or(std::min(render::coresAvailable(), render::kMostThreads));
     if (target) {
         const int width = options.scene.width, height = options.scene.height;
         const auto fitted = render::threadsThatFit(

@@ -85,6 +85,10 @@ std::string englishWords(const Diagnostic& d, Naming naming)
                " (positions from each frame's time), a higher " + named("crawl.speed", naming) +
                ", a shorter text, or leave out " + named("crawl.sizePt", naming);
     case Code::TooManyFrames:
+        // A count or a part is planned as far as frames can be numbered: no --max-frames helps.
+        if (naming == Naming::Options && at(d, 0) >= 2147483647.0)
+            return "the pass takes more than " + std::to_string(int64_t(at(d, 0))) +
+                   " frames, more than can be numbered: a higher --speed or a shorter text shortens it";
         if (naming == Naming::Options)
             return "the export takes more than " + std::to_string(int64_t(at(d, 0))) +
                    " frames; raise --max-frames, or pick one with --position or --frame";

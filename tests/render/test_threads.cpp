@@ -75,6 +75,15 @@ TEST(Cores, MemoryLeftUnderTheTightestLimit)
                          {"memory/memory.usage_in_bytes", "123456789\n"}});
     EXPECT_EQ(render::cgroupMemoryLeft("4:memory:/job\n1:cpu:/\n", v1.path()), 4000u)
         << "version 1, its root's \"no limit\" passed over";
+    // File cache not recently used is given back when needed: not counted as used.
+    const CgroupTree cached({{"a/memory.max", "1000000\n"},
+                             {"a/memory.current", "900000\n"},
+                             {"a/memory.stat", "anon 100000\nfile 800000\nactive_file 100000\ninactive_file 700000\n"},
+                             {"memory/job/memory.limit_in_bytes", "1000000\n"},
+                             {"memory/job/memory.usage_in_bytes", "900000\n"},
+                             {"memory/job/memory.stat", "cache 800000\ntotal_inactive_file 700000\n"}});
+    EXPECT_EQ(render::cgroupMemoryLeft("0::/a\n", cached.path()), 800000u);
+    EXPECT_EQ(render::cgroupMemoryLeft("4:memory:/job\n", cached.path()), 800000u);
     EXPECT_GE(render::coresAvailable(), 1);
 }
 
