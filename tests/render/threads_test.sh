@@ -51,6 +51,10 @@ ROWS
 stand_in taskset -c 0 "$render" "${small[@]}" --threads 5 --out o.mp4 2>err
 check "--threads 5 on one core: the encoder is given 5 ($(encoder_threads))" '[ "$(encoder_threads)" = 5 ]'
 rm -f o.mp4
+# Each encoder at most what it takes: ffmpeg's frame threads refuse ProRes above 64.
+stand_in "$render" "${small[@]}" --threads 200 --out o.mov 2>err
+check "--threads 200, .mov: ProRes is given 64 ($(encoder_threads))" '[ "$(encoder_threads)" = 64 ]'
+rm -f o.mov
 for bad in 0 257 -3 two 1.5; do
   "$render" "${small[@]}" --threads "$bad" --out bad.png 2>err; status=$?
   check "--threads $bad: refused ($(cat err))" '[ $status = 2 ] && [ "$(wc -l <err)" = 1 ] && [ ! -e bad.png ]'
