@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -85,18 +86,36 @@ std::optional<uint64_t> addressSpaceLeft()
     return used < limit.rlim_cur ? limit.rlim_cur - used : 0;
 }
 
+// The smallest of those that are known.
+std::optional<uint64_t> least(std::initializer_list<std::optional<uint64_t>> amounts)
+{
+    std::optional<uint64_t> smallest;
+    for (const std::optional<uint64_t>& amount : amounts) {
+        if (amount && (!smallest || *amount < *smallest))
+            smallest = amount;
+    }
+    return smallest;
+}
+
+// What the system and this process's cgroup leave, for every process of the run together.
+std::optional<uint64_t> systemAvailable()
+{
+    const auto cgroup = cgroupMemoryLeft(selfCgroupText(), kCgroupRoot);
+    return least({meminfoAvailable(), cgroup ? std::optional<uint64_t>(*cgroup) : std::nullopt});
+}
+
+// Why frames of `size` do not fit: `need` bytes against `available`, `doing` what.
+std::string tooLarge(const std::string& size, uint64_t need, uint64_t available, const std::string& doing)
+{
+    return "frames of " + size + " need about " + gigabytes(need) + " of memory while " + doing + ", and " +
+           gigabytes(available) + " are available; choose a smaller --size";
+}
+
 } // namespace
 
 std::optional<uint64_t> memoryAvailable()
 {
-    std::optional<uint64_t> least;
-    const auto cgroup = cgroupMemoryLeft(selfCgroupText(), kCgroupRoot);
-    for (const std::optional<uint64_t>& left : {meminfoAvailable(), addressSpaceLeft(),
-                                                cgroup ? std::optional<uint64_t>(*cgroup) : std::nullopt}) {
-        if (left && (!least || *left < *least))
-            least = left;
-    }
-    return least;
+    return least({systemAvailable(), addressSpaceLeft()});
 }
 
 std::optional<std::string> sizeProblem(OutputKind kind, int width, int height)
@@ -110,8 +129,7 @@ std::optional<std::string> sizeProblem(OutputKind kind, int width, int height)
     const uint64_t need = framesNeed(kind, width, height);
     const auto available = memoryAvailable();
     if (available && need > *available)
-        return "frames of " + size + " need about " + gigabytes(need) + " of memory while drawing, and " +
-               gigabytes(*available) + " are available; choose a smaller --size";
+        return tooLarge(size, need, *available, "drawing");
     return std::nullopt;
 }
 
@@ -126,12 +144,7 @@ std::variant<ThreadChoice, std::string> threadsThatFit(OutputKind kind, int widt
     // Everything together against what the system and the cgroup leave; this process's
     // share against what its address-space limit leaves, and the encoder's against the
     // limit, which its own process starts with.
-    std::optional<uint64_t> system;
-    const auto cgroup = cgroupMemoryLeft(selfCgroupText(), kCgroupRoot);
-    for (const std::optional<uint64_t>& left : {meminfoAvailable(), cgroup ? std::optional<uint64_t>(*cgroup) : std::nullopt}) {
-        if (left && (!system || *left < *system))
-            system = left;
-    }
+    const auto system = systemAvailable();
     const auto here = addressSpaceLeft();
     const auto encoder = addressSpaceLimit();
     const uint64_t frames = framesNeed(kind, width, height);
@@ -147,9 +160,8 @@ std::variant<ThreadChoice, std::string> threadsThatFit(OutputKind kind, int widt
         return std::nullopt;
     };
     if (const auto short1 = over(1))
-        return "frames of " + std::to_string(width) + "x" + std::to_string(height) + " need about " +
-               gigabytes(short1->first) + " of memory while drawing and encoding on one thread, and " +
-               gigabytes(short1->second) + " are available; choose a smaller --size";
+        return tooLarge(std::to_string(width) + "x" + std::to_string(height), short1->first, short1->second,
+                        "drawing and encoding on one thread");
     const auto asked = over(choice.threads);
     if (!asked)
         return choice;

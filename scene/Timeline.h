@@ -57,7 +57,6 @@ std::optional<long double> passEnd(const FilledAt& filledAt);
 class FramePlan {
 public:
     int64_t size() const { return m_intro + crawlFrames(); }
-    double fps() const { return frameRate(m_settings); }
     // Frames `first` to `first + count - 1` (from 0), made now: where the demo's ticks are
     // summed, from the start of the pass.
     std::vector<ExportFrame> frames(int64_t first, int64_t count) const;
