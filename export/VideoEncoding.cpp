@@ -99,6 +99,29 @@ bool carriesAlpha(const std::string& container)
     return container == "webm" || container == "mov";
 }
 
+EvenSides evenSidesTaken(const std::string& container, bool alpha)
+{
+    if (container == "mov")
+        return {true, false};
+    return alpha ? EvenSides{} : EvenSides{true, true};
+}
+
+std::optional<std::string> videoSizeProblem(const std::string& container, bool alpha, int width, int height)
+{
+    const EvenSides even = evenSidesTaken(container, alpha);
+    const bool oddWidth = even.width && width % 2, oddHeight = even.height && height % 2;
+    if (!oddWidth && !oddHeight)
+        return std::nullopt;
+    const auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
+    const int lessW = oddWidth ? std::max(2, width - 1) : width, lessH = oddHeight ? std::max(2, height - 1) : height;
+    const int moreW = width + oddWidth, moreH = height + oddHeight;
+    const std::string nearest = lessW == moreW && lessH == moreH ? size(moreW, moreH)
+                                                                 : size(lessW, lessH) + " or " + size(moreW, moreH);
+    return "--size " + size(width, height) + ": a ." + container + " video takes an even " +
+           (even.height ? "width and height" : "width") + ", such as " + nearest + " (or --pad-to-even, which draws the " +
+           (oddWidth && oddHeight ? "last column and row" : oddWidth ? "last column" : "last row") + " twice)";
+}
+
 QStringList encoderArguments(const std::string& container, Quality quality, bool alpha, int threads)
 {
     const QStringList threaded = {"-threads", QString::number(std::max(1, threads))};

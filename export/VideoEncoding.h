@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace render {
@@ -32,5 +33,17 @@ uint64_t encoderBytesPerThread(const std::string& container, Quality quality, in
 
 // Whether the container can carry an alpha channel.
 bool carriesAlpha(const std::string& container);
+
+// The sides a video in `container` takes only even: both where its colour is in 4:2:0
+// planes (H.264, and VP9 without alpha), the width in ProRes.
+struct EvenSides {
+    bool width = false;
+    bool height = false;
+};
+EvenSides evenSidesTaken(const std::string& container, bool alpha);
+
+// Why a video in `container` cannot be `width` × `height` (odd sides where it takes only
+// even ones), naming the nearest sizes it takes; nothing when it can.
+std::optional<std::string> videoSizeProblem(const std::string& container, bool alpha, int width, int height);
 
 } // namespace render

@@ -8,6 +8,7 @@
 #include "export/VideoEncoding.h"
 #include "export/Yuv420.h"
 #include "gfx/WorkerGroup.h"
+#include "scene/Timeline.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -28,12 +29,12 @@ namespace render {
 
 namespace {
 
-// A frame rate as ffmpeg takes it: the demo's 30 ms frames exactly as 100/3.
+// A frame rate as ffmpeg takes it, a fraction: the demo's 30 ms frames exactly as 100/3,
+// 29.97 as 30000/1001.
 std::string rateText(double fps)
 {
-    if (std::fabs(fps - 100.0 / 3.0) < 1e-9)
-        return "100/3";
-    return QString::number(fps, 'g', 12).toStdString();
+    const scene::RateFraction rate = scene::rateFraction(fps);
+    return std::to_string(rate.frames) + "/" + std::to_string(rate.seconds);
 }
 
 // A frame's bytes as the pipe takes them, and where they may differ from the backdrop's.
@@ -209,11 +210,14 @@ public:
         // alpha takes BGRA.
         m_format = m_container == "mov" ? PipeFormat::Yuv444p10 : m_alpha ? PipeFormat::Bgra : PipeFormat::I420;
         const QSize size = m_format == PipeFormat::I420 ? evenSize({width, height}) : QSize(width, height);
-        if (size != QSize(width, height))
-            noteThat("the video is " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + ", not " +
+        // ProRes takes an even width: ffmpeg adds the last column again.
+        const bool widenInFfmpeg = evenSidesTaken(m_container, m_alpha).width && width % 2 && size.width() == width;
+        const QSize made = widenInFfmpeg ? QSize(width + 1, height) : size;
+        if (made != QSize(width, height))
+            noteThat("the video is " + std::to_string(made.width()) + "x" + std::to_string(made.height()) + ", not " +
                      std::to_string(width) + "x" + std::to_string(height) + ": its encoding takes even sides, so the " +
-                     (size.width() != width && size.height() != height ? "last column and row are"
-                      : size.width() != width                         ? "last column is"
+                     (made.width() != width && made.height() != height ? "last column and row are"
+                      : made.width() != width                         ? "last column is"
                                                                       : "last row is") +
                      " drawn twice (an even --size keeps it exact)");
         const char* pixels = m_format == PipeFormat::I420 ? "yuv420p"
@@ -245,6 +249,8 @@ public:
             arguments.insert(arguments.end(), bt709.begin(), bt709.end());
             arguments.insert(arguments.end(), {"-color_primaries", "bt709", "-color_trc", "bt709"});
         }
+        if (widenInFfmpeg)
+            arguments.insert(arguments.end(), {"-vf", "pad=iw+1:ih,fillborders=right=1:mode=smear"});
         for (const QString& argument : encoderArguments(m_container, m_quality, m_alpha,
                                                                  encoderThreads(m_container, m_threads, m_threadsByHand)))
             arguments.push_back(argument.toStdString());

@@ -221,8 +221,24 @@ std::vector<std::string> soundOutputArguments(const SoundTrack& sound, const std
 {
     // The video keeps its length: a longer sound is cut there, a shorter one ends early.
     std::vector<std::string> arguments = {"-map", "0:v", "-map", "1:a:0", "-t", secondsText(videoSeconds)};
+    // Its times in the filters are the video's: a sound that starts later starts at its offset.
+    std::vector<std::string> filters;
+    if (sound.volumeDb != 0)
+        filters.push_back("volume=" + secondsText(sound.volumeDb) + "dB");
+    if (sound.fadeInSeconds > 0)
+        filters.push_back("afade=t=in:st=" + secondsText(std::max(0.0, sound.offsetSeconds)) +
+                          ":d=" + secondsText(sound.fadeInSeconds));
+    if (sound.fadeOutSeconds > 0) {
+        const double fade = std::min(sound.fadeOutSeconds, videoSeconds);
+        filters.push_back("afade=t=out:st=" + secondsText(videoSeconds - fade) + ":d=" + secondsText(fade));
+    }
+    std::string chain;
+    for (const std::string& filter : filters)
+        chain += (chain.empty() ? "" : ",") + filter;
+    if (!chain.empty())
+        arguments.insert(arguments.end(), {"-af", chain});
     const auto& kept = keptCodecs(container);
-    if (std::find(kept.begin(), kept.end(), sound.codec) != kept.end())
+    if (chain.empty() && std::find(kept.begin(), kept.end(), sound.codec) != kept.end())
         arguments.insert(arguments.end(), {"-c:a", "copy"});
     else if (container == "webm")
         arguments.insert(arguments.end(), {"-c:a", "libopus", "-b:a", "160k"});

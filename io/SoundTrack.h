@@ -16,6 +16,9 @@ struct SoundTrack {
     std::string codec;     // as ffprobe names it
     double seconds = 0;    // its length
     double offsetSeconds = 0;  // positive: it starts that much later; negative: its start is cut
+    double fadeInSeconds = 0;  // from where it starts in the video
+    double fadeOutSeconds = 0;  // up to the video's end
+    double volumeDb = 0;
 };
 
 // The sound at `path`, or why it cannot be used (missing, unreadable, no sound in it,
@@ -35,7 +38,8 @@ std::vector<int16_t> soundSamples(const std::string& path, int rate, int channel
                                   const std::function<bool()>& interrupted = {});
 
 // The arguments that add the sound as ffmpeg's second input (after the frames' own), and
-// those that map it into `container` beside a video of `videoSeconds`.
+// those that map it into `container` beside a video of `videoSeconds`: copied where
+// the container takes its codec and nothing is faded or made louder, else encoded.
 std::vector<std::string> soundInputArguments(const SoundTrack& sound);
 std::vector<std::string> soundOutputArguments(const SoundTrack& sound, const std::string& container,
                                               double videoSeconds);

@@ -83,6 +83,11 @@ The text:
 
 The look (defaults are the demo's):
   --size WxH          frame size in pixels, {range:frame.width} a side	({value:frame.width}x{value:frame.height})
+                      (the demo's window, for videos too, made even where they
+                      must be: 1920x1080 is full HD); .mp4, and .webm without
+                      alpha, take even sides
+  --pad-to-even       make an odd --size even in a video that takes only even sides,
+                      drawing the last column or row twice, instead of refusing it
   --angle DEG         perspective angle, {range:crawl.angle} whole degrees	({value:crawl.angle})
   --picture FILE|none background picture, any image Qt reads; none: transparent
                       in PNG files and sequences, black in GIF and video (the built-in starfield)
@@ -95,7 +100,7 @@ The look (defaults are the demo's):
                       (default: letters that keep their shape, sized by the
                       frame's width so that a text sets the same lines at every
                       size and shape)
-  --color RRGGBB      text colour                                       (FFFF00, yellow)
+  --color COLOUR      text colour: a name (gold, white), #RGB or RRGGBB  (FFFF00, yellow)
   --speed PERCENT     rise per 30 ms tick in percent of the height,
                       {range:crawl.speed}	({value:crawl.speed})
   --horizon-fade on|off  lines fade out toward the horizon instead of vanishing at
@@ -105,33 +110,35 @@ The look (defaults are the demo's):
                       far lines larger                                  (curve)
 
 Time:
-  --fps N             frames a second, {range:frame.fps}; each frame's position comes from its
-                      time, so a pass looks the same at every rate
+  --fps N|N/M         frames a second, {range:frame.fps}; 23.976, 29.97 and 59.94 are
+                      24000/1001, 30000/1001 and 60000/1001; each frame's position
+                      comes from its time, so a pass looks the same at every rate
                       (30 for video; GIFs and PNGs keep the demo's 30 ms frames)
   --duration SECONDS  make the whole export last that long by choosing the speed
                       (the speed chosen is printed)
   --hold SECONDS      keep the last frame with text this long before the end	({value:crawl.hold})
-  --fade-out SECONDS  fade the whole frame to black over the last seconds	({value:crawl.fadeOut})
+  --fade-out SECONDS  fade the whole frame to black, and the sound with it, over the
+                      last seconds	({value:crawl.fadeOut})
 
 The opening (each part optional; times in seconds):
   --intro TEXT        a line (or lines) before the crawl, fading in and out on the
                       background
   --intro-file FILE   the intro's text from a UTF-8 file
   --intro-font F      a font file or family for it                       (the text's face)
-  --intro-color RRGGBB                                                   (4BD5EE, pale blue)
+  --intro-color COLOUR                                                   (4BD5EE, pale blue)
   --intro-size PCT    each line's height, in percent of the frame's	({value:intro.size})
   --intro-times IN,HOLD,OUT  its fade-in, hold and fade-out	({value:intro.fadeIn},{value:intro.hold},{value:intro.fadeOut})
   --title TEXT        a title that starts filling the frame and recedes toward the
                       horizon while the crawl begins (lines: put a newline in TEXT)
   --title-image FILE  the title as a picture (any image Qt reads) or an SVG drawing
   --title-font F      a font file or family for a title in words          (the text's face)
-  --title-color RRGGBB                                                   (the text's colour)
+  --title-color COLOUR                                                   (the text's colour)
   --title-size PCT    its width at the start, in percent of the frame's	({value:title.size})
   --title-seconds S   from full size to gone	({value:title.seconds})
   --heading TEXT      a line drawn larger above the text, moving with it; give it
                       once for each line (an episode line, a chapter name)
   --heading-font F    a font file or family for the headings              (the text's face)
-  --heading-color RRGGBB                                                 (the text's colour)
+  --heading-color COLOUR                                                 (the text's colour)
   --heading-scale X   the headings' letters against the text's, {range:headings.scale}	({value:headings.scale})
   With an intro, a duration counts it too: the crawl fills what the intro leaves.
 
@@ -145,6 +152,9 @@ Sound (videos only):
   --audio FILE        a sound track for the video, copied where the container takes
                       its codec, else encoded to AAC (.mp4, .mov) or Opus (.webm)
   --audio-offset S    start the sound S seconds later (negative: cut its start)	({value:sound.offset})
+  --audio-fade-in S   fade the sound in over its first S seconds	({value:sound.fadeIn})
+  --audio-volume DB   its gain, {range:sound.volume} decibels	({value:sound.volume})
+                      (--fade-out fades the sound out with the picture)
   --duration audio    make the export last as long as the sound (with its offset)
 
 What to render (default: one whole pass, from the first tick up to the tick on
@@ -277,7 +287,7 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
     const std::map<std::string, bool*> flags = {{"--geometry", &run.geometry},       {"--force", &run.force},
                                                 {"--list-fonts", &run.listFonts},     {"--version", &run.version},
                                                 {"--count-frames", &run.countFrames}, {"--progress", &run.progressLines},
-                                                {"--strict", &run.strict}};
+                                                {"--strict", &run.strict},            {"--pad-to-even", &run.padToEven}};
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> value;

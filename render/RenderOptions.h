@@ -24,6 +24,7 @@ struct Invocation {
     std::string out;
     std::optional<std::string> subtitles;  // .srt or .vtt
     bool force = false;
+    bool padToEven = false;  // an odd side of a 4:2:0 video gains a copy of its last column or row
     bool geometry = false;
     std::optional<std::pair<float, float>> block;
     std::optional<int> lines;

@@ -3,6 +3,7 @@
 #include "render/Commands.h"
 
 #include "export/FrameSink.h"
+#include "export/VideoEncoding.h"
 #include "gfx/WorkerPair.h"
 #include "io/Cores.h"
 #include "io/Interrupt.h"
@@ -84,6 +85,11 @@ static int run(int argc, char** argv)
                          removed == 1 ? "" : "s", path->c_str());
     }
     // Everything is checked before the first frame is drawn.
+    const auto given = [&](const std::string& option) {
+        return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
+            return argument == option || argument.rfind(option + "=", 0) == 0;
+        });
+    };
     std::optional<render::OutputTarget> target;
     bool sceneReplaces = false, captionsReplace = false;
     if (options.run.saveScene) {
@@ -97,6 +103,18 @@ static int run(int argc, char** argv)
         if (const auto* problem = std::get_if<std::string>(&planned))
             return failWith(*problem);
         target = std::get<render::OutputTarget>(planned);
+        if (target->kind == render::OutputKind::Video) {
+            // Left out, the size is the demo's window, made even where it must be.
+            const bool sizeLeftOut = !given("--size") && !given("--scene");
+            const bool alpha = options.scene.noPicture && render::carriesAlpha(target->container);
+            if (auto problem = render::videoSizeProblem(target->container, alpha, options.scene.width, options.scene.height);
+                problem && !options.run.padToEven && !sizeLeftOut)
+                return failWith(*problem);
+            if (sizeLeftOut)
+                std::fprintf(stderr, "trelvin-render: note: without --size a video has the demo's frame, %dx%d; "
+                                     "--size 1920x1080 makes it full HD\n",
+                             options.scene.width, options.scene.height);
+        }
         if (options.run.subtitles) {
             const auto planned = render::planSideFile(*options.run.subtitles, options.run.force);
             if (const auto* problem = std::get_if<std::string>(&planned))
@@ -127,14 +145,10 @@ static int run(int argc, char** argv)
     // simply left out of pictures and GIFs, though it still sets --duration audio.
     std::optional<render::SoundTrack> sound;
     const bool video = target && target->kind == render::OutputKind::Video;
-    const auto given = [&](const std::string& option) {
-        return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
-            return argument == option || argument.rfind(option + "=", 0) == 0;
-        });
-    };
     const bool soundGiven = given("--audio");
-    if (given("--audio-offset") && !options.scene.audio)
-        return failWith("--audio-offset shifts the sound that --audio gives, and no sound is given");
+    for (const char* option : {"--audio-offset", "--audio-fade-in", "--audio-volume"})
+        if (given(option) && !options.scene.audio)
+            return failWith(std::string(option) + " changes the sound that --audio gives, and no sound is given");
     if (options.scene.audio && target && !video && soundGiven)
         return failWith("--audio goes with a video (.mp4, .webm or .mov)");
     if (options.scene.audio && (video || options.scene.durationFromSound)) {
@@ -142,6 +156,9 @@ static int run(int argc, char** argv)
         if (const auto* problem = std::get_if<std::string>(&probed))
             return failWith(*problem);
         sound = std::get<render::SoundTrack>(probed);
+        sound->fadeInSeconds = options.scene.audioFadeInSeconds;
+        sound->fadeOutSeconds = options.scene.fadeOutSeconds;
+        sound->volumeDb = options.scene.audioVolumeDb;
     }
     Inputs inputs;
     if (const auto problem = render::readInputs(options.scene, inputs))

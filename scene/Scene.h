@@ -63,6 +63,8 @@ struct Scene {
     // The sound.
     std::optional<std::string> audio;
     double audioOffsetSeconds = 0;
+    double audioFadeInSeconds = 0;  // from where it starts; it fades out with the picture (fadeOutSeconds)
+    double audioVolumeDb = 0;       // its gain
 
     // The opening's other parts. Their faces are as given (a file or a family; empty: the
     // crawl's); a colour not given follows the crawl's, the intro's excepted.

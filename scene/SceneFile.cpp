@@ -143,8 +143,14 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         background["picture"] = absolute(*o.pictureFile);
     root["background"] = background;
 
-    if (o.audio)
-        root["sound"] = QJsonObject{{"file", absolute(*o.audio)}, {"offset", o.audioOffsetSeconds}};
+    if (o.audio) {
+        QJsonObject sound{{"file", absolute(*o.audio)}, {"offset", o.audioOffsetSeconds}};
+        if (o.audioFadeInSeconds > 0)
+            sound["fadeIn"] = o.audioFadeInSeconds;
+        if (o.audioVolumeDb != 0)
+            sound["volume"] = o.audioVolumeDb;
+        root["sound"] = sound;
+    }
 
     if (!o.intro.text.empty()) {
         QJsonObject intro = partFont(o.intro.font, o.intro.font.rgb);

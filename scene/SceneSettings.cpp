@@ -3,6 +3,9 @@
 
 #include "scene/TextPrep.h"
 
+#include <QColor>
+#include <QString>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -13,12 +16,29 @@ namespace render {
 
 namespace {
 
+std::string lowered(const std::string& text)
+{
+    std::string lower;
+    for (const char c : text)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// A colour as people write it: a name (gold, navy, as CSS and SVG name them), #RGB,
+// #RRGGBB, or RRGGBB without its mark (three digits need it: "bad" is not a colour).
 std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
 {
-    const std::string hex = text.size() == 7 && text[0] == '#' ? text.substr(1) : text;
-    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        return "expects RRGGBB in hexadecimal, got " + quoted(text);
-    rgb = uint32_t(std::stoul(hex, nullptr, 16));
+    const bool hex = !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF", text[0] == '#') == std::string::npos;
+    const std::string digits = hex && text[0] == '#' ? text.substr(1) : text;
+    QColor color;
+    if (hex && (digits.size() == 6 || (digits.size() == 3 && text[0] == '#')))
+        color = QColor::fromString(QString::fromStdString("#" + digits));
+    else if (!hex && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos &&
+             lowered(text) != "transparent")
+        color = QColor::fromString(QString::fromStdString(lowered(text)));
+    if (!color.isValid())
+        return "expects a colour name (such as gold), #RGB or #RRGGBB, got " + quoted(text);
+    rgb = uint32_t(color.rgb()) & 0xFFFFFFu;
     return std::nullopt;
 }
 
@@ -72,14 +92,6 @@ std::optional<std::string> wordsProblem(const std::string& text)
         return "holds a control character (U+" + hex4(uint8_t(text[*control])) + ") at byte offset " +
                std::to_string(*control);
     return std::nullopt;
-}
-
-std::string lowered(const std::string& text)
-{
-    std::string lower;
-    for (const char c : text)
-        lower += char(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 } // namespace
@@ -225,7 +237,19 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              m_scene.speedPct = m_speed;
              return std::nullopt;
          }},
-        {"--fps", number("--fps")},
+        {"--fps", [set = number("--fps")](const std::string& v) -> std::optional<std::string> {
+             // N/M as video tools write a rate: 30000/1001, 25/1.
+             const size_t slash = v.find('/');
+             int64_t frames = 0, seconds = 0;
+             if (slash == std::string::npos)
+                 return set(v);
+             if (!parseNumber(v.substr(0, slash), frames) || !parseNumber(v.substr(slash + 1), seconds) || frames <= 0 ||
+                 seconds <= 0)
+                 return "expects a number or N/M, got " + quoted(v);
+             char exact[40];
+             std::snprintf(exact, sizeof exact, "%.17g", double(frames) / double(seconds));
+             return set(exact);
+         }},
         {"--duration",
          [&o, this, seconds = number("--duration")](const std::string& v) -> std::optional<std::string> {
              m_durationGiven = true;
@@ -239,6 +263,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
          }},
         {"--audio", [&o](const std::string& v) { o.audio = v; return std::optional<std::string>(); }},
         {"--audio-offset", number("--audio-offset")},
+        {"--audio-fade-in", number("--audio-fade-in")},
+        {"--audio-volume", number("--audio-volume")},
         {"--hold", number("--hold")},
         {"--quality", choice("--quality")},
         {"--fade-out", number("--fade-out")},

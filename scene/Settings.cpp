@@ -1,6 +1,8 @@
 // The table of settings: one row for each setting a scene has.
 #include "scene/Settings.h"
 
+#include "scene/Timeline.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -45,8 +47,8 @@ const Setting kSettings[] = {
      "the frame's height in pixels (set with --size)",
      [](const Scene& o) { return SettingValue(double(o.height)); }, [](Scene& o, double v) { o.height = int(v); }},
     {"frame", "fps", "--fps", T::Number, {kMinFps, kMaxFps}, 1, 3, " fps", "frames a second", "Frame rate",
-     "frames a second; left out: 30 for video, the demo's 30 ms frames otherwise",
-     [](const Scene& o) { return optionalNumber(o.fps); }, [](Scene& o, double v) { o.fps = v; }},
+     "frames a second, or N/M (29.97 is 30000/1001); left out: 30 for video, the demo's 30 ms frames otherwise",
+     [](const Scene& o) { return optionalNumber(o.fps); }, [](Scene& o, double v) { o.fps = standardFrameRate(v); }},
     {"frame", "quality", "--quality", T::Choice, {}, 0, 0, "", "", "Quality",
      "draft, good or best: the video encoder's settings",
      [](const Scene& o) { return SettingValue(std::string(qualityWord(o.quality))); }, nullptr, nullptr,
@@ -108,7 +110,7 @@ const Setting kSettings[] = {
      "keep the last frame with text this long before the end",
      [](const Scene& o) { return SettingValue(o.holdSeconds); }, [](Scene& o, double v) { o.holdSeconds = v; }},
     {"crawl", "fadeOut", "--fade-out", T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Fade to black",
-     "fade the whole frame to black over the last seconds",
+     "fade the whole frame to black, and the sound with it, over the last seconds",
      [](const Scene& o) { return SettingValue(o.fadeOutSeconds); }, [](Scene& o, double v) { o.fadeOutSeconds = v; }},
     {"background", "picture", "--picture", T::File, {}, 0, 0, "", "", "Picture",
      "a picture file, or none (transparent); left out: the built-in starfield",
@@ -125,6 +127,13 @@ const Setting kSettings[] = {
      "Starts after", "start the sound that much later (negative: cut its start)",
      [](const Scene& o) { return SettingValue(o.audioOffsetSeconds); },
      [](Scene& o, double v) { o.audioOffsetSeconds = v; }},
+    {"sound", "fadeIn", "--audio-fade-in", T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Fade in",
+     "fade the sound in over its first seconds (it fades out with the picture, over --fade-out)",
+     [](const Scene& o) { return SettingValue(o.audioFadeInSeconds); },
+     [](Scene& o, double v) { o.audioFadeInSeconds = v; }},
+    {"sound", "volume", "--audio-volume", T::Number, {kMinVolumeDb, kMaxVolumeDb}, 1, 1, " dB", "decibels", "Volume",
+     "make the sound louder (above 0) or quieter (below 0)",
+     [](const Scene& o) { return SettingValue(o.audioVolumeDb); }, [](Scene& o, double v) { o.audioVolumeDb = v; }},
     {"intro", "text", "--intro", T::Text, {}, 0, 0, "", "", "Text", "a line or lines before the crawl",
      [](const Scene& o) { return optionalText(o.intro.text); }, nullptr},
     {"intro", "font", "--intro-font", T::Font, {}, 0, 0, "", "", "Font", "a font file or family for the intro; left out: the text's face",

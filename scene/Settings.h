@@ -28,6 +28,7 @@ inline constexpr long double kMaxSpeedPct = 100;
 inline constexpr int kMaxSizePt = 1000;
 inline constexpr int kMaxWrapColumns = 10000;
 inline constexpr double kMinFps = 1, kMaxFps = 240;
+inline constexpr double kMinVolumeDb = -60, kMaxVolumeDb = 20;  // a sound's gain
 inline constexpr double kMaxSeconds = 36000;
 
 enum class SettingType {
@@ -36,7 +37,7 @@ enum class SettingType {
     Switch,  // on or off
     Flag,    // given or not
     Choice,  // one of its words
-    Color,   // #RRGGBB
+    Color,   // #RRGGBB, #RGB or a name; written as #RRGGBB
     Text,    // the user's words
     File,    // a file's path
     Font,    // a font file or an installed family

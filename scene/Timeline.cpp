@@ -191,4 +191,28 @@ int gifDelayCentiseconds(double fps)
     return std::max(2, int(std::lround(100.0 / fps)));
 }
 
+double standardFrameRate(double fps)
+{
+    // 23.976 is 0.001 % from 24000/1001, 23.98 0.02 %; no two of these rates are near.
+    constexpr double kShortWritten = 0.0005;
+    for (const int whole : {24, 30, 48, 60, 120}) {
+        const double exact = whole * 1000.0 / 1001.0;
+        if (std::fabs(fps - exact) <= exact * kShortWritten)
+            return exact;
+    }
+    return fps;
+}
+
+RateFraction rateFraction(double fps)
+{
+    // The smallest denominator that gives the rate to within a billionth of it.
+    constexpr int64_t kMostBelow = 1000000;
+    for (int64_t below = 1; below <= kMostBelow; below = below < 1001 ? below + 1 : below < 10000 ? 10000 : below * 10) {
+        const double above = std::round(fps * double(below));
+        if (std::fabs(above / double(below) - fps) <= fps * 1e-9)
+            return {int64_t(above), below};
+    }
+    return {int64_t(std::llround(fps * double(kMostBelow))), kMostBelow};
+}
+
 } // namespace scene

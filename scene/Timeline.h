@@ -88,4 +88,19 @@ std::optional<long double> speedForDuration(const TimelineSettings& settings, do
 // anything shorter). A GIF's frames are timed at the rate it plays.
 int gifDelayCentiseconds(double fps);
 
+// A rate as video writes it: a fraction of whole numbers.
+struct RateFraction {
+    int64_t frames = 0;
+    int64_t seconds = 1;
+};
+
+// The rate a video is made at when `fps` is given: the broadcast rates written short
+// (23.976, 23.98, 29.97, 47.952, 59.94, 119.88) are the exact N×1000/1001 they stand for;
+// any other rate is itself.
+double standardFrameRate(double fps);
+
+// `fps` as a fraction: 30/1, 30000/1001, 25/2, the demo's 100/3; a rate no small fraction
+// gives exactly is the nearest with up to six digits below.
+RateFraction rateFraction(double fps);
+
 } // namespace scene

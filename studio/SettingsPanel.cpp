@@ -424,6 +424,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                      },
                                      "sound"));
     addRow(form, "sound", "offset", number("soundOffset", "sound", "offset"));
+    addRow(form, "sound", "fadeIn", number("soundFadeIn", "sound", "fadeIn"));
+    addRow(form, "sound", "volume", number("soundVolume", "sound", "volume"));
     addNote(form, "sound");
 
     layout->addStretch(1);

@@ -40,7 +40,7 @@ std::string takes(const scene::Setting& s, bool json)
     case T::Choice:
         return choices(s, json);
     case T::Color:
-        return json ? "`\"#RRGGBB\"`" : "`RRGGBB`";
+        return json ? "`\"#RRGGBB\"`, `\"#RGB\"` or a name" : "`RRGGBB`, `#RGB` or a name (`gold`)";
     case T::Text:
         return "words";
     case T::File:

@@ -44,11 +44,55 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   at30=$("$render" "${small[@]}" --count-frames --fps 30)
   check "mp4: 30 frames a second, $at30 of them ($probe)" '[ "$probe" = "30/1,$at30" ]'
   check "mp4: readable by others, as files usually are" '[ -r "$work/pass.mp4" ] && [ "$(stat -c %a "$work/pass.mp4")" != 600 ]'
-  # Odd sides: the video's own size is said, as ffprobe reads it.
-  "$render" --size 95x63 --speed 5 --frames 1:3 --out "$work/odd.mp4" 2>"$work/err"; status=$?
-  sides=$(ffprobe -v error -show_entries stream=width,height -of csv=p=0 "$work/odd.mp4")
-  check "mp4 of 95x63: $sides, and said ($(head -c 200 "$work/err"))" \
-    '[ $status = 0 ] && [ "$sides" = 96,64 ] && grep -q "the video is 96x64, not 95x63" "$work/err"'
+  # Odd sides: refused before anything is drawn, with the sizes the format takes, where
+  # the video cannot have them; asked for, made even and said, as ffprobe reads it.
+  while IFS='|' read -r out size sides says; do
+    rm -f "$work/odd-out.$out"
+    "$render" --size "$size" --speed 5 --frames 1:3 --out "$work/odd-out.$out" 2>"$work/err"; status=$?
+    if [ -n "$sides" ]; then
+      made=$(ffprobe -v error -show_entries stream=width,height -of csv=p=0 "$work/odd-out.$out")
+      check "$size .$out: made at $made" '[ $status = 0 ] && [ "$made" = "$sides" ] && { [ -z "$says" ] || grep -q -- "$says" "$work/err"; }'
+    else
+      check "$size .$out: refused ($(head -c 160 "$work/err")), nothing written" \
+        '[ $status = 2 ] && grep -q -- "$says" "$work/err" && [ ! -e "$work/odd-out.$out" ]'
+    fi
+  done <<'ROWS'
+mp4|95x63||takes an even width and height, such as 94x62 or 96x64
+webm|641x360||such as 640x360 or 642x360 (or --pad-to-even, which draws the last column twice)
+mov|95x63||a .mov video takes an even width, such as 94x63 or 96x63
+mov|96x63|96,63|
+ROWS
+  for out in mp4 mov; do
+    "$render" --size 95x63 --speed 5 --frames 1:3 --pad-to-even --out "$work/odd.$out" 2>"$work/err"; status=$?
+    sides=$(ffprobe -v error -show_entries stream=width,height -of csv=p=0 "$work/odd.$out")
+    want=96,64; [ $out = mov ] && want=96,63
+    check "--pad-to-even: 95x63 .$out made $sides, and said" \
+      '[ $status = 0 ] && [ "$sides" = $want ] && grep -q "the video is ${want/,/x}, not 95x63" "$work/err"'
+  done
+  # The column added is a copy of the last: the two right-hand columns of a frame agree.
+  ffmpeg -v error -i "$work/odd.mov" -frames:v 1 -pix_fmt rgb24 "$work/odd-mov.png"
+  convert "$work/odd-mov.png" -crop 1x63+94+0 +repage "$work/column-94.png"
+  convert "$work/odd-mov.png" -crop 1x63+95+0 +repage "$work/column-95.png"
+  differ=$(compare -metric AE -fuzz 2% "$work/column-94.png" "$work/column-95.png" null: 2>&1)
+  check "--pad-to-even .mov: the last column is the one before it again ($differ pixels differ)" '[ "$differ" = 0 ]'
+  "$render" --speed 5 --frames 1:3 --out "$work/default.mp4" 2>"$work/err"; status=$?
+  sides=$(ffprobe -v error -show_entries stream=width,height -of csv=p=0 "$work/default.mp4")
+  check "no --size: the demo's frame made even ($sides), and its size said" \
+    '[ $status = 0 ] && [ "$sides" = 384,262 ] && grep -q "without --size a video has the demo.s frame, 384x261" "$work/err"'
+  # Rates as video tools write them, in the file as exact fractions.
+  while IFS='|' read -r given written; do
+    rm -f "$work/rate.mp4"
+    "$render" --size 96x64 --speed 5 --frames 1:3 --fps "$given" --out "$work/rate.mp4" 2>/dev/null
+    rate=$(ffprobe -v error -show_entries stream=r_frame_rate -of csv=p=0 "$work/rate.mp4")
+    check "--fps $given: written $written ($rate)" '[ "$rate" = "$written" ]'
+  done <<'ROWS'
+29.97|30000/1001
+30000/1001|30000/1001
+23.976|24000/1001
+59.94|60000/1001
+25/2|25/2
+24|24/1
+ROWS
   "$render" "${small[@]}" --audio-offset 0.5 --out "$work/offset.mp4" 2>"$work/err"; status=$?
   check "--audio-offset without a sound: refused, nothing written" \
     '[ $status = 2 ] && grep -q "no sound is given" "$work/err" && [ ! -e "$work/offset.mp4" ]'
@@ -70,6 +114,19 @@ if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   start=$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name,start_time -of csv=p=0 "$work/sound.mp4")
   check "audio: an AAC track from about 0.5 s ($start)" \
     'awk -F, "BEGIN{}{exit !(\$1==\"aac\" && \$2>0.45 && \$2<0.55)}" <<<"$start"'
+  # The sound fades in from where it starts and out with the picture, at its gain:
+  # loudness (RMS, dB) over its first, middle and last half seconds, as ffmpeg measures it.
+  ffmpeg -v error -f lavfi -i sine=frequency=440:duration=5 "$work/tone-5s.wav"
+  "$render" --size 96x64 --duration 4 --fade-out 1 --audio "$work/tone-5s.wav" --audio-fade-in 1 --audio-volume -6 \
+    --out "$work/faded.mp4" >/dev/null 2>"$work/err"; status=$?
+  level() {
+    ffmpeg -v error -i "$1" -af "atrim=$2:$3,astats=metadata=1:reset=0,ametadata=print:key=lavfi.astats.Overall.RMS_level:file=-" \
+      -f null - 2>/dev/null | tail -n 1 | cut -d= -f2
+  }
+  plain=$(level "$work/tone-5s.wav" 0 5) first=$(level "$work/faded.mp4" 0 0.5) middle=$(level "$work/faded.mp4" 1.5 2.5)
+  last=$(level "$work/faded.mp4" 3.5 4)
+  check "audio: faded in and out, 6 dB quieter between (source $plain, then $first, $middle, $last dB)" \
+    '[ $status = 0 ] && awk "BEGIN{exit !($middle < $plain - 5 && $middle > $plain - 7 && $first < $middle - 6 && $last < $middle - 6)}"'
   "$render" --size 96x64 --audio "$work/tone.wav" --duration audio --out "$work/fitted.webm" >/dev/null 2>"$work/err"
   fitted=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/fitted.webm")
   check "audio: --duration audio lasts the sound's 3 s within a frame ($fitted), with Opus" \

@@ -43,7 +43,7 @@ rows=$(cat <<'ROWS'
 --align|right||gif
 --font|DejaVu Serif||gif
 --size-pt|9||gif
---color|00FFFF||gif
+--color|aqua||gif
 --angle|60||gif
 --horizon-fade|off||gif
 --perspective|plane||gif
@@ -55,6 +55,8 @@ rows=$(cat <<'ROWS'
 --tile||--picture small.png|gif
 --audio|tone.wav||mp4
 --audio-offset|0.5|--audio tone.wav|mp4
+--audio-fade-in|0.5|--audio tone.wav|mp4
+--audio-volume|-3|--audio tone.wav|mp4
 --intro|Far off, once||gif
 --intro-font|DejaVu Serif|--intro Far|gif
 --intro-color|FF00FF|--intro Far|gif

@@ -252,7 +252,7 @@ TEST(SceneFile, EverySettingSurvivesARoundTrip)
                 "--font", "Some Family", "--size-pt", "31", "--color", "12AB34", "--angle", "40", "--duration", "62.5",
                 "--hold", "2", "--fade-out", "1.5", "--picture", picture, "--tile", "--audio", "/music/theme.ogg",
                 "--audio-offset", "-0.25", "--intro", "Far away,\nlong ago", "--intro-color", "AABBCC",
-                "--intro-size", "7.5", "--intro-times", "0.5,3,2", "--title", "THE TITLE", "--title-color", "FF0000",
+                "--intro-size", "7.5", "--intro-times", "0.5,3,2", "--title", "THE TITLE", "--title-color", "red",
                 "--title-size", "80", "--title-seconds", "6", "--heading", "Part I", "--heading", "Night \"falls\"",
                 "--heading-scale", "2", "--heading-color", "00FF00", "--out", "x.mp4"});
     const std::string text = "Line one \xE2\x80\x94 with a dash\n\nLine \"three\"\n";
@@ -303,6 +303,7 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         {"crawl.perspective", {}},     {"crawl.speed", 0.3},             {"crawl.duration", {}},
         {"crawl.hold", 0.0},           {"crawl.fadeOut", 0.0},           {"background.picture", {}},
         {"background.tile", false},    {"sound.file", {}},               {"sound.offset", 0.0},
+        {"sound.fadeIn", 0.0},         {"sound.volume", 0.0},
         {"intro.text", {}},            {"intro.font", {}},               {"intro.color", std::string("#4BD5EE")},
         {"intro.size", 6.0},           {"intro.fadeIn", 1.0},            {"intro.hold", 2.5},
         {"intro.fadeOut", 1.0},        {"title.text", {}},               {"title.image", {}},
@@ -358,7 +359,7 @@ TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
         {head + R"("crawl": {"angle": 95}})", "crawl.angle must be 1 to 89 degrees"},
         {head + R"("crawl": {"angle": 30.5}})", "crawl.angle must be a whole number, got 30.5"},
         {head + R"("crawl": {"duration": "long"}})", "crawl.duration must be a number of seconds or \"audio\""},
-        {head + R"("crawl": {"color": "#12345"}})", "crawl.color expects RRGGBB"},
+        {head + R"("crawl": {"color": "#12345"}})", "crawl.color expects a colour name"},
         {head + R"("background": {"tile": "yes"}})", "background.tile must be true or false"},
         {head + R"("headings": {"lines": "Part I"}})", "headings.lines must be a list of lines"},
         {head + R"("headings": {"lines": ["two\nlines"]}})", "headings.lines is one line"},

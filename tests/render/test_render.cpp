@@ -87,6 +87,23 @@ TEST(RenderOptions, AcceptedForms)
     EXPECT_TRUE(o.scene.noPicture);
 }
 
+// Colours as people write them, the same for every part that has one.
+TEST(RenderOptions, ColoursByNameAndHex)
+{
+    const std::pair<const char*, uint32_t> rows[] = {
+        {"gold", 0xFFD700}, {"Yellow", 0xFFFF00}, {"NAVY", 0x000080}, {"#fa0", 0xFFAA00},
+        {"#00ff80", 0x00FF80}, {"12AB34", 0x12AB34}, {"DarkSlateGray", 0x2F4F4F},
+    };
+    for (const auto& [text, rgb] : rows) {
+        const auto parsed = parseOptions({"--out", "a.png", "--color", text, "--title-color", text, "--heading-color", text});
+        ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << text << ": " << std::get<std::string>(parsed);
+        const scene::Scene& o = std::get<RenderOptions>(parsed).scene;
+        EXPECT_EQ(o.colorRgb, rgb) << text;
+        EXPECT_EQ(o.titleRgb, rgb) << text;
+        EXPECT_EQ(o.headingRgb, rgb) << text;
+    }
+}
+
 TEST(RenderOptions, BadInputIsNamed)
 {
     struct Row {
@@ -124,7 +141,7 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.mp4 --duration 5 --speed 2", "give --duration or --speed, not both"},
         {"--out a.mp4 --duration 5 --hold 5", "--hold must be shorter than --duration"},
         {"--out a.mp4 --fade-out -1", "--fade-out must be 0 to 36000 seconds"},
-        {"--out a.png --color red", "--color expects RRGGBB"},
+        {"--out a.png --color reddish", "--color expects a colour name (such as gold), #RGB or #RRGGBB, got 'reddish'"},
         {"--out a.png --encoding latin1", "--encoding expects utf-8 or cp1251"},
         {"--out a.png --size-pt", "--size-pt needs a value"},
         {"--angle 30", "nothing to do"},
@@ -137,7 +154,9 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.png --title-size 0", "--title-size must be 1 to 100"},
         {"--out a.png --title-seconds 0", "--title-seconds must be 0.1 to 36000"},
         {"--out a.png --heading-scale 9", "--heading-scale must be 0.25 to 8"},
-        {"--out a.png --heading-color yellow", "--heading-color expects RRGGBB"},
+        {"--out a.png --heading-color #12345", "--heading-color expects a colour name"},
+        {"--out a.png --title-color bad", "--title-color expects a colour name"},
+        {"--out a.png --intro-color transparent", "--intro-color expects a colour name"},
         {"--out a.png --title T --title-image t.png", "give one of them"},
         {"--out a.png --intro I --intro-file i.txt", "give one of them"},
         {"--intro I --intro-file i.txt --geometry", "--intro and --intro-file each give the intro"},
