@@ -1,6 +1,7 @@
 // The export dialog.
 #include "studio/ExportDialog.h"
 
+#include "export/VideoEncoding.h"
 #include "io/Cores.h"
 #include "scene/SceneSettings.h"
 
@@ -107,6 +108,11 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     customLayout->addWidget(new QLabel(QStringLiteral("×")));
     customLayout->addWidget(m_height);
     form->addRow(QString(), custom);
+    m_sizeNote = new QLabel;
+    m_sizeNote->setObjectName("sizeNote");
+    m_sizeNote->setWordWrap(true);
+    m_sizeNote->hide();
+    form->addRow(QString(), m_sizeNote);
     m_fps = new QDoubleSpinBox;
     m_fps->setObjectName("fps");
     m_fps->setRange(render::kMinFps, render::kMaxFps);
@@ -181,6 +187,9 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_out->setText(QDir(folder).filePath(QString(base).remove(QStringLiteral(".trelvin")) + ".mp4"));
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::formatChanged);
     connect(m_size, &QComboBox::currentIndexChanged, this, &ExportDialog::sizeChanged);
+    connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::sayEvenSides);
+    for (QSpinBox* side : {m_width, m_height})
+        connect(side, &QSpinBox::valueChanged, this, &ExportDialog::sayEvenSides);
     connect(browse, &QPushButton::clicked, this, &ExportDialog::browse);
     connect(m_start, &QPushButton::clicked, this, &ExportDialog::startExport);
     connect(m_cancel, &QPushButton::clicked, this, &ExportDialog::reject);
@@ -208,6 +217,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
         if (kSizes[i].width == document.scene().width && kSizes[i].height == document.scene().height)
             m_size->setCurrentIndex(int(i));
     sizeChanged();
+    sayEvenSides();
     m_format->setFocus();
 }
 
@@ -222,7 +232,30 @@ ExportSettings ExportDialog::settings() const
     s.transparent = kFormats[m_format->currentIndex()].transparent;
     s.captions = captionsFor(s.out);
     s.threads = m_threads->value();
+    const Format& format = kFormats[m_format->currentIndex()];
+    const std::string extension = format.extension;
+    if (extension == ".mp4" || extension == ".webm" || extension == ".mov") {
+        const render::EvenSides even = render::evenSidesTaken(extension.substr(1), format.transparent);
+        s.padToEven = (even.width && s.width % 2) || (even.height && s.height % 2);
+    }
     return s;
+}
+
+void ExportDialog::sayEvenSides()
+{
+    const ExportSettings s = settings();
+    m_sizeNote->setVisible(s.padToEven);
+    if (!s.padToEven)
+        return;
+    const Format& format = kFormats[m_format->currentIndex()];
+    const render::EvenSides even = render::evenSidesTaken(std::string(format.extension).substr(1), format.transparent);
+    const int width = s.width + (even.width && s.width % 2), height = s.height + (even.height && s.height % 2);
+    m_sizeNote->setText(tr("This format takes even sides: the video will be %1 × %2, its %3 drawn twice.")
+                            .arg(width)
+                            .arg(height)
+                            .arg(width != s.width && height != s.height ? tr("last column and row")
+                                 : width != s.width                    ? tr("last column")
+                                                                       : tr("last row")));
 }
 
 void ExportDialog::setOutput(const QString& path)

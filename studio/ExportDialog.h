@@ -51,6 +51,8 @@ protected:
 private:
     void formatChanged();
     void sizeChanged();
+    // Says under the size what a video that takes only even sides makes of an odd one.
+    void sayEvenSides();
     void browse();
     void finished(bool ok, const QString& reason);
     void setRunning(bool running);
@@ -63,6 +65,7 @@ private:
     QComboBox* m_size;
     QSpinBox* m_width;
     QSpinBox* m_height;
+    QLabel* m_sizeNote;
     QDoubleSpinBox* m_fps;
     QComboBox* m_quality;
     QComboBox* m_captions;

@@ -95,6 +95,8 @@ QStringList Exporter::arguments(const QString& sceneFile, const ExportSettings& 
         arguments << QStringLiteral("--picture") << QStringLiteral("none");
     if (s.threads > 0)
         arguments << QStringLiteral("--threads") << QString::number(s.threads);
+    if (s.padToEven)
+        arguments << QStringLiteral("--pad-to-even");
     if (s.replace)
         arguments << QStringLiteral("--force");
     // Names go after "=", so that one starting with a dash stays a name.

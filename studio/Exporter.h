@@ -25,6 +25,7 @@ struct ExportSettings {
     bool replace = false;      // the user agreed to replace what is there
     QString captions;          // a caption file (.srt or .vtt) written beside, or none
     int threads = 0;           // to work on at once; 0: one a core the renderer may use
+    bool padToEven = false;    // an odd side a video cannot take gets its last column or row again
 };
 
 class Exporter : public QObject {

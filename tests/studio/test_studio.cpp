@@ -345,6 +345,35 @@ TEST(Studio, DroppedFilesGoWhereTheyBelong)
     EXPECT_EQ(window.document().text(), "Dropped words\n");
 }
 
+// An odd size that a video cannot take is said under the size and made even, as the
+// renderer is asked to; other formats take it as it is.
+TEST(Studio, TheExportDialogSaysWhatAnOddSizeBecomes)
+{
+    studio::MainWindow window;
+    studio::ExportDialog* dialog = window.exportDialog();
+    struct Row {
+        int format;
+        const char* says;  // empty: nothing to say, nothing changed
+    };
+    const Row rows[] = {{0, "386 × 218, its last column and row"}, {2, "386 × 217, its last column"}, {3, ""}, {5, ""}};
+    child<QComboBox>(*dialog, "size")->setCurrentIndex(child<QComboBox>(*dialog, "size")->count() - 1);  // Custom
+    child<QSpinBox>(*dialog, "width")->setValue(384);
+    child<QSpinBox>(*dialog, "height")->setValue(217);
+    child<QComboBox>(*dialog, "format")->setCurrentIndex(0);
+    EXPECT_TRUE(child<QLabel>(*dialog, "sizeNote")->text().contains("384 × 218, its last row")) << "an odd height";
+    child<QSpinBox>(*dialog, "width")->setValue(385);
+    for (const Row& row : rows) {
+        child<QComboBox>(*dialog, "format")->setCurrentIndex(row.format);
+        const auto* note = child<QLabel>(*dialog, "sizeNote");
+        const QStringList arguments = studio::Exporter::arguments("s.json", dialog->settings());
+        SCOPED_TRACE(row.format);
+        EXPECT_EQ(!note->isHidden(), *row.says != 0);
+        EXPECT_EQ(arguments.contains("--pad-to-even"), *row.says != 0);
+        if (*row.says)
+            EXPECT_TRUE(note->text().contains(row.says)) << note->text().toStdString();
+    }
+}
+
 TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
 {
     QTemporaryDir dir;
