@@ -34,7 +34,7 @@ opening=(--text "$here/opening.txt" --align justify --duration 40 --fps 30 --qua
 x264=(-c:v libx264 -preset superfast -crf 20 -x264-params sync-lookahead=0 -pix_fmt yuv420p -movflags +faststart -f mp4)
 prores=(-c:v prores_aw -profile:v 4 -pix_fmt yuva444p10le
         -bsf:v prores_metadata=color_primaries=bt709:color_trc=bt709:colorspace=bt709 -f mov)
-vp9=(-c:v libvpx-vp9 -b:v 0 -row-mt 1 -pix_fmt yuva420p -auto-alt-ref 0 -crf 30 -deadline realtime -cpu-used 6 -f webm)
+vp9=(-c:v libvpx-vp9 -b:v 0 -row-mt 1 -pix_fmt yuva420p -auto-alt-ref 0 -lossless 1 -deadline realtime -cpu-used 6 -f webm)
 
 named() { [ "$1" = all ] && echo "$(nproc) cores (all)" || echo "$1 cores"; }
 # A renderer by the checkout it was built in.
@@ -49,8 +49,11 @@ frames() {
   "${renderers[0]}" "${opening[@]}" --size "$size" "$@" --out "$work/all/" >/dev/null 2>&1
   local first
   first=$(ls "$work/all" | head -1 | tr -dc 0-9)
+  # BGRA as the renderer pipes it: a clear pixel in the text's colour (FFFF00).
+  local clear=()
+  [ "$pixels" = bgra ] && clear=(-vf "format=rgba,geq=r='if(alpha(X,Y),r(X,Y),255)':g='if(alpha(X,Y),g(X,Y),255)':b='if(alpha(X,Y),b(X,Y),0)':a='alpha(X,Y)'")
   ffmpeg -v error -start_number "$((10#$first))" -framerate 30 -i "$work/all/frame-%05d.png" \
-    -f rawvideo -pix_fmt "$pixels" "$work/raw"
+    "${clear[@]}" -f rawvideo -pix_fmt "$pixels" "$work/raw"
   rm -rf "$work/all"
 }
 

@@ -56,7 +56,8 @@ std::optional<ExportFailure> exportFrames(FrameComposer& composer, const OutputT
     const bool transparent = job.noPicture && keepsTransparency(target);
     const int width = composer.settings().width, height = composer.settings().height;
     SinkSettings settings{job.fps, job.quality, transparent, job.firstNumber, job.sound,
-                          double(job.frames.size()) / job.fps, {}, job.threads, job.threadsByHand};
+                          double(job.frames.size()) / job.fps, {}, job.threads, job.threadsByHand,
+                          composer.settings().colorRgb};
     if (target.kind == OutputKind::Gif && !job.gifPalettePerFrame)
         settings.gifPalette = wholePalette(composer, job.frames);
     std::unique_ptr<FrameSink> sink = makeSink(target, settings);

@@ -72,6 +72,9 @@ struct SinkSettings {
     std::optional<Palette> gifPalette;  // a GIF's palette for every frame; none: one per frame
     int threads = 1;             // the run's threads: a sequence's PNG encoders, a video's conversion
     bool threadsByHand = false;  // given (--threads): the video encoder takes the count as it is
+    // The colour a clear pixel is given where the encoder mixes it with its neighbours
+    // (VP9's 4:2:0 with alpha): the text's, so that the text's edges keep their colour.
+    uint32_t clearRgb = 0;
 };
 
 // The memory the threads of an export to `target` take beside its frames, for a run on

@@ -35,12 +35,20 @@ QStringList vp9(Quality quality, bool alpha)
         arguments << "-auto-alt-ref" << "0";  // VP9's alpha needs it off
     // VP9's "good" deadline is four times slower than "realtime" on the crawl for an SSIM
     // gain of 0.0005 (measured at 1080p); "best" spends that time.
+    // With alpha, good and best are lossless: VP9 codes the alpha with the colour's
+    // settings, and at crf 30 it left about 36,000 faint pixels a 1080p frame around the
+    // text where it is clear (none with lossless, as in ProRes). A clear pixel has the
+    // text's colour, so the colour planes cost little: 2.9 times crf 30's bytes, an
+    // eighth of ProRes 4444's, in the same time.
     switch (quality) {
     case Quality::Draft:
         return arguments << "-crf" << "40" << "-deadline" << "realtime" << "-cpu-used" << "8";
     case Quality::Good:
-        return arguments << "-crf" << "30" << "-deadline" << "realtime" << "-cpu-used" << "6";
+        return (alpha ? arguments << "-lossless" << "1" : arguments << "-crf" << "30") << "-deadline" << "realtime"
+                                                                                     << "-cpu-used" << "6";
     case Quality::Best:
+        if (alpha)  // the good deadline makes lossless frames larger (16.9 MB against 14.0), three times slower
+            return vp9(Quality::Good, alpha);
         return arguments << "-crf" << "24" << "-deadline" << "good" << "-cpu-used" << "3";
     }
     return arguments;

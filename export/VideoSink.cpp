@@ -191,7 +191,7 @@ class VideoSink : public FrameSink {
 public:
     VideoSink(std::string path, std::string container, const SinkSettings& settings)
         : m_path(std::move(path)), m_container(std::move(container)), m_fps(settings.fps),
-          m_quality(settings.quality), m_alpha(settings.alpha), m_sound(settings.sound), m_seconds(settings.seconds),
+          m_quality(settings.quality), m_alpha(settings.alpha), m_clearRgb(settings.clearRgb), m_sound(settings.sound), m_seconds(settings.seconds),
           m_threads(settings.threads), m_threadsByHand(settings.threadsByHand)
     {
     }
@@ -368,12 +368,19 @@ private:
             return toI420Box(frame, planes, box);
         if (m_format == PipeFormat::Yuv444p10)
             return toYuva444p10Box(frame, planes, m_alpha, box);
-        // BGRA as the frame holds it: 32-bit rows have no padding.
+        // BGRA as the frame holds it (32-bit rows have no padding), but a clear pixel in the
+        // text's colour: the encoder's 4:2:0 averages each pixel's colour with its
+        // neighbours', and its transform spreads a step between them; black there would
+        // darken every edge.
         const size_t row = size_t(frame.width()) * 4;
         const int left = std::max(0, box.left), right = std::min(box.right, frame.width());
-        for (int y = std::max(0, box.top); y < std::min(box.bottom, frame.height()) && left < right; ++y)
-            std::memcpy(planes.data() + size_t(y) * row + size_t(left) * 4, frame.constScanLine(y) + size_t(left) * 4,
-                        size_t(right - left) * 4);
+        const uint32_t clear = m_clearRgb & 0xFFFFFFu;
+        for (int y = std::max(0, box.top); y < std::min(box.bottom, frame.height()) && left < right; ++y) {
+            auto* to = reinterpret_cast<uint32_t*>(planes.data() + size_t(y) * row) + left;
+            const auto* from = reinterpret_cast<const uint32_t*>(frame.constScanLine(y)) + left;
+            for (int x = 0; x < right - left; ++x)
+                to[x] = from[x] >> 24 ? from[x] : clear;
+        }
     }
 
     void copyBox(const std::vector<uint8_t>& from, std::vector<uint8_t>& to, QSize size, gfx::RectI box)
@@ -405,6 +412,7 @@ private:
     double m_fps;
     Quality m_quality;
     bool m_alpha;
+    uint32_t m_clearRgb;  // a clear pixel's colour in BGRA
     std::optional<SoundTrack> m_sound;
     double m_seconds;
     int m_threads;

@@ -142,6 +142,27 @@ ROWS
     "$render" --size 96x64 --audio "$bad" --out "$work/badsound.mp4" 2>"$work/err"; status=$?
     check "audio: $(basename "$bad") refused, nothing written" '[ $status = 2 ] && [ ! -e "$work/badsound.mp4" ]'
   done
+  # Transparent video as clean as the picture: at each text edge, the text's colour
+  # (FFFF00) within a few code values; where the picture is clear, no faint pixels.
+  "$render" --size 320x180 --picture none --position 30 --out "$work/edge.png" >/dev/null 2>&1
+  ffmpeg -v error -i "$work/edge.png" -f rawvideo -pix_fmt rgba "$work/edge.rgba"
+  for container in mov webm; do
+    "$render" --size 320x180 --picture none --position 30 --out "$work/edge.$container" 2>/dev/null
+    decoder=(); [ "$container" = webm ] && decoder=(-c:v libvpx-vp9)
+    ffmpeg -v error "${decoder[@]}" -i "$work/edge.$container" -frames:v 1 -f rawvideo -pix_fmt rgba "$work/edge-$container.rgba"
+    read -r faint red green blue < <(python3 -c "
+import sys
+t = open(sys.argv[1], 'rb').read(); d = open(sys.argv[2], 'rb').read()
+faint = edges = 0; sums = [0, 0, 0]
+for i in range(3, len(t), 4):
+    faint += t[i] == 0 and d[i] > 0
+    if 20 < t[i] < 235:
+        edges += 1
+        for c in range(3): sums[c] += d[i - 3 + c]
+print(faint, *[round(s / max(edges, 1)) for s in sums])" "$work/edge.rgba" "$work/edge-$container.rgba")
+    check "alpha $container: edges in the text's colour ($red,$green,$blue), $faint faint pixels where it is clear" \
+      '[ "$faint" -le 20 ] && [ "$red" -ge 250 ] && [ "$green" -ge 250 ] && [ "$blue" -le 5 ]'
+  done
   # Transparent video: ProRes 4444 and VP9 keep the alpha, and a frame composited over a
   # chequerboard shows the board around the text, as the transparent PNG does.
   "$render" --size 96x64 --picture none --position 30 --out "$work/alpha.png" >/dev/null 2>&1
