@@ -1,6 +1,8 @@
 // Reading a render's inputs, and its timing.
 #include "engine/Composition.h"
 
+#include "scene/Settings.h"
+
 #include "kit/Resources.h"
 #include "kit/TFontRec.h"
 #include "kit/TextLines.h"
@@ -218,7 +220,8 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     const std::u16string decoded = kit::decodeText(in.text, in.encoding);
     settings.text = QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString();
     settings.picture = in.picture;
-    settings.tile = o.tile;
+    settings.fit = scene::pictureFitOf(o);
+    settings.fitRgb = o.fitRgb;
     settings.family = in.family;
     // With the demo's rules, the points-to-pixels rule at the screen's resolution, as the
     // demo sizes its font; else as the typesetter's layout sets it for the frame's width.

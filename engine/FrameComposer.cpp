@@ -92,7 +92,12 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     m_frame.setSize(m_settings.width, m_settings.height);
     if (m_settings.picture) {
         m_picture = std::make_unique<gfx::Bitmap>(1, 1);
-        m_picture->adopt(*m_settings.picture);
+        const QImage& picture = *m_settings.picture;
+        const gfx::RectI shown = shownPart(m_settings.fit, picture.width(), picture.height(), m_settings.width,
+                                           m_settings.height);
+        m_picture->adopt(shown.width() == picture.width() && shown.height() == picture.height()
+                             ? picture
+                             : picture.copy(shown.left, shown.top, shown.width(), shown.height()));
     }
     if (!ready())
         return;
@@ -196,12 +201,36 @@ std::string namedCharacters(const std::u32string& missing)
     return named;
 }
 
+gfx::RectI shownPart(scene::PictureFit fit, int pictureWidth, int pictureHeight, int width, int height)
+{
+    if (fit != scene::PictureFit::Fill || pictureWidth <= 0 || pictureHeight <= 0 || width <= 0 || height <= 0)
+        return {0, 0, pictureWidth, pictureHeight};
+    // Cropped across where the picture is wider than the frame's shape, else down.
+    const bool wider = int64_t(pictureWidth) * height > int64_t(width) * pictureHeight;
+    const int shownWidth = wider ? std::max(1, int(std::lround(double(pictureHeight) * width / height))) : pictureWidth;
+    const int shownHeight = wider ? pictureHeight : std::max(1, int(std::lround(double(pictureWidth) * height / width)));
+    const int left = (pictureWidth - shownWidth) / 2, top = (pictureHeight - shownHeight) / 2;
+    return {left, top, left + shownWidth, top + shownHeight};
+}
+
+gfx::RectI placedPicture(scene::PictureFit fit, int pictureWidth, int pictureHeight, int width, int height)
+{
+    if (fit != scene::PictureFit::Fit || pictureWidth <= 0 || pictureHeight <= 0)
+        return {0, 0, width, height};
+    // The side that meets the frame's edges meets them exactly.
+    const bool wider = int64_t(pictureWidth) * height > int64_t(width) * pictureHeight;
+    const int placedWidth = wider ? width : std::max(1, int(std::lround(double(pictureWidth) * height / pictureHeight)));
+    const int placedHeight = wider ? std::max(1, int(std::lround(double(pictureHeight) * width / pictureWidth))) : height;
+    const int left = (width - placedWidth) / 2, top = (height - placedHeight) / 2;
+    return {left, top, left + placedWidth, top + placedHeight};
+}
+
 const QImage& FrameComposer::background(uint32_t fillRgb)
 {
     // Over the same backdrop as the last frame, only the rows drawn on since are made
     // again: the rest of the frame is the backdrop still.
     const uint32_t backdrop = m_picture ? kPictureBackdrop : fillRgb;
-    const bool again = m_backdrop == backdrop && !m_settings.tile;
+    const bool again = m_backdrop == backdrop && m_settings.fit != scene::PictureFit::Tile;
     std::swap(m_changed, m_changedBefore);
     m_changed.clear(m_settings.width, m_settings.height);
     if (!again) {
@@ -215,7 +244,7 @@ const QImage& FrameComposer::background(uint32_t fillRgb)
     if (!m_picture) {
         for (int y = restore.rows().top; y < restore.rows().bottom; ++y)
             m_frame.fillRect({restore.columns(y).left, y, restore.columns(y).right, y + 1}, fillRgb);
-    } else if (m_settings.tile) {
+    } else if (m_settings.fit == scene::PictureFit::Tile) {
         // One column and one row more than whole pictures fit; a picture of no size
         // has nothing to tile.
         const int pictureWidth = m_picture->width(), pictureHeight = m_picture->height();
@@ -228,7 +257,13 @@ const QImage& FrameComposer::background(uint32_t fillRgb)
             }
         }
     } else {
-        m_frame.stretchDraw(*m_picture, frameRect(), &m_lines.workers(), &restore);
+        const gfx::RectI placed = placedPicture(m_settings.fit, m_picture->width(), m_picture->height(),
+                                                m_settings.width, m_settings.height);
+        if (m_settings.fit == scene::PictureFit::Fit) {
+            for (int y = restore.rows().top; y < restore.rows().bottom; ++y)
+                m_frame.fillRect({restore.columns(y).left, y, restore.columns(y).right, y + 1}, m_settings.fitRgb);
+        }
+        m_frame.stretchDraw(*m_picture, placed, &m_lines.workers(), &restore);
     }
     return m_frame.image();
 }

@@ -10,6 +10,7 @@
 #include "crawl/LineRenderer.h"
 #include "gfx/Bitmap.h"
 #include "engine/Opening.h"
+#include "scene/Scene.h"
 #include "scene/Timeline.h"
 
 #include <QImage>
@@ -31,7 +32,8 @@ struct ComposerSettings {
     int width = 0, height = 0;               // the frame, in pixels
     std::string text;                        // UTF-8, lines ended by CR LF
     std::shared_ptr<const QImage> picture;   // none: the frame is filled with a colour
-    bool tile = false;                       // tile the picture instead of stretching it
+    scene::PictureFit fit = scene::PictureFit::Stretch;  // how the picture meets the frame
+    uint32_t fitRgb = 0x000000;              // around a picture that fits
     std::string family;                      // an installed family, or a font file's absolute path
     int fontEmPx = 0;                        // the crawl's em height
     uint32_t colorRgb = 0xFFFF00;            // the crawl's text
@@ -56,6 +58,15 @@ struct ComposerSettings {
     scene::TitleSettings title;
     scene::HeadingSettings headings;
 };
+
+// The part of a picture of `pictureWidth` × `pictureHeight` that a frame of `width` ×
+// `height` shows under `fit`: for fill, the middle of it in the frame's shape (which is
+// then stretched to the frame); all of it otherwise.
+gfx::RectI shownPart(scene::PictureFit fit, int pictureWidth, int pictureHeight, int width, int height);
+
+// Where the part shown goes in the frame: for fit, centred at the scale that shows all
+// of it, proportions kept; the whole frame otherwise (tile excepted, drawn at its size).
+gfx::RectI placedPicture(scene::PictureFit fit, int pictureWidth, int pictureHeight, int width, int height);
 
 // The typesetter's layout: the title-safe share of the frame's width that lines are set
 // within at the bottom edge, in the text's unwarped pixels; the ems of the text that

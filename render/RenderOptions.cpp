@@ -91,7 +91,12 @@ The look (defaults are the demo's):
   --angle DEG         perspective angle, {range:crawl.angle} whole degrees	({value:crawl.angle})
   --picture FILE|none background picture, any image Qt reads; none: transparent
                       in PNG files and sequences, black in GIF and video (the built-in starfield)
-  --tile              tile the picture at its size instead of stretching it
+  --fit HOW           how the picture meets the frame: fill (covers it, proportions
+                      kept, cropped), fit (all of it, proportions kept, --fit-color
+                      around), stretch (to the frame's shape) or tile (at its size)
+                                                          (fill; stretch with --size-pt)
+  --fit-color COLOUR  around a picture that fits	({value:background.fitColor})
+  --tile              the same as --fit tile
   --font FILE|FAMILY  a font file or an installed family               (Arial Black, else the bundled face)
   --list-fonts        list the installed families that can draw the text, and stop
   --size-pt N         font size in points at 96 dpi, {range:crawl.sizePt}; given, the frame

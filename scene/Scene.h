@@ -19,6 +19,11 @@ namespace scene {
 // How hard a video encoder works: its settings for each container.
 enum class Quality { Draft, Good, Best };
 
+// How a picture meets a frame of another shape: fill covers the frame, proportions kept,
+// and is cropped; fit shows all of it, proportions kept, with a colour around; stretch
+// takes the frame's shape (the demo's way); tile repeats it at its own size.
+enum class PictureFit { Fill, Fit, Stretch, Tile };
+
 struct Scene {
     // The frame.
     int width = crawl::demo::kWidthPx;
@@ -58,7 +63,8 @@ struct Scene {
     // The background.
     std::optional<std::string> pictureFile;  // none: the built-in picture
     bool noPicture = false;
-    bool tile = false;
+    std::optional<PictureFit> fit;  // left out: fill, or stretch with the demo's rules (sizePt)
+    uint32_t fitRgb = 0x000000;     // around a picture that fits
 
     // The sound.
     std::optional<std::string> audio;

@@ -136,7 +136,11 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         crawlPart["speed"] = double(o.speedPct);
     root["crawl"] = crawlPart;
 
-    QJsonObject background{{"tile", o.tile}};
+    QJsonObject background;
+    if (o.fit)
+        background["fit"] = scene::fitWord(*o.fit);
+    if (o.fit == scene::PictureFit::Fit)
+        background["fitColor"] = QString::fromStdString(scene::colorWord(o.fitRgb));
     if (o.noPicture)
         background["picture"] = "none";
     else if (o.pictureFile)

@@ -14,7 +14,7 @@
 namespace render {
 
 inline constexpr char kSceneFormat[] = "trelvin-scene";
-inline constexpr int kSceneVersion = 1;
+inline constexpr int kSceneVersion = 2;  // 2: a picture fills the frame unless told
 inline constexpr qint64 kMaxSceneBytes = qint64(64) << 20;
 
 // The file of `scene`, with the text itself (UTF-8, LF line ends) unless it is the

@@ -220,6 +220,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              return std::optional<std::string>();
          }},
         {"--size-pt", number("--size-pt")},
+        {"--fit", choice("--fit")},
+        {"--fit-color", [&o](const std::string& v) { return parseColor(v, o.fitRgb); }},
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
         {"--horizon-fade",
          [&o](const std::string& v) -> std::optional<std::string> {
@@ -356,7 +358,7 @@ std::optional<std::string> SceneSettings::setNumber(const scene::Setting& settin
 void SceneSettings::applyFlag(const std::string& option)
 {
     if (option == "--tile")
-        m_scene.tile = true;
+        m_scene.fit = scene::PictureFit::Tile;
 }
 
 void SceneSettings::settle()

@@ -118,9 +118,22 @@ const Setting kSettings[] = {
          return o.noPicture ? SettingValue(std::string("none")) : o.pictureFile ? SettingValue(*o.pictureFile) : SettingValue();
      },
      nullptr},
+    {"background", "fit", "--fit", T::Choice, {}, 0, 0, "", "", "Fit",
+     "fill (cover the frame, cropped), fit (all of it, --fit-color around), stretch (to the frame's shape) or tile; left out: fill, or stretch with the demo's rules",
+     [](const Scene& o) { return o.fit ? SettingValue(std::string(fitWord(*o.fit))) : SettingValue(); }, nullptr,
+     nullptr, "fill fit stretch tile", [](Scene& o, size_t word) { o.fit = PictureFit(word); }},
+    {"background", "fitColor", "--fit-color", T::Color, {}, 0, 0, "", "", "Around it",
+     "the colour around a picture that fits", [](const Scene& o) { return SettingValue(colorWord(o.fitRgb)); },
+     nullptr},
     {"background", "tile", "--tile", T::Flag, {}, 0, 0, "", "", "Tile at its size",
-     "tile the picture at its size instead of stretching it",
-     [](const Scene& o) { return SettingValue(o.tile); }, nullptr, [](Scene& o, bool on) { o.tile = on; }},
+     "tile the picture at its size (--fit tile)",
+     [](const Scene& o) { return SettingValue(o.fit == PictureFit::Tile); }, nullptr,
+     [](Scene& o, bool on) {
+         if (on)
+             o.fit = PictureFit::Tile;
+         else if (o.fit == PictureFit::Tile)
+             o.fit.reset();
+     }},
     {"sound", "file", "--audio", T::File, {}, 0, 0, "", "", "File", "a sound track for the video",
      [](const Scene& o) { return o.audio ? SettingValue(*o.audio) : SettingValue(); }, nullptr},
     {"sound", "offset", "--audio-offset", T::Number, {-kMaxSeconds, kMaxSeconds}, 0.1, 2, " s", "seconds",
@@ -217,6 +230,17 @@ const char* qualityWord(Quality quality)
     return "good";
 }
 
+const char* fitWord(PictureFit fit)
+{
+    constexpr const char* kWords[] = {"fill", "fit", "stretch", "tile"};
+    return kWords[size_t(fit)];
+}
+
+PictureFit pictureFitOf(const Scene& scene)
+{
+    return scene.fit.value_or(scene.sizePt ? PictureFit::Stretch : PictureFit::Fill);
+}
+
 std::span<const Setting> settings()
 {
     return kSettings;
@@ -285,9 +309,12 @@ std::string rangeWords(const Setting& s)
     return *s.unitWords ? rangeNumbers(s) + " " + s.unitWords : rangeNumbers(s);
 }
 
-Scene defaultsOfVersion(int /*version*/)
+Scene defaultsOfVersion(int version)
 {
-    return Scene{};
+    Scene defaults;
+    if (version < 2)
+        defaults.fit = PictureFit::Stretch;  // pictures took the frame's shape
+    return defaults;
 }
 
 namespace {

@@ -108,6 +108,10 @@ std::string numberWords(double value);
 // The words scene files and options use for a choice, and a colour as "#RRGGBB".
 const char* alignWord(crawl::LineAlign align);
 const char* qualityWord(Quality quality);
+const char* fitWord(PictureFit fit);
+
+// The fit a scene draws its picture with: its own, or the default for its rules.
+PictureFit pictureFitOf(const Scene& scene);
 std::string colorWord(uint32_t rgb);
 
 // The scene a file written under scene format `version` starts from: the defaults that

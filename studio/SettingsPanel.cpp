@@ -286,18 +286,24 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         }
         refresh();
     });
-    auto* tile = new QCheckBox(tr("Tile at its size"));
-    tile->setObjectName("tile");
-    connect(tile, &QCheckBox::toggled, this, [=, this](bool on) { edit([&](scene::Scene& o) { o.tile = on; }); });
+    // In the order of scene::PictureFit.
+    auto* fit = new QComboBox;
+    fit->setObjectName("fit");
+    fit->addItems({tr("Fill the frame (cropped)"), tr("Fit in the frame (all of it)"), tr("Stretch to the frame"),
+                   tr("Tile at its size")});
+    connect(fit, &QComboBox::activated, this, [=, this](int index) {
+        edit([&](scene::Scene& o) { o.fit = scene::PictureFit(index); });
+    });
     m_refreshers.push_back([=, this] {
         const scene::Scene& o = m_document.scene();
         background->setCurrentIndex(o.noPicture ? 2 : o.pictureFile ? 1 : 0);
-        tile->setChecked(o.tile);
+        fit->setCurrentIndex(int(scene::pictureFitOf(o)));
         picture->setVisible(!o.noPicture);
+        fit->setEnabled(!o.noPicture);
     });
     form->addRow(tr("Background"), background);
     addRow(form, "background", "picture", picture);
-    form->addRow(QString(), tile);
+    addRow(form, "background", "fit", fit);
     addNote(form, "picture");
 
     // The opening's parts.

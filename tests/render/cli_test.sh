@@ -385,6 +385,35 @@ else
   echo "skip: GNU parallel or ffmpeg is not installed"
 fi
 
+# A picture keeps its shape at every frame shape under fill and fit: a circle, a tenth of
+# the picture's width across, stays round (within 2%) and as large as the scale says;
+# stretched, it takes the frame's shape, as the demo draws it.
+convert -size 400x400 xc:skyblue -fill white -draw "circle 200,200 200,150" "$work/circle.png"
+while IFS='|' read -r fit size; do
+  w=${size%x*} h=${size#*x}
+  "$render" --picture "$work/circle.png" --fit "$fit" --size "$size" --position 0 --out "$work/fit.png" --force >/dev/null 2>&1
+  read -r across down < <(convert "$work/fit.png" -fuzz 20% -fill black +opaque white -trim -format "%w %h" info:)
+  case $fit in
+    fill) scale=$(awk "BEGIN{print ($w > $h ? $w : $h) / 400}") ;;
+    fit) scale=$(awk "BEGIN{print ($w < $h ? $w : $h) / 400}") ;;
+  esac
+  if [ "$fit" = stretch ]; then
+    check "stretch at $size: the circle takes the frame's shape (${across}x$down)" \
+      'awk "BEGIN{r=($across/$down)/($w/$h); exit !(r > 0.98 && r < 1.02)}"'
+  else
+    check "$fit at $size: the circle stays round, ${across}x$down for $(awk "BEGIN{print 100*$scale}") across" \
+      'awk "BEGIN{r=$across/$down; d=$across/(100*$scale); exit !(r > 0.98 && r < 1.02 && d > 0.98 && d < 1.02)}"'
+  fi
+done <<'ROWS'
+fill|540x960
+fill|600x600
+fill|1260x540
+fit|540x960
+fit|600x600
+fit|1260x540
+stretch|1260x540
+ROWS
+
 # Interrupted in mid-pass: exit 130, no output, no scratch file.
 "$render" --size 1280x720 --out "$work/long.gif" 2>"$work/err" &
 pid=$!

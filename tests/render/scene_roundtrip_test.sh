@@ -53,6 +53,8 @@ rows=$(cat <<'ROWS'
 --fade-out|1||gif
 --picture|picture.png||gif
 --tile||--picture small.png|gif
+--fit|fit|--picture small.png|gif
+--fit-color|navy|--picture small.png --fit fit|gif
 --audio|tone.wav||mp4
 --audio-offset|0.5|--audio tone.wav|mp4
 --audio-fade-in|0.5|--audio tone.wav|mp4

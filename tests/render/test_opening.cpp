@@ -268,7 +268,7 @@ TEST(SceneFile, EverySettingSurvivesARoundTrip)
     EXPECT_EQ(back.colorRgb, 0x12AB34u);
     EXPECT_EQ(back.duration, 62.5);
     EXPECT_EQ(back.pictureFile, picture);
-    EXPECT_TRUE(back.tile);
+    EXPECT_EQ(back.fit, scene::PictureFit::Tile);
     EXPECT_EQ(back.audioOffsetSeconds, -0.25);
     EXPECT_EQ(back.intro.text, "Far away,\nlong ago");
     EXPECT_EQ(back.intro.font.rgb, 0xAABBCCu);
@@ -302,7 +302,8 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         {"crawl.color", std::string("#FFFF00")}, {"crawl.angle", 35.0},   {"crawl.horizonFade", {}},
         {"crawl.perspective", {}},     {"crawl.speed", 0.3},             {"crawl.duration", {}},
         {"crawl.hold", 0.0},           {"crawl.fadeOut", 0.0},           {"background.picture", {}},
-        {"background.tile", false},    {"sound.file", {}},               {"sound.offset", 0.0},
+        {"background.tile", false},    {"background.fit", std::string("stretch")},
+        {"background.fitColor", std::string("#000000")},    {"sound.file", {}},               {"sound.offset", 0.0},
         {"sound.fadeIn", 0.0},         {"sound.volume", 0.0},
         {"intro.text", {}},            {"intro.font", {}},               {"intro.color", std::string("#4BD5EE")},
         {"intro.size", 6.0},           {"intro.fadeIn", 1.0},            {"intro.hold", 2.5},
@@ -351,7 +352,7 @@ TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
         {R"({"format": "something else", "version": 1})", "its \"format\" is not"},
         {R"({"format": "trelvin-scene"})", "no whole \"version\""},
         {R"({"format": "trelvin-scene", "version": "1"})", "no whole \"version\""},
-        {R"({"format": "trelvin-scene", "version": 2})", "newer Trelvin (scene version 2"},
+        {R"({"format": "trelvin-scene", "version": 3})", "newer Trelvin (scene version 3"},
         {head + R"("craw": {}})", "\"craw\" is not a part of a scene"},
         {head + R"("crawl": 5})", "\"crawl\" is not a part of a scene, or not an object"},
         {head + R"("crawl": {"angel": 30}})", "\"crawl.angel\" is not a setting"},
@@ -361,6 +362,7 @@ TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
         {head + R"("crawl": {"duration": "long"}})", "crawl.duration must be a number of seconds or \"audio\""},
         {head + R"("crawl": {"color": "#12345"}})", "crawl.color expects a colour name"},
         {head + R"("background": {"tile": "yes"}})", "background.tile must be true or false"},
+        {head + R"("background": {"fit": "cover"}})", "background.fit"},
         {head + R"("headings": {"lines": "Part I"}})", "headings.lines must be a list of lines"},
         {head + R"("headings": {"lines": ["two\nlines"]}})", "headings.lines is one line"},
         {head + R"("frame": {"width": 640}})", "frame.width and frame.height must both be numbers"},

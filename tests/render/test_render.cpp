@@ -61,7 +61,7 @@ TEST(RenderOptions, DefaultsAreTheDemos)
     EXPECT_EQ(o.scene.colorRgb, 0xFFFF00u);
     EXPECT_EQ(o.scene.speedPct, 0.3L) << "exactly the demo's step, not a float near it";
     EXPECT_FALSE(o.run.position);
-    EXPECT_FALSE(o.scene.tile);
+    EXPECT_FALSE(o.scene.fit) << "left out: the rules choose";
 }
 
 TEST(RenderOptions, AcceptedForms)
@@ -79,7 +79,7 @@ TEST(RenderOptions, AcceptedForms)
     EXPECT_EQ(o.scene.sizePt, 30);
     EXPECT_TRUE(o.run.force);
     EXPECT_EQ(o.scene.textFile, "-");
-    EXPECT_TRUE(o.scene.tile);
+    EXPECT_EQ(o.scene.fit, scene::PictureFit::Tile);
     EXPECT_EQ(o.scene.colorRgb, 0x00FF80u);
     EXPECT_EQ(o.scene.speedPct, 1.5L);
     EXPECT_EQ(o.run.position, 12.5f);
