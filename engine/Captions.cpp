@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace render {
 
 // A line that can be read: filled, and wholly between the frame's top and bottom.
@@ -45,11 +47,8 @@ bool inReadingBand(const crawl::LineGeometry& line, int height)
 
 } // namespace
 
-// Captions for the frames written: the intro and a title in words while they are at least
-// half opaque, each heading and the text's words while they cross the reading band (a
-// frame faded to black shows nothing), a caption at a time (see scene::readingCues).
-std::string captionsFor(const std::string& path, const std::vector<scene::ExportFrame>& frames, double fps,
-                         FrameComposer& composer)
+std::vector<scene::Passage> timedPassages(const std::vector<scene::ExportFrame>& frames, double fps,
+                                          FrameComposer& composer, scene::CaptionTiming timing)
 {
     const scene::OpeningPainter& opening = composer.opening();
     std::vector<scene::Passage> passages;
@@ -68,6 +67,9 @@ std::string captionsFor(const std::string& path, const std::vector<scene::Export
         passages.push_back({QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString(), true});
     }
     const int width = composer.settings().width, height = composer.settings().height;
+    const auto isRead = [&](const crawl::LineGeometry& line) {
+        return timing == scene::CaptionTiming::Entry ? readable(line, height) : inReadingBand(line, height);
+    };
     constexpr double kReadableOpacity = 0.5;
     const auto beingRead = [&](int frame, std::vector<size_t>& shown) {
         const scene::ExportFrame& shownFrame = frames[size_t(frame - 1)];
@@ -89,18 +91,44 @@ std::string captionsFor(const std::string& path, const std::vector<scene::Export
             opening.headingLines(composer.lineHeight(), composer.blockWidth(), textPosition,
                                  float(composer.settings().angleDeg), composer.settings().minFilledHeightPx);
         for (size_t i = 0; i < headingLines.size() && headings + i < text; ++i) {
-            if (inReadingBand(headingLines[i], height))
+            if (isRead(headingLines[i]))
                 shown.push_back(headings + i);
         }
         const auto geometry = composer.geometryAt(shownFrame.positionPct);
         const size_t first = text + size_t(geometry.firstLine);
         for (size_t i = 0; i < geometry.lines.size() && first + i < passages.size(); ++i) {
-            if (inReadingBand(geometry.lines[i], height))
+            if (isRead(geometry.lines[i]))
                 shown.push_back(first + i);
         }
     };
     scene::timePassages(passages, int(frames.size()), fps, beingRead);
-    const auto cues = scene::readingCues(passages, double(frames.size()) / fps);
+    return passages;
+}
+
+std::optional<ReadingPace> readingPace(const std::vector<scene::ExportFrame>& frames, double fps,
+                                       FrameComposer& composer, long double speedPct)
+{
+    const std::vector<scene::ExportFrame> first(frames.begin(), frames.begin() + std::min(frames.size(), kPaceFrames));
+    const auto pace = scene::readingPace(timedPassages(first, fps, composer, scene::CaptionTiming::Entry),
+                                         double(frames.size()) / fps);
+    if (!pace || *pace <= 0)
+        return std::nullopt;
+    size_t moving = 0;
+    for (size_t i = 1; i < frames.size(); ++i)
+        moving += !frames[i].isIntro() && frames[i].positionPct != frames[i - 1].positionPct;
+    const double slower = *pace / scene::kEasyCharactersPerSecond;
+    return ReadingPace{*pace, double(frames.size()) / fps + double(moving) / fps * (slower - 1),
+                       speedPct / static_cast<long double>(slower)};
+}
+
+// Captions for the frames written: the intro and a title in words while they are at least
+// half opaque, each heading and the text's words while they are read (see
+// scene::CaptionTiming; a frame faded to black shows nothing), a caption at a time (see
+// scene::readingCues).
+std::string captionsFor(const std::string& path, const std::vector<scene::ExportFrame>& frames, double fps,
+                        FrameComposer& composer, scene::CaptionTiming timing)
+{
+    const auto cues = scene::readingCues(timedPassages(frames, fps, composer, timing), double(frames.size()) / fps, timing);
     const bool vtt = QString::fromStdString(path).endsWith(QStringLiteral(".vtt"), Qt::CaseInsensitive);
     return vtt ? scene::toVtt(cues) : scene::toSrt(cues);
 }

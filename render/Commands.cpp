@@ -325,7 +325,19 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     job.threadsByHand = threadsByHand;
     job.captionsReplace = captionsReplace;
     job.captionsPath = o.run.subtitles;
-    job.captionsText = [&] { return render::captionsFor(*o.run.subtitles, selection.frames, job.fps, composer); };
+    job.captionsText = [&] {
+        return render::captionsFor(*o.run.subtitles, selection.frames, job.fps, composer, o.scene.captionTiming);
+    };
+    // A crawl too fast to read is said before anything is drawn, with what would read.
+    if (target.kind != render::OutputKind::Png) {
+        const auto pace = render::readingPace(selection.frames, job.fps, composer, timeline.speedPct);
+        if (pace && pace->tooFast())
+            std::fprintf(stderr,
+                         "trelvin-render: warning: the text comes into view at %.0f characters a second, faster than "
+                         "captions can be read (%.0f at most); --duration %.1f (--speed %.3Lg) reads at %.0f\n",
+                         pace->charactersPerSecond, scene::kMostCharactersPerSecond, pace->easySeconds,
+                         pace->easySpeedPct, scene::kEasyCharactersPerSecond);
+    }
     Progress progress(int(selection.frames.size()), o.run.progressLines);
     job.progress = [&](int done, int) { progress.step(done); };
     std::string note;

@@ -187,8 +187,9 @@ Where to:
                       this run may use, under its CPU affinity and cgroup quota; fewer
                       where the memory for them is not there, with a note)
   --subtitles FILE    also write captions (.srt or .vtt) of the frames written: the
-                      text's words as they cross the middle of the frame, a caption
-                      at a time, at most two lines of 42 characters each
+                      text's words as each line comes wholly into view, a caption
+                      at a time, at most two lines of 42 characters each and at most
+                      20 characters a second where the crawl allows it
   --force             replace an existing file, or the frames of an earlier sequence
                       in DIR/ (a folder holding anything else is never touched)
   --geometry          print each line's corners, warped height and fill, and the

@@ -115,6 +115,9 @@ static int run(int argc, char** argv)
                                      "--size 1920x1080 makes it full HD\n",
                              options.scene.width, options.scene.height);
         }
+        if (options.run.subtitles && target->kind == render::OutputKind::Png)
+            return failWith("--subtitles captions frames that last: a sequence (DIR/), a .gif or a video, not one "
+                            "picture");
         if (options.run.subtitles) {
             const auto planned = render::planSideFile(*options.run.subtitles, options.run.force);
             if (const auto* problem = std::get_if<std::string>(&planned))

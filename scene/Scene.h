@@ -24,6 +24,12 @@ enum class Quality { Draft, Good, Best };
 // takes the frame's shape (the demo's way); tile repeats it at its own size.
 enum class PictureFit { Fill, Fit, Stretch, Tile };
 
+// When a line of the text is read, for its captions: from the moment it is first wholly
+// on screen until the next line is (Entry: each caption shows the newest, largest lines),
+// or while the middle of it crosses the middle of the frame (Band: how scenes of format
+// version 1 were captioned, kept for them).
+enum class CaptionTiming { Entry, Band };
+
 struct Scene {
     // The frame.
     int width = crawl::demo::kWidthPx;
@@ -65,6 +71,7 @@ struct Scene {
     bool noPicture = false;
     std::optional<PictureFit> fit;  // left out: fill, or stretch with the demo's rules (sizePt)
     uint32_t fitRgb = 0x000000;     // around a picture that fits
+    CaptionTiming captionTiming = CaptionTiming::Entry;  // the scene format's, not a setting
 
     // The sound.
     std::optional<std::string> audio;

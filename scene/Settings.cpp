@@ -312,8 +312,10 @@ std::string rangeWords(const Setting& s)
 Scene defaultsOfVersion(int version)
 {
     Scene defaults;
-    if (version < 2)
+    if (version < 2) {
         defaults.fit = PictureFit::Stretch;  // pictures took the frame's shape
+        defaults.captionTiming = CaptionTiming::Band;
+    }
     return defaults;
 }
 

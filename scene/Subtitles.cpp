@@ -112,7 +112,39 @@ std::vector<Piece> wordsOf(const std::string& text)
     return words;
 }
 
+// The characters a caption is read in: its letters, spaces and marks, its line break
+// read as the space it stands for.
+qsizetype readCharacters(const std::string& text)
+{
+    return QString::fromStdString(text).size();
+}
+
 } // namespace
+
+std::optional<double> readingPace(const std::vector<Passage>& passages, double totalSeconds)
+{
+    // The words read from the first worded line's start up to the last one's; the last
+    // one's own are read after it.
+    std::optional<size_t> first;
+    size_t last = 0;
+    for (size_t i = 0; i < passages.size(); ++i) {
+        if (passages[i].flows && passages[i].read && !wordsOf(passages[i].text).empty()) {
+            first = first.value_or(i);
+            last = i;
+        }
+    }
+    if (!first || last == *first || passages[last].startSeconds <= passages[*first].startSeconds)
+        return std::nullopt;
+    qsizetype characters = 0;
+    for (size_t i = *first; i < last; ++i) {
+        if (passages[i].flows)
+            characters += QString::fromStdString(passages[i].text).trimmed().size();
+    }
+    const double along = double(characters) / (passages[last].startSeconds - passages[*first].startSeconds);
+    const double left = totalSeconds - passages[last].startSeconds;
+    const double lastCharacters = double(QString::fromStdString(passages[last].text).trimmed().size());
+    return left > 0 ? std::max(along, lastCharacters / left) : along;
+}
 
 void timePassages(std::vector<Passage>& passages, int frameCount, double fps,
                   const std::function<void(int frame, std::vector<size_t>& shown)>& inBand)
@@ -137,8 +169,38 @@ void timePassages(std::vector<Passage>& passages, int frameCount, double fps,
     }
 }
 
-std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalSeconds)
+std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalSeconds, CaptionTiming timing)
 {
+    const bool entry = timing == CaptionTiming::Entry;
+    // A crawl too fast to read at kMostCharactersPerSecond is captioned at its own pace,
+    // so that the captions keep up with it.
+    const double fastest = std::max(kMostCharactersPerSecond, readingPace(passages, totalSeconds).value_or(0));
+    // With Entry timing, a passage's reading ends where the next read one's begins; the
+    // last line's takes as long as a line takes on average (it is on screen far longer).
+    std::vector<double> nextStart(passages.size(), -1);
+    std::optional<size_t> lastLine;
+    size_t lineCount = 0;
+    for (size_t i = passages.size(), after = passages.size(); i-- > 0;) {
+        if (after < passages.size())
+            nextStart[i] = passages[after].startSeconds;
+        if (passages[i].read)
+            after = i;
+        if (passages[i].read && passages[i].flows) {
+            lastLine = lastLine.value_or(i);
+            ++lineCount;
+        }
+    }
+    if (lastLine && lineCount > 1) {
+        size_t firstLine = *lastLine;
+        for (size_t i = 0; i < *lastLine; ++i) {
+            if (passages[i].read && passages[i].flows) {
+                firstLine = i;
+                break;
+            }
+        }
+        const double each = (passages[*lastLine].startSeconds - passages[firstLine].startSeconds) / double(lineCount - 1);
+        nextStart[*lastLine] = passages[*lastLine].startSeconds + each;
+    }
     // Every word with the time it is read, whether a caption must begin at it, and where
     // its passage's reading ends.
     struct Word {
@@ -163,7 +225,8 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
         if (!passage.read && (!passage.flows || index < firstRead || index > lastRead))
             continue;
         const double start = passage.read ? std::max(passage.startSeconds, lastTime) : lastTime;
-        const double end = passage.read ? std::max(passage.endSeconds, start) : start;
+        const double until = entry && passage.flows && nextStart[index] > start ? nextStart[index] : passage.endSeconds;
+        const double end = passage.read ? std::max(until, start) : start;
         const std::vector<Piece> pieces = wordsOf(passage.text);
         for (size_t k = 0; k < pieces.size(); ++k) {
             const double seconds = start + (end - start) * double(k) / double(pieces.size());
@@ -217,7 +280,9 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
             cue.startSeconds = std::max(cue.startSeconds, cues[i - 1].endSeconds);
         const double next = i + 1 < cues.size() ? cues[i + 1].startSeconds : ends[i];
         const double end = next > cue.startSeconds ? next : ends[i];
-        cue.endSeconds = std::clamp(end, cue.startSeconds + kShortestCue, cue.startSeconds + kLongestCue);
+        const double shortest =
+            entry ? std::max(kShortestCue, double(readCharacters(cue.text)) / fastest) : kShortestCue;
+        cue.endSeconds = std::clamp(end, cue.startSeconds + shortest, cue.startSeconds + std::max(shortest, kLongestCue));
     }
     // The last ones are drawn in before the end of the export.
     for (size_t i = cues.size(); i-- > 0;) {

@@ -2,7 +2,10 @@
 // time, written as SubRip (.srt) or WebVTT (.vtt).
 #pragma once
 
+#include "scene/Scene.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,16 +40,27 @@ void timePassages(std::vector<Passage>& passages, int frameCount, double fps,
 // whole words in the text's order (a word longer than a line is cut between its
 // letters; ideographs run on without spaces), on screen at least
 // kShortestCue and at most kLongestCue seconds; a passage of its own or a paragraph
-// (after an empty line) starts a caption. A flowing passage's words are read
-// evenly across its time, and a caption lasts from its first word's time to the next
-// caption's; one that would be too short pushes the next later. Every word of every
-// passage that was read is in exactly one caption; a flowing passage never read between
-// two that were takes the time where they are read, and those before the first or after
-// the last read are left out (an export of part of a pass). Nothing ends after
-// `totalSeconds`.
+// (after an empty line) starts a caption. A flowing passage's words are read evenly
+// across its time: with Entry timing from its start to the next passage's, so that
+// words come in the order they are read; with Band timing across its own. A caption
+// lasts from its first word's time to the next caption's; one that would be too short
+// (under kShortestCue, or with Entry timing faster than kMostCharactersPerSecond, or than
+// the text's own pace where that is faster) pushes the next later. Every word of every passage that was read is in exactly one caption; a
+// flowing passage never read between two that were takes the time where they are read,
+// and those before the first or after the last read are left out (an export of part of
+// a pass). Nothing ends after `totalSeconds`.
 inline constexpr size_t kCaptionColumns = 42;
 inline constexpr double kShortestCue = 5.0 / 6, kLongestCue = 7;
-std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalSeconds);
+// The fastest captions people read, and a pace most read with ease.
+inline constexpr double kMostCharactersPerSecond = 20, kEasyCharactersPerSecond = 15;
+std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalSeconds,
+                             CaptionTiming timing = CaptionTiming::Entry);
+
+// How fast the text's words come to be read with Entry timing, in characters a second:
+// those of its lines that hold words, over the time between the first and the last of
+// them starting to be read, or the last one's over what is left of `totalSeconds` after
+// it starts, where that is faster; nothing where fewer than two are read.
+std::optional<double> readingPace(const std::vector<Passage>& passages, double totalSeconds);
 
 // SubRip has no escapes, and players read "<i>", "{\an8}" and "-->" in it as markup or
 // timing: those are broken with an invisible space (a look-alike backslash after a

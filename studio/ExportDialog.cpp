@@ -127,7 +127,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_captions = new QComboBox;
     m_captions->setObjectName("captions");
     m_captions->addItems({tr("None"), tr("SRT file beside the export"), tr("WebVTT file beside the export")});
-    m_captions->setToolTip(tr("The text's words as they cross the middle of the frame, for players and video sites"));
+    m_captions->setToolTip(tr("The text's words as each line comes into view, for players and video sites"));
     m_captions->setCurrentIndex(QSettings().value("export/captions", 0).toInt());
     form->addRow(tr("Captions"), m_captions);
     m_threads = new QSpinBox;

@@ -254,6 +254,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     });
     addRow(form, "crawl", "speed", speed);
     addRow(form, "crawl", "duration", duration);
+    addNote(form, "duration");
     form->addRow(QString(), fitSound);
     addRow(form, "crawl", "hold", number("hold", "crawl", "hold"));
     addRow(form, "crawl", "fadeOut", number("fadeOut", "crawl", "fadeOut"));

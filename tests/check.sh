@@ -26,6 +26,12 @@ await() {
   return 1
 }
 
+# said_lines FILE: the lines of the renderer's standard error in FILE beside its advice (the
+# threads a run was fitted to, a crawl too fast to read), which a failure adds to.
+said_lines() {
+  grep -v -c -e '^trelvin-render: note: working on' -e '^trelvin-render: warning: the text comes into view' "$1"
+}
+
 # skip_without TOOL...: ends the test as skipped (status 77), saying which is missing,
 # unless every TOOL is on the PATH.
 skip_without() {

@@ -67,7 +67,7 @@ for kind in $kinds; do
     faulty $fault "${make[@]}" --force >/dev/null 2>err; status=$?
     reason=$([ $fault = fsync ] && echo "Input/output error" || echo "No space left on device")
     check "$kind, $fault failing: refused with its reason ($(head -c 200 err))" \
-      '[ $status = 2 ] && [ "$(wc -l <err)" = 1 ] && grep -q "$reason" err'
+      '[ $status = 2 ] && [ "$(said_lines err)" = 1 ] && grep -q "$reason" err'
     check "$kind, $fault failing: the old output kept, nothing else left ($(ls -A out | tr "\n" " "))" \
       'old_kept $kind && [ "$(ls -A out)" = o.$kind ]'
   done

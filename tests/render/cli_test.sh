@@ -385,6 +385,11 @@ else
   echo "skip: GNU parallel or ffmpeg is not installed"
 fi
 
+# One picture has no time to caption: refused before it is drawn.
+"$render" "${small[@]}" --out "$work/one-picture.png" --subtitles "$work/one-picture.srt" 2>"$work/err"; status=$?
+check "--subtitles with one picture: refused ($(head -c 120 "$work/err")), nothing written" \
+  '[ $status = 2 ] && grep -q "not one picture" "$work/err" && [ ! -e "$work/one-picture.png" ] && [ ! -e "$work/one-picture.srt" ]'
+
 # A picture keeps its shape at every frame shape under fill and fit: a circle, a tenth of
 # the picture's width across, stays round (within 2%) and as large as the scale says;
 # stretched, it takes the frame's shape, as the demo draws it.

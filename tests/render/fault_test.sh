@@ -17,10 +17,9 @@ small=(--size 96x64 --speed 5)
 cd "$work"
 
 # refused NAME STATUS ERRFILE: exit 2 and exactly one line on standard error, beside any
-# note on the threads a run was fitted to.
+# advice (see said_lines).
 refused() {
-  check "$1: exit 2 and one line ($(head -c 300 "$3"))" \
-    "[ $2 = 2 ] && [ \"\$(grep -vc '^trelvin-render: note: working on' '$3')\" = 1 ]"
+  check "$1: exit 2 and one line ($(head -c 300 "$3"))" "[ $2 = 2 ] && [ \"\$(said_lines '$3')\" = 1 ]"
 }
 
 # Only what the test put in FOLDER is there (no hidden scratch files).

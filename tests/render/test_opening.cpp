@@ -327,6 +327,8 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         ++checked;
     }
     EXPECT_EQ(checked, scene::settings().size()) << "every setting has its version 1 default here";
+    EXPECT_EQ(o.captionTiming, scene::CaptionTiming::Band) << "captioned as it was";
+    EXPECT_EQ(scene::defaultsOfVersion(render::kSceneVersion).captionTiming, scene::CaptionTiming::Entry);
 }
 
 TEST(SceneFile, RelativeFilesAreTheScenesOwn)

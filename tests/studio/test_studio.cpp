@@ -849,10 +849,19 @@ TEST(Studio, NotesStandNextToTheirSettings)
     EXPECT_TRUE(note("font")->text().contains("U+10FFFD")) << note("font")->text().toStdString();
     EXPECT_FALSE(note("font")->text().contains("--")) << "in the studio's words, not the renderer's options";
 
+    // A pass too fast to read is said under Duration, with one that reads.
     window.document().edit([&](scene::Scene& o) { o.linesAsWritten = false; });
+    window.document().setText(QString(QStringLiteral("A story told in a hurry, line after line of it.\n")).repeated(30));
+    window.preview().rebuildNow();
+    EXPECT_TRUE(note("duration")->isVisible());
+    EXPECT_TRUE(note("duration")->text().contains("characters a second")) << note("duration")->text().toStdString();
+    window.document().edit([&](scene::Scene& o) { o.speedPct = 0.05L; });
+    window.preview().rebuildNow();
+    EXPECT_FALSE(note("duration")->isVisible()) << note("duration")->text().toStdString();
+
     window.document().setText(QStringLiteral("Short and plain"));
     window.preview().rebuildNow();
-    for (const char* concern : {"text", "font", "picture", "intro", "title", "sound"})
+    for (const char* concern : {"text", "font", "picture", "intro", "title", "sound", "duration"})
         EXPECT_FALSE(note(concern)->isVisible()) << concern;
 }
 
