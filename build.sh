@@ -10,7 +10,7 @@ export PATH="${PATH:-/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bi
 
 mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
-build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev)
+build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev libfontconfig-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 # The plugins for hosts: frei0r's header and OBS Studio's library (each plugin is built
 # where its package is installed).
@@ -22,7 +22,7 @@ package_packages=(dpkg-dev)
 package_test_packages=(lintian debootstrap appstream)
 # The faces the script tests draw with: Arabic, Hebrew, Devanagari and Thai (Noto), Japanese
 # (IPA Gothic), Latin (DejaVu), and colour emoji; libthai, with which Qt finds Thai words.
-font_packages=(fonts-noto-core fonts-ipafont-gothic fonts-dejavu-core fonts-noto-color-emoji libthai0)
+font_packages=(fonts-noto-core fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra fonts-noto-color-emoji fonts-liberation2 libthai0)
 test_packages=(libqt5svg5 googletest libgtest-dev libbenchmark-dev xvfb openbox pulseaudio pulseaudio-utils melt libgl1-mesa-dri libegl-mesa0 xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config "${font_packages[@]}")
 
 say() { printf 'build.sh: %s\n' "$*" >&2; }

@@ -142,8 +142,11 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
 namespace {
 
 // A face as given: a font file (by its absolute path, so that its own weight and style
-// hold) or an installed family; `what` names the option for messages.
-std::optional<std::string> resolveFace(const std::string& given, const std::string& what, std::string& face)
+// hold), an installed family, a family and its style ("Noto Sans Light", found as its
+// file), or a family fontconfig sets another in place of (said in `notes`, for
+// `setting`); `what` names the option for messages.
+std::optional<std::string> resolveFace(const std::string& given, const std::string& what, std::string& face,
+                                       std::vector<scene::Diagnostic>& notes, const std::string& setting)
 {
     const QFileInfo file(QString::fromStdString(given));
     if (file.exists() && !file.isFile()) {
@@ -165,6 +168,15 @@ std::optional<std::string> resolveFace(const std::string& given, const std::stri
         face = *installed;
         return std::nullopt;
     }
+    if (const auto styled = styledFace(given)) {
+        face = styled->file;
+        return std::nullopt;
+    }
+    if (const auto substitute = substituteFace(given); substitute && installedFamily(substitute->family)) {
+        face = *installedFamily(substitute->family);
+        notes.push_back({scene::Diagnostic::Code::FontSubstituted, setting, {}, {given, substitute->family}});
+        return std::nullopt;
+    }
     std::string nearest;
     for (const std::string& family : nearestFamilies(given, kSuggestedFamilies))
         nearest += (nearest.empty() ? "" : ", ") + family;
@@ -177,9 +189,22 @@ std::optional<std::string> resolveFace(const std::string& given, const std::stri
 std::optional<std::string> resolveFont(const scene::Scene& o, Inputs& in)
 {
     in.family = o.font;
-    if (!o.fontGiven)
-        return std::nullopt;  // the demo's face, or the bundled one where it is missing
-    return resolveFace(o.font, "font", in.family);
+    if (o.fontGiven) {
+        if (auto problem = resolveFace(o.font, "font", in.family, in.notes, "crawl.font"))
+            return problem;
+    }
+    if (!o.fontWeight && !o.fontItalic)
+        return std::nullopt;  // as given: the demo's face (or the bundled one where it is missing), bold
+    // A weight or a style: that face of the family, as its file.
+    if (QFileInfo(QString::fromStdString(in.family)).isAbsolute())
+        return "--font-weight and --font-style choose among a family's faces, and the font " + in.family +
+               " is one face: give a family (--list-fonts lists them)";
+    const auto face = faceOf(in.family, o.fontWeight, o.fontItalic);
+    if (!face)
+        return "--font-weight and --font-style choose among an installed family's faces, and '" + in.family +
+               "' is not installed: give --font FAMILY (--list-fonts lists them)";
+    in.family = face->file;
+    return std::nullopt;
 }
 
 // The intro, title and headings: their texts read, their faces found (the crawl's where
@@ -200,11 +225,17 @@ std::optional<std::string> readOpening(const scene::Scene& o, Inputs& in)
             return "the intro " + *o.introFile + " " + prepared.error;
         in.intro.text = QString::fromStdString(prepared.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
     }
-    for (auto [font, what] : {std::pair{&in.intro.font, "intro font"}, std::pair{&in.title.font, "title font"},
-                              std::pair{&in.headings.font, "heading font"}}) {
+    struct Part {
+        scene::PartFont* font;
+        const char* what;
+        const char* setting;
+    };
+    for (auto [font, what, setting] : {Part{&in.intro.font, "intro font", "intro.font"},
+                                       Part{&in.title.font, "title font", "title.font"},
+                                       Part{&in.headings.font, "heading font", "headings.font"}}) {
         if (font->family.empty())
             font->family = in.family;
-        else if (auto problem = resolveFace(font->family, what, font->family))
+        else if (auto problem = resolveFace(font->family, what, font->family, in.notes, setting))
             return problem;
     }
     in.title.font.rgb = o.titleRgb.value_or(o.colorRgb);

@@ -4,7 +4,10 @@
 #include <QFontDatabase>
 #include <QRawFont>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace render {
@@ -32,6 +35,42 @@ size_t editDistance(const std::string& a, const std::string& b)
     return previous[b.size()];
 }
 
+// fontconfig's answer for `pattern` (which it takes), with the defaults and the rules of
+// the configuration applied, as every program using fontconfig gets it.
+std::optional<FoundFace> matched(FcPattern* pattern)
+{
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> asked(pattern, FcPatternDestroy);
+    if (!asked || !FcConfigSubstitute(nullptr, asked.get(), FcMatchPattern))
+        return std::nullopt;
+    FcDefaultSubstitute(asked.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> found(FcFontMatch(nullptr, asked.get(), &result),
+                                                                       FcPatternDestroy);
+    FcChar8 *file = nullptr, *family = nullptr, *style = nullptr;
+    if (!found || result != FcResultMatch || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch ||
+        FcPatternGetString(found.get(), FC_FAMILY, 0, &family) != FcResultMatch)
+        return std::nullopt;
+    FcPatternGetString(found.get(), FC_STYLE, 0, &style);
+    return FoundFace{reinterpret_cast<const char*>(file), reinterpret_cast<const char*>(family),
+                     style ? reinterpret_cast<const char*>(style) : ""};
+}
+
+// A family as fontconfig names it: without the foundry Qt adds to tell alike names apart
+// ("Nimbus Sans [urw]").
+std::string withoutFoundry(const std::string& family)
+{
+    const size_t bracket = family.find(" [");
+    return bracket == std::string::npos ? family : family.substr(0, bracket);
+}
+
+FcPattern* familyPattern(const std::string& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    return pattern;
+}
+
 std::vector<std::string> installedFamilies()
 {
     std::vector<std::string> families;
@@ -55,6 +94,55 @@ std::optional<std::string> installedFamily(const std::string& family)
             return installed.toStdString();
     }
     return std::nullopt;
+}
+
+std::optional<FoundFace> faceOf(const std::string& family, std::optional<int> weight, bool italic)
+{
+    const auto installed = installedFamily(family);
+    if (!installed)
+        return std::nullopt;
+    FcPattern* pattern = familyPattern(withoutFoundry(*installed));
+    if (!pattern)
+        return std::nullopt;
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight ? FcWeightFromOpenType(*weight) : FC_WEIGHT_BOLD);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    auto found = matched(pattern);
+    // A face of another family is fontconfig's fallback, not this family's.
+    if (!found || lowered(found->family) != lowered(withoutFoundry(*installed)))
+        return std::nullopt;
+    return found;
+}
+
+std::optional<FoundFace> styledFace(const std::string& name)
+{
+    // The longest installed family the name begins with, then the rest as its style.
+    for (size_t space = name.rfind(' '); space != std::string::npos && space > 0; space = name.rfind(' ', space - 1)) {
+        const std::string family = name.substr(0, space), style = name.substr(space + 1);
+        const auto installed = installedFamily(family);
+        if (!installed)
+            continue;
+        FcPattern* pattern = familyPattern(withoutFoundry(*installed));
+        if (!pattern)
+            return std::nullopt;
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+        auto found = matched(pattern);
+        if (found && lowered(found->family) == lowered(withoutFoundry(*installed)) && lowered(found->style) == lowered(style))
+            return found;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<FoundFace> substituteFace(const std::string& family)
+{
+    // A name no rule can know gets the general default; a family the rules know gets
+    // another face.
+    constexpr char kNoFamily[] = "trelvin-no-such-family-7f3e";
+    const auto substitute = matched(familyPattern(family));
+    const auto fallback = matched(familyPattern(kNoFamily));
+    if (!substitute || (fallback && substitute->family == fallback->family))
+        return std::nullopt;
+    return substitute;
 }
 
 std::vector<std::string> nearestFamilies(const std::string& wanted, size_t count)

@@ -17,6 +17,27 @@ std::optional<std::string> installedFamily(const std::string& family);
 // contain it or are contained in it first, then by edit distance.
 std::vector<std::string> nearestFamilies(const std::string& wanted, size_t count);
 
+// A face as fontconfig finds it: its file, and the family and style it is.
+struct FoundFace {
+    std::string file;
+    std::string family;
+    std::string style;  // "Bold", "Light Italic"
+};
+
+// The installed face of `family` nearest `weight` (100 to 950, as CSS and OpenType number
+// them; none: bold, as the crawl draws a family) and slant; none when fontconfig has no
+// face of that family.
+std::optional<FoundFace> faceOf(const std::string& family, std::optional<int> weight, bool italic);
+
+// A family and a style in one name, as people write a face ("Noto Sans Bold", "DejaVu Sans
+// Condensed Oblique"): the installed family that begins it and its face of that style.
+std::optional<FoundFace> styledFace(const std::string& name);
+
+// The face fontconfig draws for a family that is not installed, where its rules name one
+// for it (Arial: a face with Arial's metrics); none where it would only fall back to its
+// general default.
+std::optional<FoundFace> substituteFace(const std::string& family);
+
 // A family that has some of a text's characters: `has` of the `needed`.
 struct PartCoverage {
     std::string family;

@@ -142,6 +142,10 @@ QFont layoutFontFor(const FontSpec& wanted, const QRawFont& raw, bool bundled, i
     font.setPixelSize(std::max(1, pixelSize));
     font.setWeight(raw.weight() > 0 ? QFont::Weight(raw.weight()) : QFont::Normal);
     font.setStyle(raw.style());
+    // A file's face by its own style's name: a weight alone can land on a neighbour
+    // (DejaVu Sans ExtraLight drew as Book).
+    if (given.startsWith(QLatin1Char('/')) && !raw.styleName().isEmpty())
+        font.setStyleName(raw.styleName());
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;

@@ -97,7 +97,14 @@ The look (defaults are the demo's):
                                                           (fill; stretch with --size-pt)
   --fit-color COLOUR  around a picture that fits	({value:background.fitColor})
   --tile              the same as --fit tile
-  --font FILE|FAMILY  a font file or an installed family               (Arial Black, else the bundled face)
+  --font FILE|FAMILY  a font file, an installed family, or a family and a style
+                      ("Noto Sans Bold"); a family that is not installed is drawn
+                      in fontconfig's stand-in for it, where it has one (Arial: a
+                      face with its metrics), said in a line
+                                                        (Arial Black, else the bundled face)
+  --font-weight W     the family's face nearest weight W, 100 to 950 (400 regular,
+                      700 bold, 900 black)                 (the family's bold)
+  --font-style S      normal or italic                                  (normal)
   --list-fonts        list the installed families that can draw the text, and stop
   --size-pt N         font size in points at 96 dpi, {range:crawl.sizePt}; given, the frame
                       follows the demo's own rules at every size: each line is

@@ -51,6 +51,16 @@ std::string namedSettings(const std::string& text, Naming naming)
     return out;
 }
 
+namespace {
+
+// The diagnostic's `i`th name, or nothing.
+std::string word(const Diagnostic& d, size_t i)
+{
+    return i < d.words.size() ? d.words[i] : std::string();
+}
+
+} // namespace
+
 std::string englishWords(const Diagnostic& d, Naming naming)
 {
     using Code = Diagnostic::Code;
@@ -76,6 +86,9 @@ std::string englishWords(const Diagnostic& d, Naming naming)
     case Code::DurationUnfillable:
         return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " cannot be filled by any speed up to " +
                shortNumber(at(d, 1));
+    case Code::FontSubstituted:
+        return "no font family '" + word(d, 0) + "' is installed; " + named(d.setting, naming) + " is drawn in " +
+               word(d, 1) + ", which fontconfig sets in its place";
     case Code::PassBeyondDemoSums:
         return "the text is too long for the demo's rules on their own 30 ms frames: each frame's position is the "
                "sum of the ticks in single precision, which past " + shortNumber(at(d, 1)) + "% no longer moves the "

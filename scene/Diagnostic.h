@@ -21,10 +21,14 @@ struct Diagnostic {
         // before the pass ends: {where the pass ends, how far the sums carry, the lines they
         // carry at most, the text's lines}
         PassBeyondDemoSums,
+        // A family that is not installed is drawn in the face fontconfig sets in its
+        // place: {the family asked for, the family drawn}
+        FontSubstituted,
     };
     Code code;
     std::string setting;  // "text.wrap", "intro.text", "crawl.duration"
     std::vector<double> numbers;
+    std::vector<std::string> words;  // names it carries (of families, of files)
 
     bool operator==(const Diagnostic&) const = default;
 };

@@ -51,6 +51,8 @@ struct Scene {
     // The crawl's look.
     std::string font = crawl::demo::kFont.face;  // a font file or a family name
     bool fontGiven = false;
+    std::optional<int> fontWeight;  // 100 to 950 (CSS); none: the family's bold
+    bool fontItalic = false;
     std::optional<int> sizePt;  // given: the demo's own size rules instead of scaling
     uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
     int32_t angleDeg = crawl::demo::kAngleDeg;

@@ -122,6 +122,10 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
                           {"fadeOut", o.fadeOutSeconds}};
     if (o.fontGiven)
         crawlPart["font"] = fontText(o.font);
+    if (o.fontWeight)
+        crawlPart["fontWeight"] = *o.fontWeight;
+    if (o.fontItalic)
+        crawlPart["fontStyle"] = "italic";
     if (o.sizePt)
         crawlPart["sizePt"] = *o.sizePt;
     if (o.horizonFade)

@@ -220,6 +220,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
              return std::optional<std::string>();
          }},
         {"--size-pt", number("--size-pt")},
+        {"--font-weight", number("--font-weight")},
+        {"--font-style", choice("--font-style")},
         {"--fit", choice("--fit")},
         {"--fit-color", [&o](const std::string& v) { return parseColor(v, o.fitRgb); }},
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},

@@ -71,8 +71,14 @@ const Setting kSettings[] = {
                                                   crawl::LineAlign::Right, crawl::LineAlign::Justify};
          o.align = kInOrder[word];
      }},
-    {"crawl", "font", "--font", T::Font, {}, 0, 0, "", "", "Font", "a font file or an installed family; left out: Arial Black, else the bundled face",
+    {"crawl", "font", "--font", T::Font, {}, 0, 0, "", "", "Font", "a font file, an installed family, or a family and a style (Noto Sans Bold); left out: Arial Black, else the bundled face",
      [](const Scene& o) { return o.fontGiven ? SettingValue(o.font) : SettingValue(); }, nullptr},
+    {"crawl", "fontWeight", "--font-weight", T::Whole, {double(kMinFontWeight), double(kMaxFontWeight)}, 100, 0, "", "",
+     "Weight", "the face's weight, 100 (thin) to 950 (extra black), 400 regular, 700 bold; left out: the family's bold",
+     [](const Scene& o) { return optionalNumber(o.fontWeight); }, [](Scene& o, double v) { o.fontWeight = int(v); }},
+    {"crawl", "fontStyle", "--font-style", T::Choice, {}, 0, 0, "", "", "Style", "normal or italic",
+     [](const Scene& o) { return SettingValue(std::string(o.fontItalic ? "italic" : "normal")); }, nullptr, nullptr,
+     "normal italic|oblique", [](Scene& o, size_t word) { o.fontItalic = word == 1; }},
     {"crawl", "sizePt", "--size-pt", T::Whole, {1, double(kMaxSizePt)}, 1, 0, " pt", "", "Size",
      "font size in points at 96 dpi, with the demo's rules (lines stretched across the crawl); left out: letters that keep their shape, sized by the frame's width",
      [](const Scene& o) { return optionalNumber(o.sizePt); }, [](Scene& o, double v) { o.sizePt = int(v); }},

@@ -29,6 +29,7 @@ inline constexpr int kMaxSizePt = 1000;
 inline constexpr int kMaxWrapColumns = 10000;
 inline constexpr double kMinFps = 1, kMaxFps = 240;
 inline constexpr double kMinVolumeDb = -60, kMaxVolumeDb = 20;  // a sound's gain
+inline constexpr int kMinFontWeight = 100, kMaxFontWeight = 950;   // as CSS and OpenType number them
 inline constexpr double kMaxSeconds = 36000;
 
 enum class SettingType {

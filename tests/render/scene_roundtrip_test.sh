@@ -34,7 +34,7 @@ content() {
   esac
 }
 
-# OPTION|VALUE|WHAT ELSE IT NEEDS|OUTPUT. A flag has no value; --speed stands beside
+# OPTION|VALUE|WHAT ELSE IT NEEDS (words as the shell reads them)|OUTPUT. A flag has no value; --speed stands beside
 # every row but --duration's, which chooses the speed itself.
 rows=$(cat <<'ROWS'
 --fps|12||gif
@@ -42,6 +42,8 @@ rows=$(cat <<'ROWS'
 --wrap|8||gif
 --align|right||gif
 --font|DejaVu Serif||gif
+--font-weight|200|--font 'DejaVu Sans'|gif
+--font-style|italic|--font 'DejaVu Serif'|gif
 --size-pt|9||gif
 --color|aqua||gif
 --angle|60||gif
@@ -88,8 +90,8 @@ while IFS="|" read -r -u 3 option value needs out; do
   [ "$option" = --duration ] && speed=()
   given=("$option")
   [ -n "$value" ] && given+=("$value")
-  # shellcheck disable=SC2206
-  extra=($needs)
+  # The rows' own words, quoted where a family has spaces.
+  eval "extra=($needs)"
   rm -f direct.* again.* without.* scene.json
   "$render" "${base[@]}" "${speed[@]}" "${extra[@]}" "${given[@]}" --out "direct.$out" --save-scene scene.json \
     >/dev/null 2>err; status=$?
