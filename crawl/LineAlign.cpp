@@ -6,7 +6,7 @@
 namespace crawl {
 
 void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
-               Direction direction, float maxGapGrowth)
+               Direction direction, float maxGapGrowth, float maxLetterGrowth)
 {
     if (glyphs.empty() || align == LineAlign::Center)
         return;
@@ -19,9 +19,24 @@ void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlig
     const float advance = -2 * glyphs.front().origin.x;
     const float wordsStart = first == glyphs.end() ? 0 : first->origin.x;
     const float wordsEnd = pastLast == glyphs.end() ? advance / 2 : pastLast->origin.x;
-    const float extra = gaps > 0 ? std::max(0.0f, blockWidth - (wordsEnd - wordsStart)) / float(gaps) : 0;
-    if (align == LineAlign::Justify && extra > maxGapGrowth)
-        spreads = false;
+    const float room = std::max(0.0f, blockWidth - (wordsEnd - wordsStart));
+    float extra = gaps > 0 ? room / float(gaps) : 0, letterExtra = 0;
+    // Where the gaps would grow too much, they grow their most and the letters the rest
+    // (a joined script's letters would come apart: only left to right).
+    const auto letterSteps = [&] {
+        int64_t steps = 0;
+        for (auto it = first; it < pastLast && it + 1 < pastLast; ++it)
+            steps += isWord(*it) && isWord(*(it + 1));
+        return steps;
+    };
+    if (align == LineAlign::Justify && extra > maxGapGrowth) {
+        const int64_t steps = direction == Direction::LeftToRight && maxLetterGrowth > 0 ? letterSteps() : 0;
+        letterExtra = steps > 0 ? (room - maxGapGrowth * float(gaps)) / float(steps) : INFINITY;
+        if (letterExtra <= maxLetterGrowth)
+            extra = maxGapGrowth;
+        else
+            spreads = false, letterExtra = 0;
+    }
     // A right-to-left paragraph starts at the right edge: a line that would start at the
     // left one (left-aligned, or justified without spreading) starts there instead.
     if (direction == Direction::RightToLeft && (align == LineAlign::Left || (align == LineAlign::Justify && (!spreads || gaps == 0))))
@@ -43,6 +58,8 @@ void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlig
         it->origin.x += shift;
         if (it > first && it < pastLast && !isWord(*it))
             shift += extra;
+        else if (letterExtra > 0 && it >= first && it + 1 < pastLast && isWord(*it) && isWord(*(it + 1)))
+            shift += letterExtra;
     }
 }
 

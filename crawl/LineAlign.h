@@ -19,9 +19,12 @@ enum class LineAlign { Center, Left, Right, Justify };
 // not, or has no such blank, starts at the left edge as a left-aligned line does. A
 // right-to-left paragraph starts at the right edge instead: its left-aligned lines and
 // those justified lines go to the right. A line whose gaps would each have to grow by
-// more than `maxGapGrowth` is not spread but set ragged, as a typesetter sets it.
+// more than `maxGapGrowth` grow by that much, and a left-to-right line's letters take
+// the rest, each space between two letters of a word by at most `maxLetterGrowth`; a
+// line that needs more is not spread but set ragged, as a typesetter sets it.
 enum class Direction { LeftToRight, RightToLeft };
 void alignLine(std::vector<gfx::PlacedGlyph>& glyphs, float blockWidth, LineAlign align, bool spreads,
-               Direction direction = Direction::LeftToRight, float maxGapGrowth = INFINITY);
+               Direction direction = Direction::LeftToRight, float maxGapGrowth = INFINITY,
+               float maxLetterGrowth = 0);
 
 } // namespace crawl

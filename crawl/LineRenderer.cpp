@@ -177,7 +177,7 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
                                                                       : gfx::Font::Paragraph::LeftToRight);
         if (m_cache.setBlock)
             alignLine(glyphs, m_cache.setBlock->measure, m_cache.align, !endsParagraph(index), direction,
-                      m_cache.setBlock->maxGapGrowth);
+                      m_cache.setBlock->maxGapGrowth, m_cache.setBlock->maxLetterGrowth);
         else
             alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), direction);
         LineLayout layout;

@@ -36,12 +36,14 @@ struct LineSettings {
     Perspective perspective = Perspective::Curve;
     // A block whose width is set, not measured: the lines keep their letters' proportions
     // in it (see bottomScale), each aligned within `measure` in its middle, and a justified
-    // line's gaps grow by at most `maxGapGrowth` each. Unset: the block is as wide as the
+    // line's gaps grow by at most `maxGapGrowth` each, its letters by at most
+    // `maxLetterGrowth` (see alignLine). Unset: the block is as wide as the
     // widest line, which spans the whole trapezoid (the demo's rules).
     struct SetBlock {
         float width = 0;
         float measure = 0;
         float maxGapGrowth = INFINITY;
+        float maxLetterGrowth = 0;  // then each space between two letters, at most
         friend bool operator==(const SetBlock&, const SetBlock&) = default;
     };
     std::optional<SetBlock> setBlock;

@@ -28,6 +28,8 @@ constexpr int kWrapProbeEmPx = 100;
 // A justified line's gaps may each grow by this many ems (a gap of about three spaces at
 // most); a line that would need more is set ragged.
 constexpr double kMaxGapGrowthEms = 0.5;
+// And then each space between two letters, at most (about 8% of a letter's width).
+constexpr double kMaxLetterGrowthEms = 0.05;
 
 std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, int emPx, crawl::FontUse use)
 {
@@ -84,6 +86,7 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     constexpr double kUprightRiseEms = 0.6;
     m_uprightWidth = crawl::uprightBlockWidth(frameRect(), float(m_settings.angleDeg), m_settings.perspective,
                                               float(kUprightRiseEms * m_settings.fontEmPx));
+    m_measure = float(typesetMeasurePx(m_settings.width, m_settings.angleDeg));
     m_font.family = m_settings.family;
     m_font.heightPx = -m_settings.fontEmPx;
     m_font.bold = true;
@@ -101,6 +104,8 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     }
     if (!ready())
         return;
+    if (m_settings.typeset && m_settings.align == crawl::LineAlign::Justify && !m_settings.wrapToWidth)
+        m_measure = std::min(m_measure, measuredBlock().width);
     crawl::CrawlGeometry start = textGeometryAt(0);
     if (m_settings.typeset && m_opening.hasHeadings()) {
         // Headings as long as the measure at most, a line each; the text's lines did not
@@ -126,10 +131,9 @@ crawl::LineSettings FrameComposer::lineSettings() const
     crawl::LineSettings settings{kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx,
                                  m_settings.horizonFade, m_settings.perspective, std::nullopt};
     if (m_settings.typeset)
-        settings.setBlock = crawl::LineSettings::SetBlock{
-            m_uprightWidth,
-            float(typesetMeasurePx(m_settings.width, m_settings.angleDeg)),
-            float(kMaxGapGrowthEms * m_settings.fontEmPx)};
+        settings.setBlock = crawl::LineSettings::SetBlock{m_uprightWidth, m_measure,
+                                                          float(kMaxGapGrowthEms * m_settings.fontEmPx),
+                                                          float(kMaxLetterGrowthEms * m_settings.fontEmPx)};
     return settings;
 }
 

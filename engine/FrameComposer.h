@@ -153,6 +153,10 @@ private:
     scene::OpeningPainter m_opening;
     float m_lineHeight = 0, m_blockWidth = 0;
     float m_uprightWidth = 0;  // the typeset block's width
+    // The width lines are aligned in: the title-safe measure, or for justified lines
+    // broken by hand (a number of characters, or as written) their widest, so that the
+    // lines a justified paragraph is broken into reach it.
+    float m_measure = 0;
     // What the frame holds besides the backdrop it was last given (the picture, or a
     // fill colour), which only those rows need to be made again.
     static constexpr uint32_t kPictureBackdrop = 0xFF000000u;

@@ -390,6 +390,29 @@ fi
 check "--subtitles with one picture: refused ($(head -c 120 "$work/err")), nothing written" \
   '[ $status = 2 ] && grep -q "not one picture" "$work/err" && [ ! -e "$work/one-picture.png" ] && [ ! -e "$work/one-picture.srt" ]'
 
+# Justified lines broken at a number of characters reach both edges, all but a
+# paragraph's last: a flat crawl (1°) seen from the text's coverage, row by row.
+printf '%s\n' "The harbour town woke before the sun, as it always had, with nets to mend and boats to ready for the grey water beyond the breakwater." >"$work/paragraph.txt"
+"$render" --text "$work/paragraph.txt" --wrap 40 --align justify --angle 1 --size 960x540 --picture none --position 45 \
+  --out "$work/justified.png" >/dev/null 2>&1
+edges=$(convert "$work/justified.png" -alpha extract -compress none pgm:- | python3 -c "
+import sys
+data = sys.stdin.read().split()
+w, h, top = int(data[1]), int(data[2]), int(data[3])
+px = list(map(int, data[4:]))
+rows, current = [], None
+for y in range(h):
+    xs = [x for x in range(w) if px[y * w + x] * 2 > top]
+    if xs and current is None:
+        current = [min(xs), max(xs)]
+    elif xs:
+        current = [min(current[0], min(xs)), max(current[1], max(xs))]
+    elif current is not None:
+        rows.append(current); current = None
+print(' '.join('%d-%d' % tuple(r) for r in rows))")
+check "--wrap 40 --align justify: every line but the last reaches both edges ($edges)" \
+  'awk -v rows="$edges" "BEGIN{n=split(rows,r,\" \"); if(n<3) exit 1; split(r[1],a,\"-\"); for(i=2;i<n;i++){split(r[i],b,\"-\"); if(b[1]-a[1]>3||a[1]-b[1]>3||b[2]-a[2]>3||a[2]-b[2]>3) exit 1}; split(r[n],c,\"-\"); exit !(c[2] < a[2]-20)}"'
+
 # A picture keeps its shape at every frame shape under fill and fit: a circle, a tenth of
 # the picture's width across, stays round (within 2%) and as large as the scale says;
 # stretched, it takes the frame's shape, as the demo draws it.

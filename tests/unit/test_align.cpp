@@ -40,6 +40,7 @@ TEST(LineAlign, GlyphsInTheBlock)
         std::vector<float> x;  // block 80 wide: from -40 to 40
         crawl::Direction direction = crawl::Direction::LeftToRight;
         float maxGapGrowth = INFINITY;
+        float maxLetterGrowth = 0;
     };
     constexpr auto kRtl = crawl::Direction::RightToLeft;
     using crawl::LineAlign;
@@ -67,11 +68,18 @@ TEST(LineAlign, GlyphsInTheBlock)
          crawl::Direction::LeftToRight, 29},
         {"right to left, set ragged: ends at the right", "aasbb", LineAlign::Justify, true, {-10, 0, 10, 20, 30},
          kRtl, 29},
+        {"gaps at their most, the letters take the rest", "aasbb", LineAlign::Justify, true, {-40, -25, -15, 15, 30},
+         crawl::Direction::LeftToRight, 20, 5},
+        {"letters that would grow more: set ragged", "aasbb", LineAlign::Justify, true, {-40, -30, -20, -10, 0},
+         crawl::Direction::LeftToRight, 20, 4.9f},
+        {"right to left: letters never spread", "aasbb", LineAlign::Justify, true, {-10, 0, 10, 20, 30}, kRtl, 20, 5},
+        {"a paragraph's last line: no letter spacing", "aasbb", LineAlign::Justify, false, {-40, -30, -20, -10, 0},
+         crawl::Direction::LeftToRight, 20, 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
         auto glyphs = centred(row.pattern);
-        crawl::alignLine(glyphs, 80, row.align, row.spreads, row.direction, row.maxGapGrowth);
+        crawl::alignLine(glyphs, 80, row.align, row.spreads, row.direction, row.maxGapGrowth, row.maxLetterGrowth);
         EXPECT_EQ(xs(glyphs), row.x);
     }
 }

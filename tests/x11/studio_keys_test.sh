@@ -78,7 +78,7 @@ check_within "$wait_s" "Left steps it back to the same frame" 'preview back; sam
 # to by the wheel over their scroll bar), a line with spaces arrives as typed.
 xdotool mousemove --window "$window" 1272 400
 for _ in $(seq 40); do xdotool click 5; done
-xdotool mousemove --window "$window" 1074 452 click 1
+xdotool mousemove --window "$window" 1074 388 click 1  # the Lines box, above the Sound group
 xdotool type --delay 150 "Chapter LXXX"
 xdotool key Return
 xdotool type --delay 150 "A second one"
