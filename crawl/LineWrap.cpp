@@ -28,29 +28,51 @@ std::u16string_view withoutLeadingBlanks(std::u16string_view text)
     return text;
 }
 
+// Hangul: its syllables and letters (jamo), which Korean sets in words between spaces.
+bool isHangul(char16_t c)
+{
+    return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF);
+}
+
 // The places after which a line may end: Unicode's line-break opportunities, or for a
 // piece with none, its grapheme cluster boundaries. Each is an offset past the start.
+// Korean is broken at its spaces only, word by word as it is set, though Unicode lets
+// it break between any two syllables.
 std::vector<size_t> breaksIn(std::u16string_view text, QTextBoundaryFinder::BoundaryType type)
 {
     std::vector<size_t> offsets;
     const QString string = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
     QTextBoundaryFinder finder(type, string);
-    while (finder.toNextBoundary() > 0)
-        offsets.push_back(size_t(finder.position()));
+    while (finder.toNextBoundary() > 0) {
+        const size_t at = size_t(finder.position());
+        if (type == QTextBoundaryFinder::Line && at > 0 && at < text.size() && !QChar::isSpace(text[at - 1]) &&
+            (isHangul(text[at - 1]) || isHangul(text[at])) && !QChar::isSpace(text[at]))
+            continue;  // inside a Korean word (or where one meets its punctuation)
+        offsets.push_back(at);
+    }
     return offsets;
 }
 
-void appendLine(std::u16string& out, std::u16string_view line)
+// A piece of a line: where it starts and ends in it.
+struct Piece {
+    size_t start = 0, end = 0;
+};
+
+size_t trimmedEnd(std::u16string_view line, size_t start, size_t end)
 {
-    out.append(line);
-    out.append(u"\r\n");
+    while (end > start && QChar::isSpace(line[end - 1]))
+        --end;
+    return end;
 }
 
-// A word broken between its letters, each piece as many as fit; its letters' advances
-// are added up (a word this long is broken anyway, so pairs across a break matter
-// little), each distinct letter measured once.
-void breakWord(std::u16string& out, std::u16string_view word, const gfx::Font& font, float width)
+// A word (`line` from `start` to `end`) broken between its letters, each piece as many as
+// fit; its letters' advances are added up (a word this long is broken anyway, so pairs
+// across a break matter little), each distinct letter measured once.
+void breakWord(std::vector<Piece>& pieces, std::u16string_view line, size_t from, size_t to, const gfx::Font& font,
+               float width)
 {
+    const std::u16string_view word = line.substr(from, to - from);
     std::map<std::u16string_view, float> advances;
     size_t start = 0, previous = 0;
     float used = 0;
@@ -60,7 +82,7 @@ void breakWord(std::u16string& out, std::u16string_view word, const gfx::Font& f
         if (known == advances.end())
             known = advances.emplace(letter, font.lineAdvance(letter)).first;
         if (used + known->second > width && previous > start) {
-            appendLine(out, word.substr(start, previous - start));
+            pieces.push_back({from + start, from + previous});
             start = previous;
             used = 0;
         }
@@ -68,7 +90,40 @@ void breakWord(std::u16string& out, std::u16string_view word, const gfx::Font& f
         previous = end;
     }
     if (previous > start)
-        appendLine(out, word.substr(start, previous - start));
+        pieces.push_back({from + start, from + previous});
+}
+
+// A short word left alone on a paragraph's last line takes the last word of the line
+// before with it, where that line has another and the two fit (a typesetter's widow).
+constexpr float kShortWordShare = 1.0f / 3;
+
+void mendWidow(std::vector<Piece>& pieces, std::u16string_view line, const std::vector<size_t>& breaks,
+               const gfx::Font& font, float width)
+{
+    if (pieces.size() < 2)
+        return;
+    Piece& last = pieces.back();
+    Piece& before = pieces[pieces.size() - 2];
+    const auto breaksWithin = [&](const Piece& piece) {
+        std::vector<size_t> inside;
+        for (const size_t at : breaks)
+            if (at > piece.start && trimmedEnd(line, piece.start, at) > piece.start && at < piece.end)
+                inside.push_back(at);
+        return inside;
+    };
+    if (before.end != last.start && trimmedEnd(line, before.start, last.start) != before.end)
+        return;  // the line before was a word broken between its letters
+    if (!breaksWithin(last).empty() ||
+        font.lineAdvance(line.substr(last.start, last.end - last.start)) > width * kShortWordShare)
+        return;
+    const std::vector<size_t> inside = breaksWithin(before);
+    if (inside.empty())
+        return;
+    const size_t moved = inside.back();
+    if (font.lineAdvance(line.substr(moved, last.end - moved)) > width)
+        return;
+    before.end = trimmedEnd(line, before.start, moved);
+    last.start = moved;
 }
 
 // Greedy: each piece takes as many of the next breaks as fit. A piece that cannot fit
@@ -76,6 +131,7 @@ void breakWord(std::u16string& out, std::u16string_view word, const gfx::Font& f
 void wrapLine(std::u16string& out, std::u16string_view line, const gfx::Font& font, float width)
 {
     const std::vector<size_t> breaks = breaksIn(line, QTextBoundaryFinder::Line);
+    std::vector<Piece> pieces;
     size_t start = 0, fitting = 0;  // the piece's start, and the furthest break that fits
     for (size_t i = 0; i < breaks.size();) {
         const std::u16string_view candidate = withoutTrailingBlanks(line.substr(start, breaks[i] - start));
@@ -84,20 +140,30 @@ void wrapLine(std::u16string& out, std::u16string_view line, const gfx::Font& fo
             continue;
         }
         if (fitting > start) {
-            appendLine(out, withoutTrailingBlanks(line.substr(start, fitting - start)));
+            pieces.push_back({start, trimmedEnd(line, start, fitting)});
         } else {
             // One word wider than the whole width: its letters are broken apart.
             fitting = breaks[i++];
-            breakWord(out, withoutTrailingBlanks(line.substr(start, fitting - start)), font, width);
+            breakWord(pieces, line, start, trimmedEnd(line, start, fitting), font, width);
         }
         start = fitting;
         while (start < line.size() && QChar::isSpace(line[start]))
             ++start;
         fitting = start;
     }
+    if (start == 0) {
+        out.append(line);
+        out.append(u"\r\n");
+        return;
+    }
     const std::u16string_view rest = withoutLeadingBlanks(withoutTrailingBlanks(line.substr(start)));
-    if (!rest.empty() || start == 0)
-        appendLine(out, start == 0 ? line : rest);
+    if (!rest.empty())
+        pieces.push_back({size_t(rest.data() - line.data()), size_t(rest.data() - line.data()) + rest.size()});
+    mendWidow(pieces, line, breaks, font, width);
+    for (const Piece& piece : pieces) {
+        out.append(line.substr(piece.start, piece.end - piece.start));
+        out.append(u"\r\n");
+    }
 }
 
 } // namespace
@@ -110,7 +176,7 @@ std::string wrapToWidth(const std::string& text, const gfx::Font& font, float wi
         // A long line is not shaped whole just to find that it does not fit.
         constexpr size_t kShapedWhole = 4096;
         if (decoded.size() <= kShapedWhole && font.lineAdvance(decoded) <= width)
-            appendLine(out, decoded);
+            out.append(decoded).append(u"\r\n");
         else
             wrapLine(out, decoded, font, width);
     }

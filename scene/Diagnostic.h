@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scene {
@@ -25,6 +26,11 @@ struct Diagnostic {
         // place: {the family asked for, the family drawn}
         FontSubstituted,
     };
+    Diagnostic(Code what, std::string key = {}, std::vector<double> values = {}, std::vector<std::string> names = {})
+        : code(what), setting(std::move(key)), numbers(std::move(values)), words(std::move(names))
+    {
+    }
+
     Code code;
     std::string setting;  // "text.wrap", "intro.text", "crawl.duration"
     std::vector<double> numbers;

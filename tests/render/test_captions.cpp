@@ -97,9 +97,10 @@ TEST(Captions, AtAReadingPaceAndOnScreenAtEveryShapeAndAngle)
                     options.insert(options.end(), {"--duration", std::to_string(made.pace->easySeconds)});
                     made = exportOf(options, composer);
                     ASSERT_TRUE(made.pace);
-                    if (!steep)
+                    if (!steep) {
                         EXPECT_NEAR(made.pace->charactersPerSecond, scene::kEasyCharactersPerSecond, 1.5)
                             << "the duration said reads at 15 characters a second";
+                    }
                 }
                 const double fastest = std::max(scene::kMostCharactersPerSecond, made.pace->charactersPerSecond);
                 QStringList captioned;

@@ -3,6 +3,7 @@
 // transform), compared as ink masks; fallback faces and the characters no face has.
 #include "gfx/Font.h"
 #include "engine/FrameComposer.h"
+#include "crawl/LineWrap.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -180,4 +181,40 @@ TEST(Scripts, EmojiAreDrawnInTheirColoursOnTheirLine)
     }
     EXPECT_GT(inside, 200) << "the faces are drawn in colour";
     EXPECT_EQ(outside, 0) << "and only inside their line's box";
+}
+
+// Lines broken as each script is set: Korean at its spaces, never inside a word, and a
+// short word never left alone on a paragraph's last line where the line before has one
+// to give.
+TEST(Scripts, LinesBreakAsEachScriptIsSet)
+{
+    const auto font = gfx::Font::resolve({"Noto Sans", -20, false, false, 1, 0, true});
+    ASSERT_TRUE(font);
+    const auto linesOf = [&](const std::string& text, float width) {
+        QStringList lines = QString::fromStdString(crawl::wrapToWidth(text, *font, width)).split(QStringLiteral("\r\n"));
+        lines.removeAll(QString());
+        return lines;
+    };
+    // Korean: each line ends where a word does, at one of the text's spaces.
+    const std::string korean = "오늘 아침 항구의 작은 배들은 안개 속에서 천천히 움직였고 등대지기는 "
+                               "창가에 서서 바다를 오래도록 바라보았습니다.";
+    const QStringList words = QString::fromStdString(korean).split(QLatin1Char(' '));
+    for (const float width : {120.0f, 170.0f, 260.0f}) {
+        SCOPED_TRACE(width);
+        const QStringList lines = linesOf(korean, width);
+        ASSERT_GT(lines.size(), 1);
+        QStringList rejoined;
+        for (const QString& line : lines)
+            rejoined << line.split(QLatin1Char(' '));
+        EXPECT_EQ(rejoined, words) << "every line a run of whole words: " << lines.join(" | ").toStdString();
+    }
+    // A widow: broken greedily, "end." would stand alone; the line before gives it a word.
+    const std::string latin = "one two three four five six seven eight nine ten end.";
+    const float width = font->lineAdvance(u"one two three four five six seven eight nine ten");
+    const QStringList lines = linesOf(latin, width + 1);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1], "ten end.") << lines.join(" | ").toStdString();
+    EXPECT_EQ(linesOf("one two three four five six seven eight nine ten elevenfold-and-then-some", width + 1).last(),
+              "elevenfold-and-then-some")
+        << "a long word alone is no widow";
 }

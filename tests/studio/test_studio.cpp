@@ -369,8 +369,9 @@ TEST(Studio, TheExportDialogSaysWhatAnOddSizeBecomes)
         SCOPED_TRACE(row.format);
         EXPECT_EQ(!note->isHidden(), *row.says != 0);
         EXPECT_EQ(arguments.contains("--pad-to-even"), *row.says != 0);
-        if (*row.says)
+        if (*row.says) {
             EXPECT_TRUE(note->text().contains(row.says)) << note->text().toStdString();
+        }
     }
 }
 
