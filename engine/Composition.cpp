@@ -1,5 +1,6 @@
 // Reading a render's inputs, and its timing.
 #include "engine/Composition.h"
+#include "engine/Starfield.h"
 
 #include "scene/Settings.h"
 
@@ -126,7 +127,12 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
     if (o.noPicture)
         return std::nullopt;
     if (!o.pictureFile) {
-        in.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
+        // The demo's picture where it is stretched (or tiled) as the demo has it; else a
+        // sky drawn for the frame, whose stars stay round at every shape.
+        const scene::PictureFit fit = scene::pictureFitOf(o);
+        in.picture = fit == scene::PictureFit::Stretch || fit == scene::PictureFit::Tile
+                         ? std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"))
+                         : std::make_shared<const QImage>(drawnStarfield(o.width, o.height));
         return std::nullopt;
     }
     auto read = scene::readPicture(*o.pictureFile, "picture", kMaxPictureBytes);

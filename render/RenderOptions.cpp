@@ -90,7 +90,8 @@ The look (defaults are the demo's):
                       drawing the last column or row twice, instead of refusing it
   --angle DEG         perspective angle, {range:crawl.angle} whole degrees	({value:crawl.angle})
   --picture FILE|none background picture, any image Qt reads; none: transparent
-                      in PNG files and sequences, black in GIF and video (the built-in starfield)
+                      in PNG files and sequences, black in GIF and video (a starfield
+                      drawn for the frame; the demo's picture, stretched, with --size-pt)
   --fit HOW           how the picture meets the frame: fill (covers it, proportions
                       kept, cropped), fit (all of it, proportions kept, --fit-color
                       around), stretch (to the frame's shape) or tile (at its size)

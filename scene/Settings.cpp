@@ -119,7 +119,7 @@ const Setting kSettings[] = {
      "fade the whole frame to black, and the sound with it, over the last seconds",
      [](const Scene& o) { return SettingValue(o.fadeOutSeconds); }, [](Scene& o, double v) { o.fadeOutSeconds = v; }},
     {"background", "picture", "--picture", T::File, {}, 0, 0, "", "", "Picture",
-     "a picture file, or none (transparent); left out: the built-in starfield",
+     "a picture file, or none (transparent); left out: a starfield drawn for the frame (the demo's picture where it is stretched or tiled)",
      [](const Scene& o) {
          return o.noPicture ? SettingValue(std::string("none")) : o.pictureFile ? SettingValue(*o.pictureFile) : SettingValue();
      },

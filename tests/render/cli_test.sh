@@ -390,6 +390,42 @@ fi
 check "--subtitles with one picture: refused ($(head -c 120 "$work/err")), nothing written" \
   '[ $status = 2 ] && grep -q "not one picture" "$work/err" && [ ! -e "$work/one-picture.png" ] && [ ! -e "$work/one-picture.srt" ]'
 
+# The built-in sky is drawn for the frame: round stars (their median box as wide as it is
+# high) and as many to the frame's height squared at every shape of one height; the same
+# every time. Stretched as the demo stretches its picture, a wide frame's stars are ovals.
+printf '.\n' >"$work/dot.txt"
+star_boxes() {  # FILE: the stars above 35 %, and the median width over height of those of 6 pixels or more
+  convert "$1" -colorspace gray -threshold 35% -define connected-components:verbose=true -connected-components 8 \
+    null: 2>/dev/null | awk '/gray\(255\)/ { split($2, g, /[x+]/); n++; if ($4 >= 6) print g[1] / g[2] } END { print "all", n }' |
+    sort -n | awk '$1 == "all" { n = $2; next } { r[++k] = $1 } END { print n, (k ? r[int(k / 2) + 1] : 0) }'
+}
+square=
+while IFS='|' read -r size fit; do
+  w=${size%x*} h=${size#*x}
+  "$render" --text "$work/dot.txt" --size "$size" --fit "$fit" --position 0 --out "$work/sky.png" --force >/dev/null 2>&1
+  read -r stars ratio < <(star_boxes "$work/sky.png")
+  per=$(awk "BEGIN{print $stars * $h / $w}")
+  [ "$size" = 540x540 ] && square=$per
+  if [ "$fit" = stretch ]; then
+    check "the demo's picture stretched to $size: its stars are ovals (median ${ratio}:1)" 'awk "BEGIN{exit !($ratio >= 1.4)}"'
+  elif [ "$h" = 540 ]; then
+    check "sky at $size: round (median ${ratio}:1), $per stars to the height squared (540x540: $square)" \
+      'awk "BEGIN{exit !($ratio >= 0.9 && $ratio <= 1.1 && $per > 0.85 * $square && $per < 1.15 * $square)}"'
+  else
+    check "sky at $size: round (median ${ratio}:1)" 'awk "BEGIN{exit !($ratio >= 0.9 && $ratio <= 1.1)}"'
+  fi
+done <<'ROWS'
+540x540|fill
+304x540|fill
+960x540|fill
+1260x540|fill
+1080x1920|fill
+1260x540|stretch
+ROWS
+"$render" --text "$work/dot.txt" --size 600x600 --position 0 --out "$work/sky-again.png" --force >/dev/null 2>&1
+"$render" --text "$work/dot.txt" --size 600x600 --position 0 --out "$work/sky.png" --force >/dev/null 2>&1
+check "the sky is the same every time" 'cmp -s "$work/sky.png" "$work/sky-again.png"'
+
 # Justified lines broken at a number of characters reach both edges, all but a
 # paragraph's last: a flat crawl (1°) seen from the text's coverage, row by row.
 printf '%s\n' "The harbour town woke before the sun, as it always had, with nets to mend and boats to ready for the grey water beyond the breakwater." >"$work/paragraph.txt"

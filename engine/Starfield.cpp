@@ -1,0 +1,89 @@
+// The sky drawn star by star, each a round Gaussian spot added into a float sum.
+#include "engine/Starfield.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace render {
+
+namespace {
+
+// The demo's picture, 785 pixels high, measured: its sky (R, G, B out of 255) and its stars
+// to the frame's height squared (stars above 60 %, 35 % and 20 % brightness: 149, 507
+// and 1153 in its 1133 × 785, over 1.443 heights squared).
+constexpr double kSkyRgb[3] = {3.5, 3.7, 9.8};
+constexpr double kPictureHeightPx = 785;
+struct StarKind {
+    double perHeightSquared;
+    double brightnessLow, brightnessHigh;  // the peak, 0 to 1
+    double radiusPx;                       // at kPictureHeightPx
+    double glow;                           // of the peak, spread three times wider
+};
+constexpr StarKind kKinds[] = {
+    {700, 0.10, 0.22, 0.55, 0},  // dust
+    {450, 0.22, 0.40, 0.60, 0},
+    {280, 0.40, 0.70, 0.70, 0},
+    {60, 0.70, 1.00, 1.20, 0.22},
+};
+
+} // namespace
+
+QImage drawnStarfield(int width, int height, uint32_t seed)
+{
+    QImage sky(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    if (sky.isNull())
+        return sky;
+    const int w = sky.width(), h = sky.height();
+    std::vector<float> light(size_t(w) * size_t(h) * 3, 0.0f);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double scale = h / kPictureHeightPx;
+    const double heightsSquared = double(w) / h;
+    // A spot's light at distance d: peak · exp(-d² / 2σ²); a spot smaller than a pixel
+    // keeps its light, spread over the pixels it touches.
+    const auto addSpot = [&](double x, double y, double peak, double sigma, const double tint[3]) {
+        const double drawn = std::max(sigma, 0.5);
+        const double flux = peak * sigma * sigma / (drawn * drawn);
+        const int reach = int(std::ceil(3 * drawn));
+        const int left = std::max(0, int(x) - reach), right = std::min(w - 1, int(x) + reach);
+        const int top = std::max(0, int(y) - reach), bottom = std::min(h - 1, int(y) + reach);
+        for (int py = top; py <= bottom; ++py) {
+            for (int px = left; px <= right; ++px) {
+                const double dx = px + 0.5 - x, dy = py + 0.5 - y;
+                const double value = flux * std::exp(-(dx * dx + dy * dy) / (2 * drawn * drawn));
+                float* at = &light[(size_t(py) * size_t(w) + size_t(px)) * 3];
+                for (int c = 0; c < 3; ++c)
+                    at[c] += float(value * tint[c]);
+            }
+        }
+    };
+    for (const StarKind& kind : kKinds) {
+        const auto count = int64_t(std::llround(kind.perHeightSquared * heightsSquared));
+        for (int64_t i = 0; i < count; ++i) {
+            const double x = unit(random) * w, y = unit(random) * h;
+            const double peak = kind.brightnessLow + (kind.brightnessHigh - kind.brightnessLow) * unit(random);
+            // From a warm white to a cool one.
+            const double warmth = unit(random);
+            const double tint[3] = {0.92 + 0.08 * warmth, 0.94 + 0.04 * warmth, 1.0 - 0.1 * warmth};
+            const double sigma = kind.radiusPx * scale * (0.8 + 0.4 * unit(random));
+            addSpot(x, y, peak, sigma, tint);
+            if (kind.glow > 0)
+                addSpot(x, y, peak * kind.glow, 3 * sigma, tint);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(sky.scanLine(y));
+        const float* at = &light[size_t(y) * size_t(w) * 3];
+        for (int x = 0; x < w; ++x, at += 3) {
+            int rgb[3];
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = std::clamp(int(std::lround(kSkyRgb[c] + 255.0 * at[c])), 0, 255);
+            row[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+        }
+    }
+    return sky;
+}
+
+} // namespace render
