@@ -31,7 +31,7 @@ constexpr double kMaxGapGrowthEms = 0.5;
 // And then each space between two letters, at most (about 8% of a letter's width).
 constexpr double kMaxLetterGrowthEms = 0.05;
 
-std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, int emPx, crawl::FontUse use)
+std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, float emPx, crawl::FontUse use)
 {
     gfx::FontSpec face;
     face.family = settings.family;
@@ -56,8 +56,8 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
         crawlFont(settings, settings.fontEmPx, use)->measureBlock(kit::decodeText(settings.text, kit::TextEncoding::Utf8)).width;
     const double measure = typesetMeasurePx(settings.width, settings.angleDeg);
     if (widest > measure) {
-        const int smaller = std::max(1, int(std::floor(settings.fontEmPx * measure / widest)));
-        notes.push_back({scene::Diagnostic::Code::TextSetSmaller, "text.wrap", {double(smaller), double(settings.fontEmPx)}});
+        const float smaller = std::max(1.0f, float(std::floor(settings.fontEmPx * measure / widest)));
+        notes.push_back({scene::Diagnostic::Code::TextSetSmaller, "text.wrap", {double(smaller), std::round(settings.fontEmPx)}});
         settings.fontEmPx = smaller;
     }
     return settings;
@@ -70,9 +70,11 @@ double typesetMeasurePx(int width, int32_t angleDeg)
     return kSafeShare * width / double(crawl::bottomScale(float(angleDeg)));
 }
 
-int typesetEmPx(int width, int32_t angleDeg)
+float typesetEmPx(int width, int32_t angleDeg)
 {
-    return std::max(1, int(std::lround(typesetMeasurePx(width, angleDeg) / kMeasureEms)));
+    // Not rounded: a whole pixel is a twentieth of a small frame's letters, and would
+    // change the lines' share of the height, and so the pass's length, from size to size.
+    return std::max(1.0f, float(typesetMeasurePx(width, angleDeg) / kMeasureEms));
 }
 
 FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)

@@ -35,7 +35,7 @@ struct ComposerSettings {
     scene::PictureFit fit = scene::PictureFit::Stretch;  // how the picture meets the frame
     uint32_t fitRgb = 0x000000;              // around a picture that fits
     std::string family;                      // an installed family, or a font file's absolute path
-    int fontEmPx = 0;                        // the crawl's em height
+    float fontEmPx = 0;                      // the crawl's em height (a fraction of a pixel too)
     uint32_t colorRgb = 0xFFFF00;            // the crawl's text
     int32_t angleDeg = 35;
     crawl::LineAlign align = crawl::LineAlign::Center;
@@ -80,7 +80,7 @@ inline constexpr double kSafeShare = 0.9;
 inline constexpr crawl::Perspective kProductPerspective = crawl::Perspective::Curve;
 inline constexpr double kMeasureEms = 22;
 double typesetMeasurePx(int width, int32_t angleDeg);
-int typesetEmPx(int width, int32_t angleDeg);
+float typesetEmPx(int width, int32_t angleDeg);
 
 class FrameComposer {
 public:

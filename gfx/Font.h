@@ -21,7 +21,7 @@ namespace gfx {
 // What a canvas holds as its font: a copy of every attribute of a control's font.
 struct FontSpec {
     std::string family;
-    int heightPx = -11;  // negative: the character (em) height
+    float heightPx = -11;  // negative: the character (em) height, which may be fractional
     bool bold = false;
     bool italic = false;
     uint8_t charset = 1;

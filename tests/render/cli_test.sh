@@ -390,6 +390,13 @@ fi
 check "--subtitles with one picture: refused ($(head -c 120 "$work/err")), nothing written" \
   '[ $status = 2 ] && grep -q "not one picture" "$work/err" && [ ! -e "$work/one-picture.png" ] && [ ! -e "$work/one-picture.srt" ]'
 
+# A pass lasts as long at every size of one shape, from 192 pixels high up (within 0.5%).
+for shape in "342x192 640x360 1920x1080 3840x2160" "192x130 768x522 1536x1044" "108x192 1080x1920"; do
+  counts=$(for size in $shape; do "$render" --size "$size" --count-frames --fps 30 | tail -n 1; done | tr '\n' ' ')
+  check "one shape, one length: $shape: $counts frames" \
+    'awk -v c="$counts" "BEGIN{n=split(c,v,\" \"); lo=hi=v[1]; for(i=2;i<=n;i++){if(v[i]<lo)lo=v[i]; if(v[i]>hi)hi=v[i]}; exit !(hi <= lo * 1.005)}"'
+done
+
 # The built-in sky is drawn for the frame: round stars (their median box as wide as it is
 # high) and as many to the frame's height squared at every shape of one height; the same
 # every time. Stretched as the demo stretches its picture, a wide frame's stars are ovals.
