@@ -204,6 +204,24 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     });
     m_refreshers.push_back([=, this] { sizePt->setValue(m_document.scene().sizePt.value_or(0)); });
     addRow(form, "crawl", "sizePt", sizePt);
+    // The face's weight (the family's bold when not set) and style, beside the font.
+    auto* weight = new QSpinBox;
+    weight->setObjectName("fontWeight");
+    follow(weight, row("crawl", "fontWeight"), 0);
+    weight->setSingleStep(100);
+    weight->setSpecialValueText(tr("The family's bold"));
+    connect(weight, &QSpinBox::valueChanged, this, [=, this](int v) {
+        edit([&](scene::Scene& o) {
+            o.fontWeight = v >= scene::kMinFontWeight ? std::optional(v) : std::nullopt;
+        });
+    });
+    m_refreshers.push_back([=, this] { weight->setValue(m_document.scene().fontWeight.value_or(0)); });
+    addRow(form, "crawl", "fontWeight", weight);
+    auto* italic = new QCheckBox(tr("Italic"));
+    italic->setObjectName("fontStyle");
+    connect(italic, &QCheckBox::toggled, this, [=, this](bool on) { edit([&](scene::Scene& o) { o.fontItalic = on; }); });
+    m_refreshers.push_back([=, this] { italic->setChecked(m_document.scene().fontItalic); });
+    addRow(form, "crawl", "fontStyle", italic);
     addRow(form, "crawl", "color",
            colorButton(tr("The text's colour"), [this] { return m_document.scene().colorRgb; },
                        [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.colorRgb = rgb; }); }));
