@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The pictures in docs/shapes/, made again from a build: the same opening at 9:16, 1:1 and
+# 21:9 over the drawn sky, the curve beside the plane, and a picture of a moon over a
+# dark sea filling each shape (drawn here, so that the pictures need no file of their own).
+# Usage: tools/docs-pictures.sh [TRELVIN_RENDER]   (needs ImageMagick)
+set -euo pipefail
+render=$(realpath "${1:-build/trelvin-render}")
+cd "$(dirname "$(realpath "$0")")/.."
+out=docs/shapes
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+opening=(--text bench/opening.txt --align justify --title "THE RISING COAST" --heading "PART TWO"
+         --heading "A CHART IN BLUE INK")
+"$render" "${opening[@]}" --size 270x480 --position 40 --out "$out/opening-9x16.png" --force >/dev/null
+"$render" "${opening[@]}" --size 480x480 --position 40 --out "$out/opening-1x1.png" --force >/dev/null
+"$render" "${opening[@]}" --size 840x360 --position 40 --out "$out/opening-21x9.png" --force >/dev/null
+"$render" "${opening[@]}" --size 640x360 --position 140 --out "$out/depth-curve.png" --force >/dev/null
+"$render" "${opening[@]}" --size 640x360 --position 140 --perspective plane --out "$out/depth-plane.png" --force >/dev/null
+# A moon over a dark sea, 4:3: round, and kept round by fill at every shape.
+convert -size 800x600 gradient:'#0b1030'-'#1c2a55' \
+  -fill '#0a1424' -draw 'rectangle 0,420 800,600' \
+  -fill '#f2ecd0' -draw 'circle 400,250 400,160' \
+  -fill '#d8d0b0' -draw 'circle 370,230 370,214' -draw 'circle 430,280 430,268' "$work/moon.png"
+for size in 270x480 480x480 840x360; do
+  "$render" "${opening[@]}" --picture "$work/moon.png" --size "$size" --position 25 --out "$out/picture-fill-$size.png" \
+    --force >/dev/null
+done
