@@ -48,7 +48,7 @@ bool isColourFace(const QRawFont& face)
     return !face.fontTable("CBDT").isEmpty() || !face.fontTable("sbix").isEmpty() || !face.fontTable("COLR").isEmpty();
 }
 
-using FontKey = std::tuple<std::string, int, bool, bool, bool>;
+using FontKey = std::tuple<std::string, float, bool, bool, bool>;
 
 struct FontCache {
     std::mutex mutex;
