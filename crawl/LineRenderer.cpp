@@ -44,7 +44,7 @@ constexpr int64_t kWorthAHelperPx = 32768;
 bool sameFace(const gfx::FontSpec& a, const gfx::FontSpec& b)
 {
     return a.family == b.family && a.heightPx == b.heightPx && a.bold == b.bold && a.italic == b.italic &&
-           a.shaped == b.shaped;
+           a.shaped == b.shaped && a.letterSpacingPx == b.letterSpacingPx;
 }
 
 } // namespace
@@ -110,8 +110,10 @@ gfx::SizeF LineRenderer::block(const gfx::Font& font)
 {
     if (!m_cache.block) {
         gfx::SizeF measured = font.measureBlock(kit::decodeText(m_cache.text, m_cache.encoding));
-        if (m_cache.setBlock)
+        if (m_cache.setBlock) {
             measured.width = m_cache.setBlock->width;
+            measured.height *= m_cache.setBlock->lineSpacing;
+        }
         m_cache.block = measured;
     }
     return *m_cache.block;
@@ -175,9 +177,17 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
                             !font.isShaped()                          ? gfx::Font::Paragraph::Auto
                             : direction == Direction::RightToLeft ? gfx::Font::Paragraph::RightToLeft
                                                                       : gfx::Font::Paragraph::LeftToRight);
-        if (m_cache.setBlock)
+        if (m_cache.setBlock) {
             alignLine(glyphs, m_cache.setBlock->measure, m_cache.align, !endsParagraph(index), direction,
                       m_cache.setBlock->maxGapGrowth, m_cache.setBlock->maxLetterGrowth);
+            // The room more (or less) spacing makes shared above and below the letters.
+            const float spacing = m_cache.setBlock->lineSpacing;
+            if (spacing != 1 && !m_cache.lines.empty()) {
+                const float lineHeight = block(font).height / float(m_cache.lines.size());
+                for (gfx::PlacedGlyph& glyph : glyphs)
+                    glyph.origin.y += lineHeight * (1 - 1 / spacing) / 2;
+            }
+        }
         else
             alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), direction);
         LineLayout layout;

@@ -44,6 +44,7 @@ struct LineSettings {
         float measure = 0;
         float maxGapGrowth = INFINITY;
         float maxLetterGrowth = 0;  // then each space between two letters, at most
+        float lineSpacing = 1;      // each line this many times the face's own height, its letters in the middle
         friend bool operator==(const SetBlock&, const SetBlock&) = default;
     };
     std::optional<SetBlock> setBlock;

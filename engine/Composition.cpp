@@ -265,6 +265,8 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     const double dpi = kit::screenDpiY();
     settings.fontEmPx = o.sizePt ? -kit::fontHeightPx(*o.sizePt, dpi) : typesetEmPx(o.width, o.angleDeg);
     settings.colorRgb = o.colorRgb;
+    settings.letterSpacingEms = float(o.letterSpacingPct / 100);
+    settings.lineSpacing = float(o.lineSpacing);
     settings.angleDeg = o.angleDeg;
     settings.align = o.align;
     // The demo's smallest filled height is the same share of its letters' height when the

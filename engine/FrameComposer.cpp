@@ -38,6 +38,7 @@ std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, flo
     face.heightPx = -emPx;
     face.bold = true;
     face.shaped = settings.shaped;
+    face.letterSpacingPx = settings.letterSpacingEms * emPx;
     return use == crawl::FontUse::Own ? gfx::Font::load(face) : gfx::Font::resolve(face);
 }
 
@@ -93,6 +94,7 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     m_font.heightPx = -m_settings.fontEmPx;
     m_font.bold = true;
     m_font.shaped = m_settings.shaped;
+    m_font.letterSpacingPx = m_settings.letterSpacingEms * m_settings.fontEmPx;
     m_opening.setPerspective(m_settings.perspective);
     m_frame.setSize(m_settings.width, m_settings.height);
     if (m_settings.picture) {
@@ -135,7 +137,8 @@ crawl::LineSettings FrameComposer::lineSettings() const
     if (m_settings.typeset)
         settings.setBlock = crawl::LineSettings::SetBlock{m_uprightWidth, m_measure,
                                                           float(kMaxGapGrowthEms * m_settings.fontEmPx),
-                                                          float(kMaxLetterGrowthEms * m_settings.fontEmPx)};
+                                                          float(kMaxLetterGrowthEms * m_settings.fontEmPx),
+                                                          m_settings.lineSpacing};
     return settings;
 }
 

@@ -36,6 +36,8 @@ struct ComposerSettings {
     uint32_t fitRgb = 0x000000;              // around a picture that fits
     std::string family;                      // an installed family, or a font file's absolute path
     float fontEmPx = 0;                      // the crawl's em height (a fraction of a pixel too)
+    float letterSpacingEms = 0;              // added after each of its letters, shaped lines only
+    float lineSpacing = 1;                   // its lines' height in the face's own, typeset only
     uint32_t colorRgb = 0xFFFF00;            // the crawl's text
     int32_t angleDeg = 35;
     crawl::LineAlign align = crawl::LineAlign::Center;

@@ -31,6 +31,8 @@ struct FontSpec {
     // the installed faces that have them. Without it, each character's glyph follows
     // the last by its advance, as the demo lays lines out.
     bool shaped = false;
+    // Added after each letter of a shaped line, in pixels (negative: drawn closer).
+    float letterSpacingPx = 0;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 

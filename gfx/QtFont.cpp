@@ -48,7 +48,7 @@ bool isColourFace(const QRawFont& face)
     return !face.fontTable("CBDT").isEmpty() || !face.fontTable("sbix").isEmpty() || !face.fontTable("COLR").isEmpty();
 }
 
-using FontKey = std::tuple<std::string, float, bool, bool, bool>;
+using FontKey = std::tuple<std::string, float, bool, bool, bool, float>;
 
 struct FontCache {
     std::mutex mutex;
@@ -338,7 +338,8 @@ std::shared_ptr<const Font> Font::resolve(const FontSpec& wanted)
 {
     FontCache& cache = fontCache();
     const std::lock_guard lock(cache.mutex);
-    const FontKey key = std::make_tuple(wanted.family, wanted.heightPx, wanted.bold, wanted.italic, wanted.shaped);
+    const FontKey key =
+        std::make_tuple(wanted.family, wanted.heightPx, wanted.bold, wanted.italic, wanted.shaped, wanted.letterSpacingPx);
     if (auto found = cache.fonts.find(key); found != cache.fonts.end())
         return found->second;
     if (cache.fonts.empty())
@@ -366,6 +367,8 @@ std::shared_ptr<const Font> Font::load(const FontSpec& wanted)
         const int whole = std::max(1, int(std::lround(em)));
         impl->layoutFont = layoutFontFor(wanted, impl->raw, bundled, whole);
         impl->layoutScale = float(em / whole);
+        if (wanted.letterSpacingPx != 0)  // in the layout's whole pixels
+            impl->layoutFont.setLetterSpacing(QFont::AbsoluteSpacing, wanted.letterSpacingPx / impl->layoutScale);
         // The font's own face first, as Qt's layout draws with it.
         impl->faceIndex(QRawFont::fromFont(impl->layoutFont));
     }

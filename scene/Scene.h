@@ -52,6 +52,8 @@ struct Scene {
     std::string font = crawl::demo::kFont.face;  // a font file or a family name
     bool fontGiven = false;
     std::optional<int> fontWeight;  // 100 to 950 (CSS); none: the family's bold
+    double letterSpacingPct = 0;    // added after each letter, in percent of the letters' height (em)
+    double lineSpacing = 1;         // each line's height, in the face's own
     bool fontItalic = false;
     std::optional<int> sizePt;  // given: the demo's own size rules instead of scaling
     uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);

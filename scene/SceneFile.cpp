@@ -112,6 +112,10 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         textPart["wrap"] = o.wrapColumns;
     else
         textPart["wrap"] = o.linesAsWritten || o.sizePt ? "lines" : "width";  // the demo's rules keep lines
+    if (o.letterSpacingPct != 0)
+        textPart["letterSpacing"] = o.letterSpacingPct;
+    if (o.lineSpacing != 1)
+        textPart["lineSpacing"] = o.lineSpacing;
     if (text)
         textPart["content"] = QString::fromStdString(*text);
     root["text"] = textPart;

@@ -221,6 +221,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
          }},
         {"--size-pt", number("--size-pt")},
         {"--font-weight", number("--font-weight")},
+        {"--letter-spacing", number("--letter-spacing")},
+        {"--line-spacing", number("--line-spacing")},
         {"--font-style", choice("--font-style")},
         {"--fit", choice("--fit")},
         {"--fit-color", [&o](const std::string& v) { return parseColor(v, o.fitRgb); }},
@@ -386,6 +388,9 @@ std::optional<std::string> SceneSettings::check(bool geometry) const
     if (!geometry && (o.angleDeg < kMinAngleDeg || o.angleDeg > kMaxAngleDeg))
         return "{crawl.angle} must be " + scene::rangeWords(*scene::settingAt("crawl", "angle")) +
                " (a pass needs a perspective), got " + std::to_string(o.angleDeg);
+    if (o.sizePt && (o.letterSpacingPct != 0 || o.lineSpacing != 1))
+        return "{text.letterSpacing} and {text.lineSpacing} set the default layout's letters, and the demo's rules "
+               "({crawl.sizePt}) set their own: leave out one or the other";
     if (o.sizePt && m_given.count("--wrap width"))
         return "{text.wrap} width breaks lines to the frame's width, which the demo's rules ({crawl.sizePt}) leave "
                "as written: give {text.wrap} N, or leave out {crawl.sizePt}";

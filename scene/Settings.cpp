@@ -71,6 +71,13 @@ const Setting kSettings[] = {
                                                   crawl::LineAlign::Right, crawl::LineAlign::Justify};
          o.align = kInOrder[word];
      }},
+    {"text", "letterSpacing", "--letter-spacing", T::Number, {kMinLetterSpacingPct, kMaxLetterSpacingPct}, 1, 1,
+     " % of the letters", "percent of the letters' height", "Letter spacing",
+     "room added after each letter, in percent of the letters' height (negative: closer)",
+     [](const Scene& o) { return SettingValue(o.letterSpacingPct); }, [](Scene& o, double v) { o.letterSpacingPct = v; }},
+    {"text", "lineSpacing", "--line-spacing", T::Number, {kMinLineSpacing, kMaxLineSpacing}, 0.05, 2, " × the face's",
+     "times the face's own line height", "Line spacing", "each line's height, in the face's own line heights",
+     [](const Scene& o) { return SettingValue(o.lineSpacing); }, [](Scene& o, double v) { o.lineSpacing = v; }},
     {"crawl", "font", "--font", T::Font, {}, 0, 0, "", "", "Font", "a font file, an installed family, or a family and a style (Noto Sans Bold); left out: Arial Black, else the bundled face",
      [](const Scene& o) { return o.fontGiven ? SettingValue(o.font) : SettingValue(); }, nullptr},
     {"crawl", "fontWeight", "--font-weight", T::Whole, {double(kMinFontWeight), double(kMaxFontWeight)}, 100, 0, "", "",

@@ -30,6 +30,8 @@ inline constexpr int kMaxWrapColumns = 10000;
 inline constexpr double kMinFps = 1, kMaxFps = 240;
 inline constexpr double kMinVolumeDb = -60, kMaxVolumeDb = 20;  // a sound's gain
 inline constexpr int kMinFontWeight = 100, kMaxFontWeight = 950;   // as CSS and OpenType number them
+inline constexpr double kMinLetterSpacingPct = -10, kMaxLetterSpacingPct = 50;
+inline constexpr double kMinLineSpacing = 0.8, kMaxLineSpacing = 3;
 inline constexpr double kMaxSeconds = 36000;
 
 enum class SettingType {

@@ -125,6 +125,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                 align->setCurrentIndex(i);
     });
     addRow(form, "text", "align", align);
+    addRow(form, "text", "letterSpacing", number("letterSpacing", "text", "letterSpacing"));
+    addRow(form, "text", "lineSpacing", number("lineSpacing", "text", "lineSpacing"));
     // How long lines are broken: to the frame's width (the default), at a number of
     // characters (the box beside it, which is only open then), or not at all.
     enum WrapMode { ToWidth, AtColumns, AsWritten };

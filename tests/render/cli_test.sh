@@ -433,28 +433,51 @@ ROWS
 "$render" --text "$work/dot.txt" --size 600x600 --position 0 --out "$work/sky.png" --force >/dev/null 2>&1
 check "the sky is the same every time" 'cmp -s "$work/sky.png" "$work/sky-again.png"'
 
+# text_rows PNG: each row of a transparent frame's text, as "TOP BOTTOM LEFT RIGHT" (its
+# coverage above half, rows split where none is).
+text_rows() {
+  convert "$1" -alpha extract -compress none pgm:- | python3 -c "
+import sys
+data = sys.stdin.read().split()
+w, h, top = int(data[1]), int(data[2]), int(data[3])
+px = list(map(int, data[4:]))
+row = None
+for y in range(h + 1):
+    xs = [x for x in range(w) if y < h and px[y * w + x] * 2 > top]
+    if xs:
+        row = [y, y, min(xs), max(xs)] if row is None else [row[0], y, min(row[2], min(xs)), max(row[3], max(xs))]
+    elif row is not None:
+        print(*row)
+        row = None"
+}
+
 # Justified lines broken at a number of characters reach both edges, all but a
 # paragraph's last: a flat crawl (1°) seen from the text's coverage, row by row.
 printf '%s\n' "The harbour town woke before the sun, as it always had, with nets to mend and boats to ready for the grey water beyond the breakwater." >"$work/paragraph.txt"
 "$render" --text "$work/paragraph.txt" --wrap 40 --align justify --angle 1 --size 960x540 --picture none --position 45 \
   --out "$work/justified.png" >/dev/null 2>&1
-edges=$(convert "$work/justified.png" -alpha extract -compress none pgm:- | python3 -c "
-import sys
-data = sys.stdin.read().split()
-w, h, top = int(data[1]), int(data[2]), int(data[3])
-px = list(map(int, data[4:]))
-rows, current = [], None
-for y in range(h):
-    xs = [x for x in range(w) if px[y * w + x] * 2 > top]
-    if xs and current is None:
-        current = [min(xs), max(xs)]
-    elif xs:
-        current = [min(current[0], min(xs)), max(current[1], max(xs))]
-    elif current is not None:
-        rows.append(current); current = None
-print(' '.join('%d-%d' % tuple(r) for r in rows))")
+edges=$(text_rows "$work/justified.png" | awk '{ printf "%s%d-%d", (NR > 1 ? " " : ""), $3, $4 }')
 check "--wrap 40 --align justify: every line but the last reaches both edges ($edges)" \
   'awk -v rows="$edges" "BEGIN{n=split(rows,r,\" \"); if(n<3) exit 1; split(r[1],a,\"-\"); for(i=2;i<n;i++){split(r[i],b,\"-\"); if(b[1]-a[1]>3||a[1]-b[1]>3||b[2]-a[2]>3||a[2]-b[2]>3) exit 1}; split(r[n],c,\"-\"); exit !(c[2] < a[2]-20)}"'
+
+# Letter spacing widens a line by the same for each step; line spacing sets the lines'
+# pitch: the flat crawl's rows again.
+printf 'A SHORT LINE\nAND ONE MORE\n' >"$work/short.txt"
+spaced() {  # OPTIONS...: the first row's width, and the pitch from the first row to the second
+  "$render" --text "$work/short.txt" --angle 1 --size 960x540 --picture none --position 45 "$@" --out "$work/spaced.png" \
+    --force >/dev/null 2>&1
+  text_rows "$work/spaced.png" | awk 'NR == 1 { width = $4 - $3; top = $1 } NR == 2 { print width, $1 - top }'
+}
+read -r w0 pitch0 < <(spaced)
+read -r w10 _ < <(spaced --letter-spacing 10)
+read -r w20 _ < <(spaced --letter-spacing 20)
+read -r _ pitch15 < <(spaced --line-spacing 1.5)
+check "--letter-spacing 10 and 20 widen the line alike ($w0, $w10, $w20 px)" \
+  'awk "BEGIN{a=$w10-$w0; b=$w20-$w10; exit !(a > 10 && b > 0.9 * a && b < 1.1 * a)}"'
+check "--line-spacing 1.5: the lines' pitch is half as much again ($pitch0 px, then $pitch15)" \
+  'awk "BEGIN{r=$pitch15/$pitch0; exit !(r > 1.45 && r < 1.55)}"'
+"$render" "${small[@]}" --size-pt 20 --line-spacing 1.2 --out "$work/nospacing.png" 2>"$work/err"; status=$?
+check "spacing with the demo's rules: refused ($(head -c 120 "$work/err"))" '[ $status = 2 ] && grep -q "demo.s rules" "$work/err"'
 
 # A picture keeps its shape at every frame shape under fill and fit: a circle, a tenth of
 # the picture's width across, stays round (within 2%) and as large as the scale says;

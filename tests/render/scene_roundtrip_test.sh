@@ -41,6 +41,8 @@ rows=$(cat <<'ROWS'
 --quality|best||mp4
 --wrap|8||gif
 --align|right||gif
+--letter-spacing|15||gif
+--line-spacing|1.5||gif
 --font|DejaVu Serif||gif
 --font-weight|200|--font 'DejaVu Sans'|gif
 --font-style|italic|--font 'DejaVu Serif'|gif
