@@ -39,14 +39,16 @@ bool isHangul(char16_t c)
 // piece with none, its grapheme cluster boundaries. Each is an offset past the start.
 // Korean is broken at its spaces only, word by word as it is set, though Unicode lets
 // it break between any two syllables.
-std::vector<size_t> breaksIn(std::u16string_view text, QTextBoundaryFinder::BoundaryType type)
+std::vector<size_t> breaksIn(std::u16string_view text, QTextBoundaryFinder::BoundaryType type,
+                             Breaking breaking = Breaking::AsSet)
 {
     std::vector<size_t> offsets;
     const QString string = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
     QTextBoundaryFinder finder(type, string);
     while (finder.toNextBoundary() > 0) {
         const size_t at = size_t(finder.position());
-        if (type == QTextBoundaryFinder::Line && at > 0 && at < text.size() && !QChar::isSpace(text[at - 1]) &&
+        if (breaking == Breaking::AsSet && type == QTextBoundaryFinder::Line && at > 0 && at < text.size() &&
+            !QChar::isSpace(text[at - 1]) &&
             (isHangul(text[at - 1]) || isHangul(text[at])) && !QChar::isSpace(text[at]))
             continue;  // inside a Korean word (or where one meets its punctuation)
         offsets.push_back(at);
@@ -128,9 +130,9 @@ void mendWidow(std::vector<Piece>& pieces, std::u16string_view line, const std::
 
 // Greedy: each piece takes as many of the next breaks as fit. A piece that cannot fit
 // even one break's worth is broken between its letters.
-void wrapLine(std::u16string& out, std::u16string_view line, const gfx::Font& font, float width)
+void wrapLine(std::u16string& out, std::u16string_view line, const gfx::Font& font, float width, Breaking breaking)
 {
-    const std::vector<size_t> breaks = breaksIn(line, QTextBoundaryFinder::Line);
+    const std::vector<size_t> breaks = breaksIn(line, QTextBoundaryFinder::Line, breaking);
     std::vector<Piece> pieces;
     size_t start = 0, fitting = 0;  // the piece's start, and the furthest break that fits
     for (size_t i = 0; i < breaks.size();) {
@@ -159,7 +161,8 @@ void wrapLine(std::u16string& out, std::u16string_view line, const gfx::Font& fo
     const std::u16string_view rest = withoutLeadingBlanks(withoutTrailingBlanks(line.substr(start)));
     if (!rest.empty())
         pieces.push_back({size_t(rest.data() - line.data()), size_t(rest.data() - line.data()) + rest.size()});
-    mendWidow(pieces, line, breaks, font, width);
+    if (breaking == Breaking::AsSet)
+        mendWidow(pieces, line, breaks, font, width);
     for (const Piece& piece : pieces) {
         out.append(line.substr(piece.start, piece.end - piece.start));
         out.append(u"\r\n");
@@ -168,7 +171,7 @@ void wrapLine(std::u16string& out, std::u16string_view line, const gfx::Font& fo
 
 } // namespace
 
-std::string wrapToWidth(const std::string& text, const gfx::Font& font, float width)
+std::string wrapToWidth(const std::string& text, const gfx::Font& font, float width, Breaking breaking)
 {
     std::u16string out;
     for (const std::string_view line : kit::splitLines(text)) {
@@ -178,7 +181,7 @@ std::string wrapToWidth(const std::string& text, const gfx::Font& font, float wi
         if (decoded.size() <= kShapedWhole && font.lineAdvance(decoded) <= width)
             out.append(decoded).append(u"\r\n");
         else
-            wrapLine(out, decoded, font, width);
+            wrapLine(out, decoded, font, width, breaking);
     }
     return QString::fromStdU16String(out).toStdString();
 }

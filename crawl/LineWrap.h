@@ -14,6 +14,9 @@ namespace crawl {
 // clusters). A short word that would stand alone on a paragraph's last line takes the
 // last word of the line before with it, where that line has another. Lines that fit
 // are kept as they are, and so are the line breaks already there.
-std::string wrapToWidth(const std::string& text, const gfx::Font& font, float width);
+// AsUnicode: Unicode's breaks alone, no widow mended (how scenes of format version 1 were
+// broken).
+enum class Breaking { AsSet, AsUnicode };
+std::string wrapToWidth(const std::string& text, const gfx::Font& font, float width, Breaking breaking = Breaking::AsSet);
 
 } // namespace crawl

@@ -264,6 +264,9 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     // demo sizes its font; else as the typesetter's layout sets it for the frame's width.
     const double dpi = kit::screenDpiY();
     settings.fontEmPx = o.sizePt ? -kit::fontHeightPx(*o.sizePt, dpi) : typesetEmPx(o.width, o.angleDeg);
+    settings.version1Layout = o.formatVersion < 2;
+    if (settings.version1Layout && !o.sizePt)
+        settings.fontEmPx = std::max(1.0f, std::round(settings.fontEmPx));
     settings.colorRgb = o.colorRgb;
     settings.letterSpacingEms = float(o.letterSpacingPct / 100);
     settings.lineSpacing = float(o.lineSpacing);

@@ -50,7 +50,8 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
         return settings;
     if (settings.wrapToWidth) {
         const auto probe = crawlFont(settings, kWrapProbeEmPx, use);
-        settings.text = crawl::wrapToWidth(settings.text, *probe, float(kMeasureEms * kWrapProbeEmPx));
+        settings.text = crawl::wrapToWidth(settings.text, *probe, float(kMeasureEms * kWrapProbeEmPx),
+                                           settings.version1Layout ? crawl::Breaking::AsUnicode : crawl::Breaking::AsSet);
         return settings;
     }
     const float widest =
@@ -108,7 +109,8 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     }
     if (!ready())
         return;
-    if (m_settings.typeset && m_settings.align == crawl::LineAlign::Justify && !m_settings.wrapToWidth)
+    if (m_settings.typeset && m_settings.align == crawl::LineAlign::Justify && !m_settings.wrapToWidth &&
+        !m_settings.version1Layout)
         m_measure = std::min(m_measure, measuredBlock().width);
     crawl::CrawlGeometry start = textGeometryAt(0);
     if (m_settings.typeset && m_opening.hasHeadings()) {
@@ -137,7 +139,7 @@ crawl::LineSettings FrameComposer::lineSettings() const
     if (m_settings.typeset)
         settings.setBlock = crawl::LineSettings::SetBlock{m_uprightWidth, m_measure,
                                                           float(kMaxGapGrowthEms * m_settings.fontEmPx),
-                                                          float(kMaxLetterGrowthEms * m_settings.fontEmPx),
+                                                          m_settings.version1Layout ? 0.0f : float(kMaxLetterGrowthEms * m_settings.fontEmPx),
                                                           m_settings.lineSpacing};
     return settings;
 }

@@ -37,6 +37,10 @@ struct ComposerSettings {
     std::string family;                      // an installed family, or a font file's absolute path
     float fontEmPx = 0;                      // the crawl's em height (a fraction of a pixel too)
     float letterSpacingEms = 0;              // added after each of its letters, shaped lines only
+    // Typeset as scenes of format version 1 were: breaks as Unicode gives them (no widow
+    // mended, Korean between syllables), justified lines in the measure without letter
+    // spacing. (Its whole-pixel letter size is fontEmPx's.)
+    bool version1Layout = false;
     float lineSpacing = 1;                   // its lines' height in the face's own, typeset only
     uint32_t colorRgb = 0xFFFF00;            // the crawl's text
     int32_t angleDeg = 35;

@@ -1,10 +1,9 @@
-// The sky drawn star by star, each a round Gaussian spot added into a float sum.
+// The sky drawn star by star, each a round Gaussian spot added into the picture.
 #include "engine/Starfield.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
-#include <vector>
 
 namespace render {
 
@@ -36,7 +35,9 @@ QImage drawnStarfield(int width, int height, uint32_t seed)
     if (sky.isNull())
         return sky;
     const int w = sky.width(), h = sky.height();
-    std::vector<float> light(size_t(w) * size_t(h) * 3, 0.0f);
+    // The light is added into the picture itself, a star at a time, each pixel's share
+    // rounded (no buffer of the frame's size beside it: a 16K frame's would be gigabytes).
+    sky.fill(qRgb(int(std::lround(kSkyRgb[0])), int(std::lround(kSkyRgb[1])), int(std::lround(kSkyRgb[2]))));
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0, 1);
     const double scale = h / kPictureHeightPx;
@@ -45,17 +46,19 @@ QImage drawnStarfield(int width, int height, uint32_t seed)
     // keeps its light, spread over the pixels it touches.
     const auto addSpot = [&](double x, double y, double peak, double sigma, const double tint[3]) {
         const double drawn = std::max(sigma, 0.5);
-        const double flux = peak * sigma * sigma / (drawn * drawn);
+        const double flux = 255 * peak * sigma * sigma / (drawn * drawn);
         const int reach = int(std::ceil(3 * drawn));
         const int left = std::max(0, int(x) - reach), right = std::min(w - 1, int(x) + reach);
         const int top = std::max(0, int(y) - reach), bottom = std::min(h - 1, int(y) + reach);
         for (int py = top; py <= bottom; ++py) {
+            auto* row = reinterpret_cast<QRgb*>(sky.scanLine(py));
             for (int px = left; px <= right; ++px) {
                 const double dx = px + 0.5 - x, dy = py + 0.5 - y;
                 const double value = flux * std::exp(-(dx * dx + dy * dy) / (2 * drawn * drawn));
-                float* at = &light[(size_t(py) * size_t(w) + size_t(px)) * 3];
-                for (int c = 0; c < 3; ++c)
-                    at[c] += float(value * tint[c]);
+                const QRgb was = row[px];
+                row[px] = qRgb(std::min(255, qRed(was) + int(std::lround(value * tint[0]))),
+                               std::min(255, qGreen(was) + int(std::lround(value * tint[1]))),
+                               std::min(255, qBlue(was) + int(std::lround(value * tint[2]))));
             }
         }
     };
@@ -71,16 +74,6 @@ QImage drawnStarfield(int width, int height, uint32_t seed)
             addSpot(x, y, peak, sigma, tint);
             if (kind.glow > 0)
                 addSpot(x, y, peak * kind.glow, 3 * sigma, tint);
-        }
-    }
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(sky.scanLine(y));
-        const float* at = &light[size_t(y) * size_t(w) * 3];
-        for (int x = 0; x < w; ++x, at += 3) {
-            int rgb[3];
-            for (int c = 0; c < 3; ++c)
-                rgb[c] = std::clamp(int(std::lround(kSkyRgb[c] + 255.0 * at[c])), 0, 255);
-            row[x] = qRgb(rgb[0], rgb[1], rgb[2]);
         }
     }
     return sky;

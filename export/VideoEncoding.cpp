@@ -114,20 +114,34 @@ EvenSides evenSidesTaken(const std::string& container, bool alpha)
     return alpha ? EvenSides{} : EvenSides{true, true};
 }
 
-std::optional<std::string> videoSizeProblem(const std::string& container, bool alpha, int width, int height)
+VideoSize madeSize(const std::string& container, bool alpha, int width, int height)
 {
     const EvenSides even = evenSidesTaken(container, alpha);
-    const bool oddWidth = even.width && width % 2, oddHeight = even.height && height % 2;
-    if (!oddWidth && !oddHeight)
+    return {width + (even.width && width % 2), height + (even.height && height % 2)};
+}
+
+std::string repeatedEdge(int width, int height, VideoSize made)
+{
+    return made.width != width && made.height != height ? "last column and row"
+           : made.width != width                       ? "last column"
+           : made.height != height                     ? "last row"
+                                                       : "";
+}
+
+std::optional<std::string> videoSizeProblem(const std::string& container, bool alpha, int width, int height)
+{
+    const VideoSize more = madeSize(container, alpha, width, height);
+    if (more.width == width && more.height == height)
         return std::nullopt;
     const auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
-    const int lessW = oddWidth ? std::max(2, width - 1) : width, lessH = oddHeight ? std::max(2, height - 1) : height;
-    const int moreW = width + oddWidth, moreH = height + oddHeight;
-    const std::string nearest = lessW == moreW && lessH == moreH ? size(moreW, moreH)
-                                                                 : size(lessW, lessH) + " or " + size(moreW, moreH);
+    const int lessW = more.width != width ? std::max(2, width - 1) : width;
+    const int lessH = more.height != height ? std::max(2, height - 1) : height;
+    const std::string nearest = lessW == more.width && lessH == more.height
+                                    ? size(more.width, more.height)
+                                    : size(lessW, lessH) + " or " + size(more.width, more.height);
     return "--size " + size(width, height) + ": a ." + container + " video takes an even " +
-           (even.height ? "width and height" : "width") + ", such as " + nearest + " (or --pad-to-even, which draws the " +
-           (oddWidth && oddHeight ? "last column and row" : oddWidth ? "last column" : "last row") + " twice)";
+           (evenSidesTaken(container, alpha).height ? "width and height" : "width") + ", such as " + nearest +
+           " (or --pad-to-even, which draws the " + repeatedEdge(width, height, more) + " twice)";
 }
 
 QStringList encoderArguments(const std::string& container, Quality quality, bool alpha, int threads)

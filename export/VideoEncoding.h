@@ -42,6 +42,17 @@ struct EvenSides {
 };
 EvenSides evenSidesTaken(const std::string& container, bool alpha);
 
+// The size a video in `container` is made at for `width` × `height`: an odd side it
+// takes only even gains its last column or row again.
+struct VideoSize {
+    int width = 0, height = 0;
+};
+VideoSize madeSize(const std::string& container, bool alpha, int width, int height);
+
+// Which edge a video made at `made` for `width` × `height` draws twice: "last column
+// and row", "last column", "last row", or nothing.
+std::string repeatedEdge(int width, int height, VideoSize made);
+
 // Why a video in `container` cannot be `width` × `height` (odd sides where it takes only
 // even ones), naming the nearest sizes it takes; nothing when it can.
 std::optional<std::string> videoSizeProblem(const std::string& container, bool alpha, int width, int height);

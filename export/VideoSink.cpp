@@ -210,15 +210,14 @@ public:
         // alpha takes BGRA.
         m_format = m_container == "mov" ? PipeFormat::Yuv444p10 : m_alpha ? PipeFormat::Bgra : PipeFormat::I420;
         const QSize size = m_format == PipeFormat::I420 ? evenSize({width, height}) : QSize(width, height);
-        // ProRes takes an even width: ffmpeg adds the last column again.
-        const bool widenInFfmpeg = evenSidesTaken(m_container, m_alpha).width && width % 2 && size.width() == width;
-        const QSize made = widenInFfmpeg ? QSize(width + 1, height) : size;
-        if (made != QSize(width, height))
-            noteThat("the video is " + std::to_string(made.width()) + "x" + std::to_string(made.height()) + ", not " +
+        // ProRes takes an even width, which ffmpeg makes (its last column again).
+        const VideoSize made = madeSize(m_container, m_alpha, width, height);
+        const bool widenInFfmpeg = made.width != size.width();
+        if (made.width != width || made.height != height)
+            noteThat("the video is " + std::to_string(made.width) + "x" + std::to_string(made.height) + ", not " +
                      std::to_string(width) + "x" + std::to_string(height) + ": its encoding takes even sides, so the " +
-                     (made.width() != width && made.height() != height ? "last column and row are"
-                      : made.width() != width                         ? "last column is"
-                                                                      : "last row is") +
+                     repeatedEdge(width, height, made) +
+                     (made.width != width && made.height != height ? " are" : " is") +
                      " drawn twice (an even --size keeps it exact)");
         const char* pixels = m_format == PipeFormat::I420 ? "yuv420p"
                              : m_format == PipeFormat::Bgra ? "bgra"

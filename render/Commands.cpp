@@ -321,6 +321,14 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     job.noPicture = o.scene.noPicture;
     job.gifPalettePerFrame = o.run.gifPalettePerFrame;
     job.sound = sound;
+    if (job.sound) {
+        // The sound fades out with the picture, over the frames of the fade this export
+        // holds (none in a part of a pass that ends before it).
+        size_t fading = 0;
+        while (fading < selection.frames.size() && selection.frames[selection.frames.size() - 1 - fading].brightness < 1)
+            ++fading;
+        job.sound->fadeOutSeconds = double(fading) / job.fps;
+    }
     job.threads = threads;
     job.threadsByHand = threadsByHand;
     job.captionsReplace = captionsReplace;
@@ -378,7 +386,8 @@ std::optional<std::string> saveScene(const std::string& path, const render::Rend
 {
     // An intro read from a file (or standard input) is kept in the scene as its text: a
     // scene holds no file of the intro, and would otherwise lose it.
-    scene::Scene kept = o.scene;
+    // Saved again, a scene of an earlier format takes this one's rules.
+    scene::Scene kept = scene::withRulesOf(o.scene, scene::defaultsOfVersion(render::kSceneVersion));
     if (kept.introFile) {
         kept.intro.text = in.intro.text;
         kept.introFile.reset();

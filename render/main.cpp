@@ -104,11 +104,13 @@ static int run(int argc, char** argv)
             return failWith(*problem);
         target = std::get<render::OutputTarget>(planned);
         if (target->kind == render::OutputKind::Video) {
-            // Left out, the size is the demo's window, made even where it must be.
-            const bool sizeLeftOut = !given("--size") && !given("--scene");
+            // A size typed here that the video cannot take is refused; one left out (the
+            // demo's window) or a scene's own is made even where it must be, and said, as
+            // scenes saved before were.
+            const bool sizeTyped = given("--size"), sizeLeftOut = !sizeTyped && !given("--scene");
             const bool alpha = options.scene.noPicture && render::carriesAlpha(target->container);
             if (auto problem = render::videoSizeProblem(target->container, alpha, options.scene.width, options.scene.height);
-                problem && !options.run.padToEven && !sizeLeftOut)
+                problem && !options.run.padToEven && sizeTyped)
                 return failWith(*problem);
             if (sizeLeftOut)
                 std::fprintf(stderr, "trelvin-render: note: without --size a video has the demo's frame, %dx%d; "
@@ -159,8 +161,7 @@ static int run(int argc, char** argv)
         if (const auto* problem = std::get_if<std::string>(&probed))
             return failWith(*problem);
         sound = std::get<render::SoundTrack>(probed);
-        sound->fadeInSeconds = options.scene.audioFadeInSeconds;
-        sound->fadeOutSeconds = options.scene.fadeOutSeconds;
+        sound->fadeInSeconds = options.scene.audioFadeInSeconds;  // its fade-out is the picture's
         sound->volumeDb = options.scene.audioVolumeDb;
     }
     Inputs inputs;

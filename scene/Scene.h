@@ -75,7 +75,11 @@ struct Scene {
     bool noPicture = false;
     std::optional<PictureFit> fit;  // left out: fill, or stretch with the demo's rules (sizePt)
     uint32_t fitRgb = 0x000000;     // around a picture that fits
-    CaptionTiming captionTiming = CaptionTiming::Entry;  // the scene format's, not a setting
+    // The rules of the scene format's version it was read as, not settings: a scene of
+    // version 1 keeps its captions' timing and its layout (a whole-pixel letter size,
+    // Unicode's breaks as they were, justified lines in the measure) until saved again.
+    int formatVersion = 2;
+    CaptionTiming captionTiming = CaptionTiming::Entry;
 
     // The sound.
     std::optional<std::string> audio;

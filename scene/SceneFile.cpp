@@ -100,7 +100,9 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
 {
     QJsonObject root;
     root["format"] = kSceneFormat;
-    root["version"] = kSceneVersion;
+    // A scene read as version 1 is written as one while it keeps that version's rules,
+    // so that what a program makes of it (the studio's export) is what it shows.
+    root["version"] = std::min(o.formatVersion, kSceneVersion);
 
     QJsonObject frame{{"width", o.width}, {"height", o.height}, {"quality", QString::fromLatin1(scene::qualityWord(o.quality))}};
     if (o.fps)

@@ -249,6 +249,13 @@ const char* fitWord(PictureFit fit)
     return kWords[size_t(fit)];
 }
 
+Scene withRulesOf(Scene scene, const Scene& version)
+{
+    scene.formatVersion = version.formatVersion;
+    scene.captionTiming = version.captionTiming;
+    return scene;
+}
+
 PictureFit pictureFitOf(const Scene& scene)
 {
     return scene.fit.value_or(scene.sizePt ? PictureFit::Stretch : PictureFit::Fill);
@@ -325,6 +332,7 @@ std::string rangeWords(const Setting& s)
 Scene defaultsOfVersion(int version)
 {
     Scene defaults;
+    defaults.formatVersion = version;
     if (version < 2) {
         defaults.fit = PictureFit::Stretch;  // pictures took the frame's shape
         defaults.captionTiming = CaptionTiming::Band;

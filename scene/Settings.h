@@ -113,6 +113,9 @@ const char* alignWord(crawl::LineAlign align);
 const char* qualityWord(Quality quality);
 const char* fitWord(PictureFit fit);
 
+// `scene` with the format's rules of `version` (its settings kept as they are).
+Scene withRulesOf(Scene scene, const Scene& version);
+
 // The fit a scene draws its picture with: its own, or the default for its rules.
 PictureFit pictureFitOf(const Scene& scene);
 std::string colorWord(uint32_t rgb);

@@ -135,15 +135,25 @@ std::optional<double> readingPace(const std::vector<Passage>& passages, double t
     }
     if (!first || last == *first || passages[last].startSeconds <= passages[*first].startSeconds)
         return std::nullopt;
-    qsizetype characters = 0;
+    // Counted as a caption counts them: each line's words and the space that joins it
+    // to the next.
+    const auto characters = [&](size_t i) {
+        const qsizetype words = QString::fromStdString(passages[i].text).trimmed().size();
+        return words > 0 ? double(words + 1) : 0.0;
+    };
+    double along = 0;
     for (size_t i = *first; i < last; ++i) {
         if (passages[i].flows)
-            characters += QString::fromStdString(passages[i].text).trimmed().size();
+            along += characters(i);
     }
-    const double along = double(characters) / (passages[last].startSeconds - passages[*first].startSeconds);
+    along /= passages[last].startSeconds - passages[*first].startSeconds;
+    // The text's last line is read in what is left of the export; a part of a pass that
+    // ends before the text does says nothing of that.
+    bool textEnds = true;
+    for (size_t i = last + 1; i < passages.size(); ++i)
+        textEnds = textEnds && !(passages[i].flows && !wordsOf(passages[i].text).empty());
     const double left = totalSeconds - passages[last].startSeconds;
-    const double lastCharacters = double(QString::fromStdString(passages[last].text).trimmed().size());
-    return left > 0 ? std::max(along, lastCharacters / left) : along;
+    return textEnds && left > 0 ? std::max(along, characters(last) / left) : along;
 }
 
 void timePassages(std::vector<Passage>& passages, int frameCount, double fps,
@@ -176,8 +186,11 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
     // so that the captions keep up with it.
     const double fastest = std::max(kMostCharactersPerSecond, readingPace(passages, totalSeconds).value_or(0));
     // With Entry timing, a passage's reading ends where the next read one's begins; the
-    // last line's takes as long as a line takes on average (it is on screen far longer).
-    std::vector<double> nextStart(passages.size(), -1);
+    // last line's, and those already on screen when a part of a pass begins (read from
+    // its first frame together), take as long as a line takes on average.
+    std::vector<double> nextStart(passages.size(), -1), startOf(passages.size());
+    for (size_t i = 0; i < passages.size(); ++i)
+        startOf[i] = passages[i].startSeconds;
     std::optional<size_t> lastLine;
     size_t lineCount = 0;
     for (size_t i = passages.size(), after = passages.size(); i-- > 0;) {
@@ -200,6 +213,18 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
         }
         const double each = (passages[*lastLine].startSeconds - passages[firstLine].startSeconds) / double(lineCount - 1);
         nextStart[*lastLine] = passages[*lastLine].startSeconds + each;
+        // Lines read on the same first frame are read one after another from it.
+        for (size_t i = firstLine, k = 0; i < *lastLine; ++i) {
+            if (!passages[i].read || !passages[i].flows)
+                continue;
+            startOf[i] = passages[i].startSeconds + each * double(k);
+            if (nextStart[i] <= passages[i].startSeconds) {
+                nextStart[i] = startOf[i] + each;
+                ++k;
+            } else {
+                k = 0;
+            }
+        }
     }
     // Every word with the time it is read, whether a caption must begin at it, and where
     // its passage's reading ends.
@@ -224,7 +249,7 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
         const Passage& passage = passages[index];
         if (!passage.read && (!passage.flows || index < firstRead || index > lastRead))
             continue;
-        const double start = passage.read ? std::max(passage.startSeconds, lastTime) : lastTime;
+        const double start = passage.read ? std::max(entry ? startOf[index] : passage.startSeconds, lastTime) : lastTime;
         const double until = entry && passage.flows && nextStart[index] > start ? nextStart[index] : passage.endSeconds;
         const double end = passage.read ? std::max(until, start) : start;
         const std::vector<Piece> pieces = wordsOf(passage.text);

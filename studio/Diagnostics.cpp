@@ -63,9 +63,12 @@ QString studioWords(const scene::Diagnostic& d)
         return tr("%1: %2 s is too short for this text at any speed the crawl takes")
             .arg(label("crawl", "duration"), seconds(at(d, 0)));
     case Code::FontSubstituted:
-        return tr("no font family “%1” is installed: the %2 is drawn in %3, its stand-in")
+        return tr("no font family “%1” is installed: %2 drawn in %3, its stand-in")
             .arg(QString::fromStdString(d.words.size() > 0 ? d.words[0] : std::string()),
-                 d.setting == "crawl.font" ? tr("text") : QString::fromStdString(d.setting.substr(0, d.setting.find('.'))),
+                 d.setting == "crawl.font"      ? tr("the text is")
+                 : d.setting == "intro.font"    ? tr("the intro is")
+                 : d.setting == "title.font"    ? tr("the title is")
+                                                : tr("the headings are"),
                  QString::fromStdString(d.words.size() > 1 ? d.words[1] : std::string()));
     case Code::PassBeyondDemoSums:
         return tr("the text is too long to crawl in points on the demo's own 30 ms frames: their positions stop "

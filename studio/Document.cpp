@@ -186,7 +186,12 @@ bool Document::open(const QString& path, QString& error)
 
 bool Document::save(const QString& path, QString& error)
 {
-    const std::string json = sceneText();
+    // Saved again, a scene of an earlier format takes this one's rules (its settings
+    // as they are: a picture it stretched stays stretched).
+    const bool earlier = m_scene.formatVersion < render::kSceneVersion;
+    scene::Scene current = scene::defaultsOfVersion(render::kSceneVersion);
+    const std::string json = earlier ? render::sceneJson(withRulesOf(m_scene, current), m_text.toStdString())
+                                     : sceneText();
     const std::string target = render::sceneSavePath(path.toStdString());
     render::removeDeadLeftovers(target);  // what a studio that was killed while saving left
     if (auto problem = render::writeFileAtomically(target, json, render::Replace::Existing)) {
@@ -194,6 +199,10 @@ bool Document::save(const QString& path, QString& error)
         const std::string named = "cannot write " + target + ": ";
         error = QString::fromStdString(problem->rfind(named, 0) == 0 ? problem->substr(named.size()) : *problem);
         return false;
+    }
+    if (earlier) {
+        m_scene = withRulesOf(m_scene, current);
+        emit changed(false);
     }
     m_path = QFileInfo(path).absoluteFilePath();
     m_undo.setClean();

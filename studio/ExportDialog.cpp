@@ -232,13 +232,20 @@ ExportSettings ExportDialog::settings() const
     s.transparent = kFormats[m_format->currentIndex()].transparent;
     s.captions = captionsFor(s.out);
     s.threads = m_threads->value();
-    const Format& format = kFormats[m_format->currentIndex()];
-    const std::string extension = format.extension;
-    if (extension == ".mp4" || extension == ".webm" || extension == ".mov") {
-        const render::EvenSides even = render::evenSidesTaken(extension.substr(1), format.transparent);
-        s.padToEven = (even.width && s.width % 2) || (even.height && s.height % 2);
-    }
+    if (const auto made = madeVideoSize(s))
+        s.padToEven = made->width != s.width || made->height != s.height;
     return s;
+}
+
+std::optional<render::VideoSize> ExportDialog::madeVideoSize(const ExportSettings& s) const
+{
+    const std::string extension = kFormats[m_format->currentIndex()].extension;
+    if (extension != ".mp4" && extension != ".webm" && extension != ".mov")
+        return std::nullopt;
+    // With alpha as the renderer has it: a background of none in a container that keeps it.
+    const std::string container = extension.substr(1);
+    const bool alpha = (s.transparent || m_document.scene().noPicture) && render::carriesAlpha(container);
+    return render::madeSize(container, alpha, s.width, s.height);
 }
 
 void ExportDialog::sayEvenSides()
@@ -247,9 +254,8 @@ void ExportDialog::sayEvenSides()
     m_sizeNote->setVisible(s.padToEven);
     if (!s.padToEven)
         return;
-    const Format& format = kFormats[m_format->currentIndex()];
-    const render::EvenSides even = render::evenSidesTaken(std::string(format.extension).substr(1), format.transparent);
-    const int width = s.width + (even.width && s.width % 2), height = s.height + (even.height && s.height % 2);
+    const render::VideoSize made = *madeVideoSize(s);
+    const int width = made.width, height = made.height;
     m_sizeNote->setText(tr("This format takes even sides: the video will be %1 × %2, its %3 drawn twice.")
                             .arg(width)
                             .arg(height)

@@ -3,6 +3,7 @@
 // preview keep going.
 #pragma once
 
+#include "export/VideoEncoding.h"
 #include "studio/Exporter.h"
 
 #include <QDialog>
@@ -53,6 +54,8 @@ private:
     void sizeChanged();
     // Says under the size what a video that takes only even sides makes of an odd one.
     void sayEvenSides();
+    // The size a video export with `s` is made at; none for pictures.
+    std::optional<render::VideoSize> madeVideoSize(const ExportSettings& s) const;
     void browse();
     void finished(bool ok, const QString& reason);
     void setRunning(bool running);

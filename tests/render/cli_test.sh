@@ -385,6 +385,17 @@ else
   echo "skip: GNU parallel or ffmpeg is not installed"
 fi
 
+# A scene of format version 1 renders as it did: its odd size made even with a note,
+# never refused; saved again, it takes version 2.
+if command -v ffmpeg >/dev/null; then
+  version1="$(dirname "$0")/scenes/version-1.trelvin.json"
+  "$render" --scene "$version1" --frames 1:3 --out "$work/version1.mp4" 2>"$work/err"; status=$?
+  check "a version 1 scene at 384x261 exports to .mp4 ($(head -c 120 "$work/err"))" \
+    '[ $status = 0 ] && grep -q "the video is 384x262, not 384x261" "$work/err"'
+  "$render" --scene "$version1" --save-scene "$work/again.json" 2>/dev/null
+  check "saved again, a version 1 scene is version 2" 'grep -q "\"version\": 2" "$work/again.json"'
+fi
+
 # One picture has no time to caption: refused before it is drawn.
 "$render" "${small[@]}" --out "$work/one-picture.png" --subtitles "$work/one-picture.srt" 2>"$work/err"; status=$?
 check "--subtitles with one picture: refused ($(head -c 120 "$work/err")), nothing written" \
