@@ -4,6 +4,7 @@
 
 #include "crawl/CrawlGeometry.h"
 #include "engine/FrameComposer.h"
+#include "scene/Diagnostic.h"
 #include "scene/Subtitles.h"
 #include "scene/Timeline.h"
 
@@ -30,6 +31,14 @@ struct ReadingPace {
     double easySeconds = 0;
     long double easySpeedPct = 0;
     bool tooFast() const { return charactersPerSecond > scene::kMostCharactersPerSecond; }
+    // What a front end says of a pace too fast to read.
+    scene::Diagnostic said() const
+    {
+        return {scene::Diagnostic::Code::TooFastToRead,
+                "crawl.duration",
+                {charactersPerSecond, scene::kMostCharactersPerSecond, easySeconds, double(easySpeedPct),
+                 scene::kEasyCharactersPerSecond}};
+    }
 };
 inline constexpr size_t kPaceFrames = 3000;
 std::optional<ReadingPace> readingPace(const std::vector<scene::ExportFrame>& frames, double fps,

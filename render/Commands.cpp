@@ -340,11 +340,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     if (target.kind != render::OutputKind::Png) {
         const auto pace = render::readingPace(selection.frames, job.fps, composer, timeline.speedPct);
         if (pace && pace->tooFast())
-            std::fprintf(stderr,
-                         "trelvin-render: warning: the text comes into view at %.0f characters a second, faster than "
-                         "captions can be read (%.0f at most); --duration %.1f (--speed %.3Lg) reads at %.0f\n",
-                         pace->charactersPerSecond, scene::kMostCharactersPerSecond, pace->easySeconds,
-                         pace->easySpeedPct, scene::kEasyCharactersPerSecond);
+            std::fprintf(stderr, "trelvin-render: warning: %s\n", said(pace->said()).c_str());
     }
     Progress progress(int(selection.frames.size()), o.run.progressLines);
     job.progress = [&](int done, int) { progress.step(done); };

@@ -3,6 +3,7 @@
 
 #include "scene/Settings.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace scene {
@@ -86,6 +87,16 @@ std::string englishWords(const Diagnostic& d, Naming naming)
     case Code::DurationUnfillable:
         return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " cannot be filled by any speed up to " +
                shortNumber(at(d, 1));
+    case Code::TooFastToRead: {
+        char numbers[96];
+        std::snprintf(numbers, sizeof numbers, "%.1f", at(d, 2));
+        char speed[32];
+        std::snprintf(speed, sizeof speed, "%.3g", at(d, 3));
+        return "the text comes into view at " + std::to_string(int64_t(std::lround(at(d, 0)))) +
+               " characters a second, faster than captions can be read (" + shortNumber(at(d, 1)) + " at most); " +
+               named("crawl.duration", naming) + " " + numbers + " (" + named("crawl.speed", naming) + " " + speed +
+               ") reads at " + shortNumber(at(d, 4));
+    }
     case Code::FontSubstituted:
         return "no font family '" + word(d, 0) + "' is installed; " + named(d.setting, naming) + " is drawn in " +
                word(d, 1) + ", which fontconfig sets in its place";

@@ -25,6 +25,9 @@ struct Diagnostic {
         // A family that is not installed is drawn in the face fontconfig sets in its
         // place: {the family asked for, the family drawn}
         FontSubstituted,
+        // The text comes into view faster than captions can be read: {its characters a
+        // second, the most that read, the duration and the speed that read at ease, that pace}
+        TooFastToRead,
     };
     Diagnostic(Code what, std::string key = {}, std::vector<double> values = {}, std::vector<std::string> names = {})
         : code(what), setting(std::move(key)), numbers(std::move(values)), words(std::move(names))

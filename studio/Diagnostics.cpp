@@ -5,6 +5,8 @@
 #include "scene/Settings.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 #include <QLocale>
 
 namespace studio {
@@ -62,6 +64,13 @@ QString studioWords(const scene::Diagnostic& d)
     case Code::DurationUnfillable:
         return tr("%1: %2 s is too short for this text at any speed the crawl takes")
             .arg(label("crawl", "duration"), seconds(at(d, 0)));
+    case Code::TooFastToRead:
+        return tr("the text comes into view at %1 characters a second, faster than captions can be read (%2 at most): "
+                  "%3 %4 s reads at %5")
+            .arg(qint64(std::lround(at(d, 0))))
+            .arg(at(d, 1))
+            .arg(label("crawl", "duration"), QLocale().toString(at(d, 2), 'f', 1))
+            .arg(at(d, 4));
     case Code::FontSubstituted:
         return tr("no font family “%1” is installed: %2 drawn in %3, its stand-in")
             .arg(QString::fromStdString(d.words.size() > 0 ? d.words[0] : std::string()),

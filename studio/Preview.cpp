@@ -253,14 +253,7 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             // Said under the duration, as the renderer says it.
             const auto pace = render::readingPace(build.frames, build.fps, *build.composer, settings.speedPct);
             if (!problem && pace && pace->tooFast())
-                build.notes.push_back(
-                    {QStringLiteral("duration"),
-                     QObject::tr("The text comes into view at %1 characters a second, faster than captions can be "
-                                 "read (%2 at most): %3 reads at %4")
-                         .arg(std::lround(pace->charactersPerSecond))
-                         .arg(scene::kMostCharactersPerSecond)
-                         .arg(QObject::tr("%1 s").arg(pace->easySeconds, 0, 'f', 1))
-                         .arg(scene::kEasyCharactersPerSecond)});
+                build.notes.push_back({QStringLiteral("duration"), studioWords(pace->said())});
         }
     }
     if (!problem && sound) {
