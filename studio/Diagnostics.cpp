@@ -5,9 +5,9 @@
 #include "scene/Settings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
-#include <QLocale>
 
 namespace studio {
 
