@@ -325,6 +325,12 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     form->addRow(tr("Background"), background);
     addRow(form, "background", "picture", picture);
     addRow(form, "background", "fit", fit);
+    auto* around = colorButton(tr("The colour around the picture"), [this] { return m_document.scene().fitRgb; },
+                               [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.fitRgb = rgb; }); });
+    m_refreshers.push_back([=, this] {
+        around->setEnabled(!m_document.scene().noPicture && scene::pictureFitOf(m_document.scene()) == scene::PictureFit::Fit);
+    });
+    addRow(form, "background", "fitColor", around);
     addNote(form, "picture");
 
     // The opening's parts.
