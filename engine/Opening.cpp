@@ -205,6 +205,17 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
         if (fitted.lineHeight < kReadableShare * height && fitted.lineHeight > 0)
             m_notes.push_back({Diagnostic::Code::PartShrunk, "intro.text", {100 * fitted.lineHeight / height}});
     }
+    // Emoji are pictures, which the parts' outlines cannot hold: said, not dropped unsaid.
+    const auto holdsEmoji = [](const std::string& text) {
+        const std::u32string characters = QString::fromStdString(text).toStdU32String();
+        return std::any_of(characters.begin(), characters.end(), gfx::isEmojiPicture);
+    };
+    if (hasIntro() && holdsEmoji(m_intro.text))
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "intro.text"});
+    if (holdsEmoji(m_title.text))
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "title.text"});
+    if (std::any_of(m_headings.lines.begin(), m_headings.lines.end(), holdsEmoji))
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "headings.lines"});
     const double boxWidth = m_title.startPct / 100 * width, boxHeight = m_title.startPct / 100 * height;
     if (!m_title.imageFile.empty()) {
         constexpr qint64 kMaxImageBytes = qint64(256) << 20;

@@ -173,13 +173,10 @@ QString colourEmojiFamily()
     return family;
 }
 
-// Where a line holds emoji shown as pictures: the characters of the emoji blocks, with the
-// joiners, presentation selectors and keycap marks around them, and a symbol that asks
-// for its picture with U+FE0F. (Fontconfig's fallback would often pick a plain face that
-// also has them.)
-QList<QTextLayout::FormatRange> emojiRanges(const QString& text, const QFont& font, const QString& colourFamily)
+} // namespace
+
+bool isEmojiPicture(char32_t c)
 {
-    QList<QTextLayout::FormatRange> ranges;
     // The emoji blocks, and the older symbols that Unicode shows as pictures by default.
     static constexpr std::pair<char32_t, char32_t> kPictures[] = {
         {0x231A, 0x231B}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3}, {0x25FD, 0x25FE}, {0x2614, 0x2615},
@@ -188,10 +185,20 @@ QList<QTextLayout::FormatRange> emojiRanges(const QString& text, const QFont& fo
         {0x26FA, 0x26FA}, {0x26FD, 0x26FD}, {0x2705, 0x2705}, {0x270A, 0x270B}, {0x2728, 0x2728}, {0x274C, 0x274C},
         {0x274E, 0x274E}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27B0, 0x27B0}, {0x27BF, 0x27BF},
         {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50}, {0x2B55, 0x2B55}, {0x1F000, 0x1FAFF}};
-    const auto isPicture = [](char32_t c) {
-        return std::any_of(std::begin(kPictures), std::end(kPictures),
-                           [c](const auto& range) { return c >= range.first && c <= range.second; });
-    };
+    return std::any_of(std::begin(kPictures), std::end(kPictures),
+                       [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+namespace {
+
+// Where a line holds emoji shown as pictures: the characters of the emoji blocks, with the
+// joiners, presentation selectors and keycap marks around them, and a symbol that asks
+// for its picture with U+FE0F. (Fontconfig's fallback would often pick a plain face that
+// also has them.)
+QList<QTextLayout::FormatRange> emojiRanges(const QString& text, const QFont& font, const QString& colourFamily)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    const auto isPicture = isEmojiPicture;
     const auto isJoining = [](char32_t c) { return c == 0x200D || c == 0xFE0F || c == 0x20E3; };
     QTextCharFormat format;
     QFont emoji = font;

@@ -15,6 +15,10 @@ struct TextOutline {
     float lineHeight = 0;  // the face's ascent, descent and leading
 };
 
+// Whether `c` is one of the characters Unicode shows as a picture (the emoji blocks, and
+// the older symbols it draws as pictures by default), which an outline cannot hold.
+bool isEmojiPicture(char32_t c);
+
 // One line's outline in `family` at `emSizePx`; `shaped`: laid out by Qt's text layout,
 // as a shaped FontSpec lays its lines out.
 TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx,

@@ -97,6 +97,11 @@ std::string englishWords(const Diagnostic& d, Naming naming)
                named("crawl.duration", naming) + " " + numbers + " (" + named("crawl.speed", naming) + " " + speed +
                ") reads at " + shortNumber(at(d, 4));
     }
+    case Code::EmojiLeftOut:
+        return std::string(d.setting.rfind("intro", 0) == 0   ? "the intro"
+                           : d.setting.rfind("title", 0) == 0 ? "the title"
+                                                              : "a heading") +
+               " holds emoji, which are drawn in the crawl's own lines only: they are left out of it";
     case Code::FontSubstituted:
         return "no font family '" + word(d, 0) + "' is installed; " + named(d.setting, naming) + " is drawn in " +
                word(d, 1) + ", which fontconfig sets in its place";

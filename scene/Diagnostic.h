@@ -28,6 +28,9 @@ struct Diagnostic {
         // The text comes into view faster than captions can be read: {its characters a
         // second, the most that read, the duration and the speed that read at ease, that pace}
         TooFastToRead,
+        // The intro, the title in words or a heading holds emoji, which only the crawl's
+        // own lines draw (its outlines have none): for the part's setting
+        EmojiLeftOut,
     };
     Diagnostic(Code what, std::string key = {}, std::vector<double> values = {}, std::vector<std::string> names = {})
         : code(what), setting(std::move(key)), numbers(std::move(values)), words(std::move(names))

@@ -396,6 +396,11 @@ if command -v ffmpeg >/dev/null; then
   check "saved again, a version 1 scene is version 2" 'grep -q "\"version\": 2" "$work/again.json"'
 fi
 
+# Emoji in the opening's parts, which their outlines cannot draw, are said, not dropped unsaid.
+"$render" "${small[@]}" --title "STARS 🌟 AHEAD" --heading "PART ONE" --out "$work/emoji.png" 2>"$work/err"; status=$?
+check "emoji in the title: said ($(head -c 120 "$work/err"))" \
+  '[ $status = 0 ] && grep -q "the title holds emoji" "$work/err" && ! grep -q "a heading holds" "$work/err"'
+
 # One picture has no time to caption: refused before it is drawn.
 "$render" "${small[@]}" --out "$work/one-picture.png" --subtitles "$work/one-picture.srt" 2>"$work/err"; status=$?
 check "--subtitles with one picture: refused ($(head -c 120 "$work/err")), nothing written" \
