@@ -301,7 +301,21 @@ void Preview::adopt(Build build)
     m_speedUsed = build.speedPct;
     m_transparent = build.transparent;
     // After the warning: a silent preview says so in the status bar.
-    m_player.setTrack(m_samples && !m_samples->empty() ? m_samples : nullptr, m_document.scene().audioOffsetSeconds);
+    // Shaped as an export shapes it: its gain, its fade-in from where it starts, and out
+    // over the picture's fade at the end.
+    const scene::Scene& o = m_document.scene();
+    PreviewSound::Shape shape;
+    shape.gain = std::pow(10.0, o.audioVolumeDb / 20);
+    shape.fadeInStart = std::max(0.0, o.audioOffsetSeconds);
+    shape.fadeInSeconds = o.audioFadeInSeconds;
+    size_t fading = 0;
+    while (fading < m_frames.size() && m_frames[m_frames.size() - 1 - fading].brightness < 1)
+        ++fading;
+    if (m_fps > 0) {
+        shape.fadeOutSeconds = double(fading) / m_fps;
+        shape.fadeOutStart = double(m_frames.size()) / m_fps - shape.fadeOutSeconds;
+    }
+    m_player.setTrack(m_samples && !m_samples->empty() ? m_samples : nullptr, o.audioOffsetSeconds, shape);
     // A text not shown before starts its pass again; a look changes it where it is.
     if (build.textChanges > m_textChangesShown) {
         m_textChangesShown = build.textChanges;

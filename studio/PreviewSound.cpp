@@ -27,10 +27,20 @@ constexpr double kSameSeconds = 0.05;
 
 // The samples from a place on the timeline on: silence before the sound's start and
 // after its end, so that the output's clock runs the whole timeline through.
+double SoundShape::at(double seconds) const
+{
+    double factor = gain;
+    if (fadeInSeconds > 0 && seconds < fadeInStart + fadeInSeconds)
+        factor *= std::clamp((seconds - fadeInStart) / fadeInSeconds, 0.0, 1.0);
+    if (fadeOutSeconds > 0 && seconds > fadeOutStart)
+        factor *= std::clamp(1 - (seconds - fadeOutStart) / fadeOutSeconds, 0.0, 1.0);
+    return factor;
+}
+
 class PreviewSound::Source : public QIODevice {
 public:
-    Source(std::shared_ptr<const std::vector<int16_t>> samples, int64_t firstFrame)
-        : m_samples(std::move(samples)), m_frame(firstFrame)
+    Source(std::shared_ptr<const std::vector<int16_t>> samples, int64_t firstFrame, double offsetSeconds, Shape shape)
+        : m_samples(std::move(samples)), m_frame(firstFrame), m_offset(offsetSeconds), m_shape(shape)
     {
     }
     bool isSequential() const override { return true; }
@@ -51,6 +61,16 @@ protected:
             } else {
                 run = std::min(frames - i, have - at);
                 std::memcpy(out, m_samples->data() + at * kChannels, size_t(run * kFrameBytes));
+                if (!m_shape.plain()) {
+                    auto* shaped = reinterpret_cast<int16_t*>(out);
+                    for (int64_t k = 0; k < run; ++k) {
+                        const double factor = m_shape.at(m_offset + double(at + k) / kRate);
+                        for (int c = 0; c < kChannels; ++c) {
+                            int16_t& sample = shaped[k * kChannels + c];
+                            sample = int16_t(std::clamp(std::lround(sample * factor), -32768L, 32767L));
+                        }
+                    }
+                }
             }
             i += run;
         }
@@ -63,6 +83,8 @@ private:
     static constexpr int64_t kFrameBytes = int64_t(sizeof(int16_t)) * kChannels;
     std::shared_ptr<const std::vector<int16_t>> m_samples;
     int64_t m_frame;
+    double m_offset;
+    Shape m_shape;
 };
 
 PreviewSound::PreviewSound(QObject* parent) : QObject(parent) {}
@@ -85,12 +107,13 @@ void PreviewSound::stop()
     m_source.reset();
 }
 
-void PreviewSound::setTrack(std::shared_ptr<const std::vector<int16_t>> samples, double offsetSeconds)
+void PreviewSound::setTrack(std::shared_ptr<const std::vector<int16_t>> samples, double offsetSeconds, Shape shape)
 {
-    if (samples == m_samples && offsetSeconds == m_offset)
+    if (samples == m_samples && offsetSeconds == m_offset && shape == m_shape)
         return;
     stop();
     m_offset = offsetSeconds;
+    m_shape = shape;
     m_gaveUp = m_gaveUp && samples == m_samples;
     m_samples = std::move(samples);
     if (m_samples && !m_saidSilent && !outputAvailable()) {
@@ -120,7 +143,7 @@ void PreviewSound::follow(bool playing, double seconds)
     format.setChannelCount(kChannels);
     format.setSampleFormat(QAudioFormat::Int16);
     m_startedAt = seconds;
-    m_source = std::make_unique<Source>(m_samples, std::llround((seconds - m_offset) * kRate));
+    m_source = std::make_unique<Source>(m_samples, std::llround((seconds - m_offset) * kRate), m_offset, m_shape);
     m_source->open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
     m_sink->start(m_source.get());

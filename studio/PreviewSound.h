@@ -16,6 +16,18 @@ class QAudioSink;
 
 namespace studio {
 
+// How loud the preview's sound is along the timeline, as an export makes it: its gain,
+// faded in from where it starts and out over the picture's fade (linear ramps, as
+// ffmpeg's are).
+struct SoundShape {
+    double gain = 1;
+    double fadeInStart = 0, fadeInSeconds = 0;  // on the timeline
+    double fadeOutStart = 0, fadeOutSeconds = 0;
+    bool plain() const { return gain == 1 && fadeInSeconds <= 0 && fadeOutSeconds <= 0; }
+    double at(double seconds) const;
+    bool operator==(const SoundShape&) const = default;
+};
+
 class PreviewSound : public QObject {
     Q_OBJECT
 
@@ -27,10 +39,13 @@ public:
     explicit PreviewSound(QObject* parent = nullptr);
     ~PreviewSound() override;
 
+    using Shape = SoundShape;
+
     // The sound to play, decoded (kRate, kChannels; none: null), from `offsetSeconds` on
-    // the timeline (negative: its start is cut).
-    void setTrack(std::shared_ptr<const std::vector<int16_t>> samples, double offsetSeconds);
+    // the timeline (negative: its start is cut), shaped by `shape`.
+    void setTrack(std::shared_ptr<const std::vector<int16_t>> samples, double offsetSeconds, Shape shape = {});
     bool hasTrack() const { return m_samples != nullptr; }
+    const Shape& shape() const { return m_shape; }
     // Whether the desktop has a sound output to play it on.
     static bool outputAvailable();
 
@@ -59,6 +74,7 @@ private:
 
     std::shared_ptr<const std::vector<int16_t>> m_samples;
     double m_offset = 0;
+    Shape m_shape;
     std::unique_ptr<Source> m_source;
     std::unique_ptr<QAudioSink> m_sink;
     double m_startedAt = 0;  // where on the timeline the output started

@@ -866,6 +866,39 @@ TEST(Studio, NotesStandNextToTheirSettings)
         EXPECT_FALSE(note(concern)->isVisible()) << concern;
 }
 
+// The preview's sound is shaped as the export's: its gain, faded in from where it starts
+// and out over the picture's fade.
+TEST(Studio, ThePreviewsSoundIsShapedAsTheExports)
+{
+    const studio::SoundShape shape{0.5, 2, 1, 9, 1};
+    const std::pair<double, double> rows[] = {{0, 0}, {2, 0}, {2.5, 0.25}, {3, 0.5}, {8.9, 0.5}, {9.5, 0.25}, {10, 0}};
+    for (const auto& [seconds, factor] : rows)
+        EXPECT_NEAR(shape.at(seconds), factor, 1e-9) << seconds;
+
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        GTEST_SKIP() << "no ffmpeg to make a sound with";
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("hum.wav");
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=frequency=220:duration=6", sound}), 0);
+    studio::MainWindow window;
+    makeQuick(window.document());
+    window.openFile(sound);
+    window.document().edit([](scene::Scene& o) {
+        o.audioOffsetSeconds = 0.5;
+        o.audioFadeInSeconds = 1;
+        o.audioVolumeDb = -6;
+        o.fadeOutSeconds = 1;
+        o.duration = 4;
+    });
+    window.preview().rebuildNow();
+    const studio::SoundShape& made = window.preview().sound().shape();
+    EXPECT_NEAR(made.gain, 0.501, 0.001);
+    EXPECT_EQ(made.fadeInStart, 0.5) << "from where the sound starts";
+    EXPECT_EQ(made.fadeInSeconds, 1);
+    EXPECT_NEAR(made.fadeOutSeconds, 1, 0.05) << "the picture's fade";
+    EXPECT_NEAR(made.fadeOutStart + made.fadeOutSeconds, window.preview().totalSeconds(), 1e-6) << "at the end";
+}
+
 // The sound's loudness is drawn under the timeline: a sound quiet for 2 s and then loud
 // shows small, then large peaks, placed at its offset; without a sound there is no waveform.
 TEST(Studio, TheSoundsWaveformLiesUnderTheTimeline)
