@@ -31,7 +31,8 @@ constexpr double kMaxGapGrowthEms = 0.5;
 // And then each space between two letters, at most (about 8% of a letter's width).
 constexpr double kMaxLetterGrowthEms = 0.05;
 
-std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, float emPx, crawl::FontUse use)
+// The crawl's face at an em of `emPx`, as it is measured and drawn.
+gfx::FontSpec crawlFace(const ComposerSettings& settings, float emPx)
 {
     gfx::FontSpec face;
     face.family = settings.family;
@@ -39,6 +40,12 @@ std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, flo
     face.bold = true;
     face.shaped = settings.shaped;
     face.letterSpacingPx = settings.letterSpacingEms * emPx;
+    return face;
+}
+
+std::shared_ptr<const gfx::Font> crawlFont(const ComposerSettings& settings, float emPx, crawl::FontUse use)
+{
+    const gfx::FontSpec face = crawlFace(settings, emPx);
     return use == crawl::FontUse::Own ? gfx::Font::load(face) : gfx::Font::resolve(face);
 }
 
@@ -91,11 +98,7 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     m_uprightWidth = crawl::uprightBlockWidth(frameRect(), float(m_settings.angleDeg), m_settings.perspective,
                                               float(kUprightRiseEms * m_settings.fontEmPx));
     m_measure = float(typesetMeasurePx(m_settings.width, m_settings.angleDeg));
-    m_font.family = m_settings.family;
-    m_font.heightPx = -m_settings.fontEmPx;
-    m_font.bold = true;
-    m_font.shaped = m_settings.shaped;
-    m_font.letterSpacingPx = m_settings.letterSpacingEms * m_settings.fontEmPx;
+    m_font = crawlFace(m_settings, m_settings.fontEmPx);
     m_opening.setPerspective(m_settings.perspective);
     m_frame.setSize(m_settings.width, m_settings.height);
     if (m_settings.picture) {

@@ -324,10 +324,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     if (job.sound) {
         // The sound fades out with the picture, over the frames of the fade this export
         // holds (none in a part of a pass that ends before it).
-        size_t fading = 0;
-        while (fading < selection.frames.size() && selection.frames[selection.frames.size() - 1 - fading].brightness < 1)
-            ++fading;
-        job.sound->fadeOutSeconds = double(fading) / job.fps;
+        job.sound->fadeOutSeconds = scene::endFadeSeconds(selection.frames, job.fps);
     }
     job.threads = threads;
     job.threadsByHand = threadsByHand;

@@ -188,33 +188,26 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
     // With Entry timing, a passage's reading ends where the next read one's begins; the
     // last line's, and those already on screen when a part of a pass begins (read from
     // its first frame together), take as long as a line takes on average.
+    // The text's lines read first and last (those an export of part of a pass never shows
+    // are left out; those between lines it shows are not).
+    size_t firstRead = passages.size(), lastRead = 0, lineCount = 0;
+    for (size_t i = 0; i < passages.size(); ++i) {
+        if (passages[i].flows && passages[i].read)
+            firstRead = std::min(firstRead, i), lastRead = i, ++lineCount;
+    }
     std::vector<double> nextStart(passages.size(), -1), startOf(passages.size());
-    for (size_t i = 0; i < passages.size(); ++i)
-        startOf[i] = passages[i].startSeconds;
-    std::optional<size_t> lastLine;
-    size_t lineCount = 0;
     for (size_t i = passages.size(), after = passages.size(); i-- > 0;) {
+        startOf[i] = passages[i].startSeconds;
         if (after < passages.size())
             nextStart[i] = passages[after].startSeconds;
         if (passages[i].read)
             after = i;
-        if (passages[i].read && passages[i].flows) {
-            lastLine = lastLine.value_or(i);
-            ++lineCount;
-        }
     }
-    if (lastLine && lineCount > 1) {
-        size_t firstLine = *lastLine;
-        for (size_t i = 0; i < *lastLine; ++i) {
-            if (passages[i].read && passages[i].flows) {
-                firstLine = i;
-                break;
-            }
-        }
-        const double each = (passages[*lastLine].startSeconds - passages[firstLine].startSeconds) / double(lineCount - 1);
-        nextStart[*lastLine] = passages[*lastLine].startSeconds + each;
+    if (lineCount > 1) {
+        const double each = (passages[lastRead].startSeconds - passages[firstRead].startSeconds) / double(lineCount - 1);
+        nextStart[lastRead] = passages[lastRead].startSeconds + each;
         // Lines read on the same first frame are read one after another from it.
-        for (size_t i = firstLine, k = 0; i < *lastLine; ++i) {
+        for (size_t i = firstRead, k = 0; i < lastRead; ++i) {
             if (!passages[i].read || !passages[i].flows)
                 continue;
             startOf[i] = passages[i].startSeconds + each * double(k);
@@ -235,13 +228,6 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
         bool opensCaption;
         double passageEnd;
     };
-    // The text's lines that an export of part of a pass never shows are left out; those
-    // between lines it shows are not.
-    size_t firstRead = passages.size(), lastRead = 0;
-    for (size_t i = 0; i < passages.size(); ++i) {
-        if (passages[i].flows && passages[i].read)
-            firstRead = std::min(firstRead, i), lastRead = i;
-    }
     std::vector<Word> words;
     double lastTime = 0;
     bool afterOwn = false;  // the passage before stood alone

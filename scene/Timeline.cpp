@@ -191,6 +191,14 @@ int gifDelayCentiseconds(double fps)
     return std::max(2, int(std::lround(100.0 / fps)));
 }
 
+double endFadeSeconds(const std::vector<ExportFrame>& frames, double fps)
+{
+    size_t fading = 0;
+    while (fading < frames.size() && frames[frames.size() - 1 - fading].brightness < 1)
+        ++fading;
+    return fps > 0 ? double(fading) / fps : 0;
+}
+
 double standardFrameRate(double fps)
 {
     // 23.976 is 0.001 % from 24000/1001, 23.98 0.02 %; no two of these rates are near.

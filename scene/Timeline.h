@@ -88,6 +88,10 @@ std::optional<long double> speedForDuration(const TimelineSettings& settings, do
 // anything shorter). A GIF's frames are timed at the rate it plays.
 int gifDelayCentiseconds(double fps);
 
+// How long the fade to black at the end of `frames` lasts (its frames darker than drawn),
+// at `fps`: the sound fades out over the same.
+double endFadeSeconds(const std::vector<ExportFrame>& frames, double fps);
+
 // A rate as video writes it: a fraction of whole numbers.
 struct RateFraction {
     int64_t frames = 0;

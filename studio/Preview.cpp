@@ -308,11 +308,8 @@ void Preview::adopt(Build build)
     shape.gain = std::pow(10.0, o.audioVolumeDb / 20);
     shape.fadeInStart = std::max(0.0, o.audioOffsetSeconds);
     shape.fadeInSeconds = o.audioFadeInSeconds;
-    size_t fading = 0;
-    while (fading < m_frames.size() && m_frames[m_frames.size() - 1 - fading].brightness < 1)
-        ++fading;
     if (m_fps > 0) {
-        shape.fadeOutSeconds = double(fading) / m_fps;
+        shape.fadeOutSeconds = scene::endFadeSeconds(m_frames, m_fps);
         shape.fadeOutStart = double(m_frames.size()) / m_fps - shape.fadeOutSeconds;
     }
     m_player.setTrack(m_samples && !m_samples->empty() ? m_samples : nullptr, o.audioOffsetSeconds, shape);
