@@ -44,7 +44,7 @@ constexpr int64_t kWorthAHelperPx = 32768;
 bool sameFace(const gfx::FontSpec& a, const gfx::FontSpec& b)
 {
     return a.family == b.family && a.heightPx == b.heightPx && a.bold == b.bold && a.italic == b.italic &&
-           a.shaped == b.shaped && a.letterSpacingPx == b.letterSpacingPx;
+           a.shaped == b.shaped && a.letterSpacingPx == b.letterSpacingPx && a.language == b.language;
 }
 
 } // namespace

@@ -190,6 +190,13 @@ std::optional<std::string> resolveFace(const std::string& given, const std::stri
            " (--list-fonts lists the families that can draw the text)";
 }
 
+// A language as fontconfig names it; empty for one told from the script.
+std::string cjkLanguageCode(scene::TextLanguage language)
+{
+    constexpr const char* kCodes[] = {"", "zh-cn", "zh-tw", "zh-hk", "ja", "ko"};
+    return kCodes[size_t(language)];
+}
+
 } // namespace
 
 std::optional<std::string> resolveFont(const scene::Scene& o, Inputs& in)
@@ -269,6 +276,7 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
         settings.fontEmPx = std::max(1.0f, std::round(settings.fontEmPx));
     settings.colorRgb = o.colorRgb;
     settings.letterSpacingEms = float(o.letterSpacingPct / 100);
+    settings.language = cjkLanguageCode(o.language);
     settings.lineSpacing = float(o.lineSpacing);
     settings.angleDeg = o.angleDeg;
     settings.align = o.align;

@@ -2,6 +2,7 @@
 #include "engine/FrameComposer.h"
 
 #include "crawl/LineWrap.h"
+#include "gfx/CjkFaces.h"
 #include "kit/TextLines.h"
 
 #include <QString>
@@ -14,11 +15,22 @@ namespace render {
 
 namespace {
 
-// The opening's parts are laid out by the crawl's rules.
+// The opening's parts are laid out by the crawl's rules, their Chinese, Japanese and
+// Korean read in the same language.
 ComposerSettings withPartsLaidOutAlike(ComposerSettings settings)
 {
-    for (scene::PartFont* part : {&settings.intro.font, &settings.title.font, &settings.headings.font})
+    if (settings.shaped && settings.language.empty() && !settings.version1Layout) {
+        std::string all = settings.text + '\n' + settings.intro.text + '\n' + settings.title.text;
+        for (const std::string& heading : settings.headings.lines)
+            all += '\n' + heading;
+        settings.language = gfx::cjkLanguageOf(QString::fromStdString(all).toStdU16String());
+    }
+    if (!settings.shaped)
+        settings.language.clear();
+    for (scene::PartFont* part : {&settings.intro.font, &settings.title.font, &settings.headings.font}) {
         part->shaped = settings.shaped;
+        part->language = settings.language;
+    }
     return settings;
 }
 
@@ -40,6 +52,7 @@ gfx::FontSpec crawlFace(const ComposerSettings& settings, float emPx)
     face.bold = true;
     face.shaped = settings.shaped;
     face.letterSpacingPx = settings.letterSpacingEms * emPx;
+    face.language = settings.language;
     return face;
 }
 

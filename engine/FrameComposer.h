@@ -37,6 +37,10 @@ struct ComposerSettings {
     std::string family;                      // an installed family, or a font file's absolute path
     float fontEmPx = 0;                      // the crawl's em height (a fraction of a pixel too)
     float letterSpacingEms = 0;              // added after each of its letters, shaped lines only
+    // What its Chinese, Japanese and Korean are read in (see gfx::FontSpec::language), and
+    // the opening's parts'; empty: told from the script of all their texts, shaped lines
+    // only, unless it keeps version 1's layout.
+    std::string language;
     // Typeset as scenes of format version 1 were: breaks as Unicode gives them (no widow
     // mended, Korean between syllables), justified lines in the measure without letter
     // spacing. (Its whole-pixel letter size is fontEmPx's.)

@@ -53,11 +53,11 @@ std::vector<std::u16string> splitUtf8Lines(const std::string& text)
 // at y 0.
 QPainterPath centredBlock(const PartFont& font, const std::vector<std::u16string>& lines, double lineHeight)
 {
-    const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx, font.shaped);
+    const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx, font.shaped, font.language);
     const float em = probe.lineHeight > 0 ? float(kProbeEmPx * lineHeight / probe.lineHeight) : kProbeEmPx;
     QPainterPath block;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const gfx::TextOutline line = gfx::textOutline(font.family, font.bold, lines[i], em, font.shaped);
+        const gfx::TextOutline line = gfx::textOutline(font.family, font.bold, lines[i], em, font.shaped, font.language);
         block.addPath(line.path.translated(-line.advance / 2.0, double(i) * lineHeight));
     }
     return block;
@@ -66,9 +66,9 @@ QPainterPath centredBlock(const PartFont& font, const std::vector<std::u16string
 // The advance of a line in `font` at a line height of `lineHeight`.
 double advanceOf(const PartFont& font, const std::u16string& line, double lineHeight)
 {
-    const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx, font.shaped);
+    const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx, font.shaped, font.language);
     const float em = probe.lineHeight > 0 ? float(kProbeEmPx * lineHeight / probe.lineHeight) : kProbeEmPx;
-    return gfx::textOutline(font.family, font.bold, line, em, font.shaped).advance;
+    return gfx::textOutline(font.family, font.bold, line, em, font.shaped, font.language).advance;
 }
 
 // Lines wrapped between words to fit `maxWidth` at `lineHeight`, and the line height

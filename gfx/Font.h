@@ -33,6 +33,11 @@ struct FontSpec {
     bool shaped = false;
     // Added after each letter of a shaped line, in pixels (negative: drawn closer).
     float letterSpacingPx = 0;
+    // What a shaped line's runs of Chinese, Japanese and Korean are read in, as fontconfig
+    // names languages (zh-cn, zh-tw, zh-hk, ja, ko): each run is drawn in one face made
+    // for it (see cjkFamily). Empty: each of their characters from the first face that
+    // has it.
+    std::string language = {};
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
@@ -87,6 +92,8 @@ public:
     const ColourGlyph* colourGlyph(uint32_t index, uint16_t face) const;
 
     bool isShaped() const { return m_shaped; }
+    // The family of one of the faces a shaped line draws from (PlacedGlyph::face).
+    std::string faceFamily(uint16_t face) const;
     // The characters of `text` that a line cannot draw, each once, in the order they come:
     // for a shaped font those that neither this face nor any installed face has, else
     // those this face lacks.

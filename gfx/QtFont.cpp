@@ -1,5 +1,6 @@
 // The one place where fonts meet Qt: faces from QRawFont, outlines from its glyph paths.
 #include "gfx/Font.h"
+#include "gfx/CjkFaces.h"
 #include "gfx/TextOutline.h"
 
 #include <QByteArray>
@@ -35,6 +36,7 @@ struct Font::Impl {
     std::vector<QRawFont> faces;
     std::vector<uint32_t> faceSpaces;
     std::vector<bool> faceColours;  // a colour font: its glyphs are pictures
+    std::string language;  // what its Chinese, Japanese and Korean runs are read in (see FontSpec)
 
     // The index of `face` among the faces, added if it is new.
     uint16_t faceIndex(const QRawFont& face);
@@ -48,7 +50,7 @@ bool isColourFace(const QRawFont& face)
     return !face.fontTable("CBDT").isEmpty() || !face.fontTable("sbix").isEmpty() || !face.fontTable("COLR").isEmpty();
 }
 
-using FontKey = std::tuple<std::string, float, bool, bool, bool, float>;
+using FontKey = std::tuple<std::string, float, bool, bool, bool, float, std::string>;
 
 struct FontCache {
     std::mutex mutex;
@@ -227,11 +229,38 @@ QList<QTextLayout::FormatRange> emojiRanges(const QString& text, const QFont& fo
     return ranges;
 }
 
-ShapedLine shapeLine(const QFont& font, const QString& text, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto)
+// Each run of Chinese, Japanese or Korean in one face chosen for it in `language`
+// (fontconfig's name; none: left to the fallback, character by character), at the
+// weight and slant of `font`.
+QList<QTextLayout::FormatRange> cjkRanges(const QString& text, const QFont& font, const std::string& language)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    if (language.empty())
+        return ranges;
+    for (const TextRun& run : cjkRuns(text)) {
+        const QString family = cjkFamily(language, font.weight(), font.style() != QFont::StyleNormal,
+                                         text.mid(run.start, run.length));
+        if (family.isEmpty())
+            continue;
+        QTextCharFormat format;
+        QFont face = font;
+        face.setFamilies({family, font.family()});
+        format.setFont(face);
+        ranges.append({int(run.start), int(run.length), format});
+    }
+    return ranges;
+}
+
+ShapedLine shapeLine(const QFont& font, const QString& text, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto,
+                     const std::string& language = {})
 {
     QTextLayout layout(text, font);
+    // Emoji last: where a range of each holds a character, its picture wins.
+    QList<QTextLayout::FormatRange> formats = cjkRanges(text, font, language);
     if (const QString colour = colourEmojiFamily(); !colour.isEmpty())
-        layout.setFormats(emojiRanges(text, font, colour));
+        formats.append(emojiRanges(text, font, colour));
+    if (!formats.isEmpty())
+        layout.setFormats(formats);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
@@ -346,7 +375,8 @@ std::shared_ptr<const Font> Font::resolve(const FontSpec& wanted)
     FontCache& cache = fontCache();
     const std::lock_guard lock(cache.mutex);
     const FontKey key =
-        std::make_tuple(wanted.family, wanted.heightPx, wanted.bold, wanted.italic, wanted.shaped, wanted.letterSpacingPx);
+        std::make_tuple(wanted.family, wanted.heightPx, wanted.bold, wanted.italic, wanted.shaped, wanted.letterSpacingPx,
+                        wanted.language);
     if (auto found = cache.fonts.find(key); found != cache.fonts.end())
         return found->second;
     if (cache.fonts.empty())
@@ -376,6 +406,7 @@ std::shared_ptr<const Font> Font::load(const FontSpec& wanted)
         impl->layoutScale = float(em / whole);
         if (wanted.letterSpacingPx != 0)  // in the layout's whole pixels
             impl->layoutFont.setLetterSpacing(QFont::AbsoluteSpacing, wanted.letterSpacingPx / impl->layoutScale);
+        impl->language = wanted.language;
         // The font's own face first, as Qt's layout draws with it.
         impl->faceIndex(QRawFont::fromFont(impl->layoutFont));
     }
@@ -387,7 +418,7 @@ std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origi
     const Qt::LayoutDirection direction = paragraph == Paragraph::LeftToRight   ? Qt::LeftToRight
                                           : paragraph == Paragraph::RightToLeft ? Qt::RightToLeft
                                                                                 : Qt::LayoutDirectionAuto;
-    const ShapedLine shaped = shapeLine(m_impl->layoutFont, toQString(line), direction);
+    const ShapedLine shaped = shapeLine(m_impl->layoutFont, toQString(line), direction, m_impl->language);
     const float scale = m_impl->layoutScale;
     std::vector<PlacedGlyph> placed;
     const float left = origin.x - shaped.width * scale / 2;
@@ -476,12 +507,18 @@ std::u32string Font::missingCharacters(std::u16string_view text) const
 float Font::lineAdvance(std::u16string_view line) const
 {
     if (m_shaped)
-        return shapeLine(m_impl->layoutFont, toQString(line)).width * m_impl->layoutScale;
+        return shapeLine(m_impl->layoutFont, toQString(line), Qt::LayoutDirectionAuto, m_impl->language).width *
+               m_impl->layoutScale;
     const QList<quint32> glyphs = m_impl->raw.glyphIndexesForString(toQString(line));
     float total = 0;
     for (const QPointF& advance : m_impl->raw.advancesForGlyphIndexes(glyphs, kLayoutFlags))
         total += float(advance.x());
     return total;
+}
+
+std::string Font::faceFamily(uint16_t face) const
+{
+    return face < m_impl->faces.size() ? m_impl->faces[face].familyName().toStdString() : std::string();
 }
 
 uint32_t Font::spaceGlyph() const
@@ -551,7 +588,8 @@ SizeF Font::measureBlock(std::u16string_view text) const
     return {width, m_lineSpacingPx * float(lines.size())};
 }
 
-TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx, bool shaped)
+TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx, bool shaped,
+                        const std::string& language)
 {
     FontSpec wanted;
     wanted.family = family;
@@ -565,7 +603,8 @@ TextOutline textOutline(const std::string& family, bool bold, std::u16string_vie
         // Shaped at a whole pixel size, then scaled to the em size.
         const int whole = std::max(1, int(std::lround(em)));
         const qreal scale = qreal(em) / whole;
-        const ShapedLine shapedLine = shapeLine(layoutFontFor(wanted, raw, bundled, whole), toQString(line));
+        const ShapedLine shapedLine = shapeLine(layoutFontFor(wanted, raw, bundled, whole), toQString(line),
+                                                  Qt::LayoutDirectionAuto, language);
         const QPointF toTop(0, raw.ascent() / scale);
         QPainterPath path;
         for (const QGlyphRun& run : shapedLine.runs) {

@@ -20,8 +20,9 @@ struct TextOutline {
 bool isEmojiPicture(char32_t c);
 
 // One line's outline in `family` at `emSizePx`; `shaped`: laid out by Qt's text layout,
-// as a shaped FontSpec lays its lines out.
+// as a shaped FontSpec lays its lines out, its Chinese, Japanese and Korean read in
+// `language` (see FontSpec).
 TextOutline textOutline(const std::string& family, bool bold, std::u16string_view line, float emSizePx,
-                        bool shaped = false);
+                        bool shaped = false, const std::string& language = {});
 
 } // namespace gfx

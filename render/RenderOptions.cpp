@@ -80,6 +80,10 @@ The text:
                       whole text smaller)                  (width; lines with --size-pt)
   --align HOW         {words:text.align} (every line of a paragraph
                       but its last reaches both edges of the block)	({value:text.align})
+  --language LANG     {words:text.language}: what the text's
+                      Chinese, Japanese and Korean are read in, which chooses the
+                      one face each run of them is drawn in (auto: from its
+                      script: kana ja, Hangul ko, else Chinese)	(auto)
 
 The look (defaults are the demo's):
   --size WxH          frame size in pixels, {range:frame.width} a side	({value:frame.width}x{value:frame.height})

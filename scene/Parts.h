@@ -15,6 +15,7 @@ struct PartFont {
     bool bold = true;
     uint32_t rgb = 0xFFFF00;
     bool shaped = false;  // laid out as a shaped crawl is (see gfx::FontSpec::shaped)
+    std::string language = {};  // what its Chinese, Japanese and Korean are read in (see gfx::FontSpec::language)
 };
 
 struct IntroSettings {

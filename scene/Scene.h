@@ -24,6 +24,10 @@ enum class Quality { Draft, Good, Best };
 // takes the frame's shape (the demo's way); tile repeats it at its own size.
 enum class PictureFit { Fill, Fit, Stretch, Tile };
 
+// What a text's Chinese, Japanese and Korean are read in, which chooses the face each of
+// their runs is drawn in; Auto: the text's script says.
+enum class TextLanguage { Auto, ChineseSimplified, ChineseTraditional, ChineseHongKong, Japanese, Korean };
+
 // When a line of the text is read, for its captions: from the moment it is first wholly
 // on screen until the next line is (Entry: each caption shows the newest, largest lines),
 // or while the middle of it crosses the middle of the frame (Band: how scenes of format
@@ -47,6 +51,7 @@ struct Scene {
     int wrapColumns = 0;
     bool linesAsWritten = false;
     crawl::LineAlign align = crawl::LineAlign::Center;
+    TextLanguage language = TextLanguage::Auto;
 
     // The crawl's look.
     std::string font = crawl::demo::kFont.face;  // a font file or a family name

@@ -114,6 +114,8 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         textPart["wrap"] = o.wrapColumns;
     else
         textPart["wrap"] = o.linesAsWritten || o.sizePt ? "lines" : "width";  // the demo's rules keep lines
+    if (o.language != scene::TextLanguage::Auto)
+        textPart["language"] = scene::languageWord(o.language);
     if (o.letterSpacingPct != 0)
         textPart["letterSpacing"] = o.letterSpacingPct;
     if (o.lineSpacing != 1)

@@ -225,6 +225,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--line-spacing", number("--line-spacing")},
         {"--font-style", choice("--font-style")},
         {"--fit", choice("--fit")},
+        {"--language", choice("--language")},
         {"--fit-color", [&o](const std::string& v) { return parseColor(v, o.fitRgb); }},
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
         {"--horizon-fade",

@@ -71,6 +71,14 @@ const Setting kSettings[] = {
                                                   crawl::LineAlign::Right, crawl::LineAlign::Justify};
          o.align = kInOrder[word];
      }},
+    {"text", "language", "--language", T::Choice, {}, 0, 0, "", "", "Language",
+     "what its Chinese, Japanese and Korean are read in, which chooses the one face each run of them is drawn in: "
+     "zh-hans, zh-hant, zh-hk, ja or ko; left out: auto, told from the script (kana: ja, Hangul: ko, else by its Han characters)",
+     [](const Scene& o) {
+         return o.language == TextLanguage::Auto ? SettingValue() : SettingValue(std::string(languageWord(o.language)));
+     },
+     nullptr, nullptr, "auto zh-hans|zh|zh-cn|zh-sg zh-hant|zh-tw zh-hk|zh-mo ja ko",
+     [](Scene& o, size_t word) { o.language = TextLanguage(word); }},
     {"text", "letterSpacing", "--letter-spacing", T::Number, {kMinLetterSpacingPct, kMaxLetterSpacingPct}, 1, 1,
      " % of the letters", "percent of the letters' height", "Letter spacing",
      "room added after each letter, in percent of the letters' height (negative: closer)",
@@ -247,6 +255,12 @@ const char* fitWord(PictureFit fit)
 {
     constexpr const char* kWords[] = {"fill", "fit", "stretch", "tile"};
     return kWords[size_t(fit)];
+}
+
+const char* languageWord(TextLanguage language)
+{
+    constexpr const char* kWords[] = {"auto", "zh-hans", "zh-hant", "zh-hk", "ja", "ko"};
+    return kWords[size_t(language)];
 }
 
 Scene withRulesOf(Scene scene, const Scene& version)

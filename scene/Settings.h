@@ -112,6 +112,7 @@ std::string numberWords(double value);
 const char* alignWord(crawl::LineAlign align);
 const char* qualityWord(Quality quality);
 const char* fitWord(PictureFit fit);
+const char* languageWord(TextLanguage language);
 
 // `scene` with the format's rules of `version` (its settings kept as they are).
 Scene withRulesOf(Scene scene, const Scene& version);

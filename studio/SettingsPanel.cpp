@@ -125,6 +125,16 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                 align->setCurrentIndex(i);
     });
     addRow(form, "text", "align", align);
+    // In the order of scene::TextLanguage.
+    auto* language = new QComboBox;
+    language->setObjectName("language");
+    language->addItems({tr("From the script"), tr("Chinese, simplified"), tr("Chinese, traditional"),
+                        tr("Chinese, Hong Kong"), tr("Japanese"), tr("Korean")});
+    connect(language, &QComboBox::activated, this, [=, this](int index) {
+        edit([&](scene::Scene& o) { o.language = scene::TextLanguage(index); });
+    });
+    m_refreshers.push_back([=, this] { language->setCurrentIndex(int(m_document.scene().language)); });
+    addRow(form, "text", "language", language);
     addRow(form, "text", "letterSpacing", number("letterSpacing", "text", "letterSpacing"));
     addRow(form, "text", "lineSpacing", number("lineSpacing", "text", "lineSpacing"));
     // How long lines are broken: to the frame's width (the default), at a number of

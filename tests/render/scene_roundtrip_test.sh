@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 printf 'A first line of the crawl\nand a second one\n\nthen a third\n' >text.txt
+printf '\345\244\251\347\251\272\n\346\230\237\n' >cjk.txt  # two lines of Han alone
 convert -size 40x30 pattern:checkerboard -fill red -colorize 40 small.png
 convert -size 120x80 gradient:navy-maroon picture.png
 convert -size 60x20 xc:none -fill orange -draw 'rectangle 4,4 56,16' title.png
@@ -41,6 +42,7 @@ rows=$(cat <<'ROWS'
 --quality|best||mp4
 --wrap|8||gif
 --align|right||gif
+--language|ja|--text cjk.txt --font 'DejaVu Sans'|gif
 --letter-spacing|15||gif
 --line-spacing|1.5||gif
 --font|DejaVu Serif||gif

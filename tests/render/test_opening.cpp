@@ -298,7 +298,7 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
     const Expected version1[] = {
         {"frame.width", 384.0},        {"frame.height", 261.0},          {"frame.fps", {}},
         {"frame.quality", std::string("good")}, {"text.wrap", std::string("width")},
-        {"text.align", std::string("center")}, {"text.letterSpacing", 0.0}, {"text.lineSpacing", 1.0},  {"crawl.font", {}},       {"crawl.sizePt", {}},
+        {"text.align", std::string("center")}, {"text.language", {}}, {"text.letterSpacing", 0.0}, {"text.lineSpacing", 1.0},  {"crawl.font", {}},       {"crawl.sizePt", {}},
         {"crawl.fontWeight", {}},      {"crawl.fontStyle", std::string("normal")},
         {"crawl.color", std::string("#FFFF00")}, {"crawl.angle", 35.0},   {"crawl.horizonFade", {}},
         {"crawl.perspective", {}},     {"crawl.speed", 0.3},             {"crawl.duration", {}},

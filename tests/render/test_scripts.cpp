@@ -4,6 +4,7 @@
 #include "gfx/Font.h"
 #include "engine/FrameComposer.h"
 #include "crawl/LineWrap.h"
+#include "gfx/CjkFaces.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -199,7 +201,10 @@ TEST(Scripts, LinesBreakAsEachScriptIsSet)
     const std::string korean = "오늘 아침 항구의 작은 배들은 안개 속에서 천천히 움직였고 등대지기는 "
                                "창가에 서서 바다를 오래도록 바라보았습니다.";
     const QStringList words = QString::fromStdString(korean).split(QLatin1Char(' '));
-    for (const float width : {120.0f, 170.0f, 260.0f}) {
+    float longest = 0;  // a word wider than the line has to be broken inside
+    for (const QString& word : words)
+        longest = std::max(longest, font->lineAdvance(word.toStdU16String()));
+    for (const float width : {longest + 1, longest * 1.4f, longest * 2.2f}) {
         SCOPED_TRACE(width);
         const QStringList lines = linesOf(korean, width);
         ASSERT_GT(lines.size(), 1);
@@ -217,4 +222,68 @@ TEST(Scripts, LinesBreakAsEachScriptIsSet)
     EXPECT_EQ(linesOf("one two three four five six seven eight nine ten elevenfold-and-then-some", width + 1).last(),
               "elevenfold-and-then-some")
         << "a long word alone is no widow";
+}
+
+// A run of Chinese, Japanese or Korean is drawn in one face made for its language, not
+// character by character from whichever face comes first for each (two faces in one
+// sentence where the first lacks some of its characters).
+TEST(Scripts, EachRunOfChineseJapaneseOrKoreanHasOneFace)
+{
+    struct Row {
+        const char* shows;
+        std::string language;  // as the composer tells it, or as it is given
+        std::string line;
+        QFontDatabase::WritingSystem writtenIn;
+    };
+    const Row rows[] = {
+        // Simplified forms that a Japanese face lacks (们, 这, 闪) beside ones it has.
+        {"simplified Chinese", "zh-cn", "天空中的星星闪烁着光芒，这是我们旅途的开始。", QFontDatabase::SimplifiedChinese},
+        {"Japanese, kana and kanji", "ja", "港の灯りが消えてから、小さな船が出発した。", QFontDatabase::Japanese},
+        {"kanji alone, read as Japanese", "ja", "天空海岸", QFontDatabase::Japanese},
+        {"Korean with its spaces", "ko", "오늘 아침 항구의 작은 배들은", QFontDatabase::Korean},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        gfx::FontSpec spec{"DejaVu Sans", -30, true, false, 1, 0, true};
+        spec.language = row.language;
+        const auto font = gfx::Font::resolve(spec);
+        std::set<std::string> faces;
+        for (const gfx::PlacedGlyph& glyph : font->layoutLine(QString::fromStdString(row.line).toStdU16String(), {0, 0}))
+            if (!glyph.blank)
+                faces.insert(font->faceFamily(glyph.face));
+        std::string named;
+        for (const std::string& face : faces)
+            named += face + "; ";
+        ASSERT_EQ(faces.size(), 1u) << named;
+        EXPECT_TRUE(QFontDatabase::writingSystems(QString::fromStdString(*faces.begin())).contains(row.writtenIn))
+            << *faces.begin() << " is made for the language";
+    }
+}
+
+// Which language a text's runs are read in, told from its script.
+TEST(Scripts, TheLanguageIsToldFromTheScript)
+{
+    const std::pair<std::string, std::string> rows[] = {
+        {"天空中的星星闪烁着光芒，这是我们旅途的开始。", "zh-cn"},
+        {"天空中的星星閃爍著光芒，這是我們旅途的開始。", "zh-tw"},
+        {"港の灯りが消えてから", "ja"},
+        {"港の灯り\n天空海岸", "ja"},  // kanji on a line of their own, in a Japanese text
+        {"오늘 아침 항구의", "ko"},
+        {"Only Latin, 2027.", ""},
+    };
+    for (const auto& [text, language] : rows)
+        EXPECT_EQ(gfx::cjkLanguageOf(QString::fromStdString(text).toStdU16String()), language) << text;
+
+    // The composer reads the whole opening's texts, and gives its parts the same; with the
+    // demo's rules, or a scene's first version's layout, runs are left to the fallback.
+    render::ComposerSettings settings = oneLine("DejaVu Sans", "天空海岸", true);
+    settings.title.text = "港の灯り";
+    EXPECT_EQ(render::FrameComposer(settings).settings().language, "ja");
+    EXPECT_EQ(render::FrameComposer(settings).settings().title.font.language, "ja");
+    settings.language = "ko";
+    EXPECT_EQ(render::FrameComposer(settings).settings().language, "ko") << "as it is given";
+    settings.language.clear();
+    settings.version1Layout = true;
+    EXPECT_EQ(render::FrameComposer(settings).settings().language, "");
+    EXPECT_EQ(render::FrameComposer(oneLine("DejaVu Sans", "天空海岸", false)).settings().language, "");
 }
