@@ -347,7 +347,7 @@ void BM_ToI420(benchmark::State& state)
     render::ComposerSettings settings;
     settings.width = int(state.range(0));
     settings.height = int(state.range(1));
-    settings.fontEmPx = render::typesetEmPx(settings.width, settings.angleDeg);
+    settings.fontEmPx = render::typesetMeasure(settings.width, settings.height, settings.angleDeg).emPx();
     const std::u16string text = kit::decodeText(kit::LoadTextResource("Str1"), kit::TextEncoding::Cp1251);
     settings.text = QString::fromStdU16String(text).toStdString();
     render::FrameComposer composer(settings);

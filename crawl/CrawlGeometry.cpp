@@ -113,6 +113,16 @@ float advanceLines(float y, float h, int64_t count)
     return y;
 }
 
+float sideSlope(const gfx::RectI& rect, float angleDeg)
+{
+    const Real W = Real(int64_t(rect.right) - rect.left), H = Real(int64_t(rect.bottom) - rect.top), A = Real(angleDeg);
+    const Real halfW = W / 2;
+    const float S = stored(std::sin(kPi * A / 180) * H);
+    const float D = stored((90 - A) * halfW / 90);
+    const float phi = stored(std::atan2(H - Real(S), halfW - Real(D)));
+    return stored(std::tan(Real(phi)));
+}
+
 long double bottomScale(float angleDeg)
 {
     // d/du of 0.66·u·atan2(V, u) at u = 0, V above 0.
@@ -168,13 +178,10 @@ CrawlGeometry layoutCrawl(const gfx::RectI& rect, float angleDeg, float position
 
     const float bw = block.width;
     const float h = stored(Real(block.height) / Real(lineCount));
-    const float S = stored(std::sin(kPi * A / 180) * H);
     const float CX = stored(halfW);
     const float sourceX = stored(Real(CX) - Real(bw) / 2);
     float y = stored((100 - P) * H / 100 + Real(rect.top));
-    const float D = stored((90 - A) * halfW / 90);
-    const float phi = stored(std::atan2(H - Real(S), halfW - Real(D)));
-    const float k = stored(std::tan(Real(phi)));
+    const float k = sideSlope(rect, angleDeg);
     g.lineHeight = h;
     g.perspective = perspective;
     g.centreX = CX;

@@ -41,6 +41,12 @@ struct CrawlGeometry {
     bool result = false;  // at least one line is filled
 };
 
+// The slope k of the lines' sides (each trapezoid's sides lie on lines through the
+// vanishing point, V = k · half the width above the bottom edge). An upright stroke
+// `dx` from the middle of a block `bw` wide leans by 2·dx / (bw·k) across for each pixel
+// down, wherever the line is: the perspective's own lean, in the curve as in the plane.
+float sideSlope(const gfx::RectI& rect, float angleDeg);
+
 // The scale at which a line at the bottom edge is drawn upright (the depth map's slope
 // there): 0.66·π/2 when the crawl leans back, 1 when it does not. A block as wide as the
 // frame's width over it keeps its letters' proportions at the bottom edge.

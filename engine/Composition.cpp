@@ -270,7 +270,7 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     // With the demo's rules, the points-to-pixels rule at the screen's resolution, as the
     // demo sizes its font; else as the typesetter's layout sets it for the frame's width.
     const double dpi = kit::screenDpiY();
-    settings.fontEmPx = o.sizePt ? -kit::fontHeightPx(*o.sizePt, dpi) : typesetEmPx(o.width, o.angleDeg);
+    settings.fontEmPx = o.sizePt ? -kit::fontHeightPx(*o.sizePt, dpi) : typesetMeasure(o.width, o.height, o.angleDeg, o.formatVersion < 2).emPx();
     settings.version1Layout = o.formatVersion < 2;
     if (settings.version1Layout && !o.sizePt)
         settings.fontEmPx = std::max(1.0f, std::round(settings.fontEmPx));

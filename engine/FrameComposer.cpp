@@ -70,16 +70,20 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
         return settings;
     if (settings.wrapToWidth) {
         const auto probe = crawlFont(settings, kWrapProbeEmPx, use);
-        settings.text = crawl::wrapToWidth(settings.text, *probe, float(kMeasureEms * kWrapProbeEmPx),
+        const double ems = typesetMeasure(settings.width, settings.height, settings.angleDeg, settings.version1Layout).ems;
+        settings.text = crawl::wrapToWidth(settings.text, *probe, float(ems * kWrapProbeEmPx),
                                            settings.version1Layout ? crawl::Breaking::AsUnicode : crawl::Breaking::AsSet);
         return settings;
     }
     const float widest =
         crawlFont(settings, settings.fontEmPx, use)->measureBlock(kit::decodeText(settings.text, kit::TextEncoding::Utf8)).width;
-    const double measure = typesetMeasurePx(settings.width, settings.angleDeg);
+    const TypesetMeasure set = typesetMeasure(settings.width, settings.height, settings.angleDeg, settings.version1Layout);
+    const double measure = set.px;
     if (widest > measure) {
         const float smaller = std::max(1.0f, float(std::floor(settings.fontEmPx * measure / widest)));
-        notes.push_back({scene::Diagnostic::Code::TextSetSmaller, "text.wrap", {double(smaller), std::round(settings.fontEmPx)}});
+        const bool narrowed = set.px < typesetMeasure(settings.width, settings.height, settings.angleDeg, true).px;
+        notes.push_back({scene::Diagnostic::Code::TextSetSmaller, "text.wrap",
+                         {double(smaller), std::round(settings.fontEmPx), narrowed ? 1.0 : 0.0}});
         settings.fontEmPx = smaller;
     }
     return settings;
@@ -87,16 +91,22 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
 
 } // namespace
 
-double typesetMeasurePx(int width, int32_t angleDeg)
+TypesetMeasure typesetMeasure(int width, int height, int32_t angleDeg, bool titleSafeOnly)
 {
-    return kSafeShare * width / double(crawl::bottomScale(float(angleDeg)));
-}
-
-float typesetEmPx(int width, int32_t angleDeg)
-{
-    // Not rounded: a whole pixel is a twentieth of a small frame's letters, and would
-    // change the lines' share of the height, and so the pass's length, from size to size.
-    return std::max(1.0f, float(typesetMeasurePx(width, angleDeg) / kMeasureEms));
+    // The block is about as wide as the frame over the bottom edge's scale, and its lines
+    // span the trapezoids: a line `share` of it wide leans share / k at its ends.
+    double share = kSafeShare;
+    if (!titleSafeOnly && width > 0 && height > 0) {
+        const double slope = crawl::sideSlope({0, 0, width, height}, float(angleDeg));
+        if (std::isfinite(slope) && slope > 0)
+            share = std::min(share, kMaxLean * slope);
+    }
+    TypesetMeasure measure;
+    measure.px = share * width / double(crawl::bottomScale(float(angleDeg)));
+    measure.ems = share < kSafeShare ? std::max(kLeastMeasureEms, kMeasureEms * share / kSafeShare) : kMeasureEms;
+    // The em is not rounded: a whole pixel is a twentieth of a small frame's letters, and
+    // would change the lines' share of the height, and so the pass's length, from size to size.
+    return measure;
 }
 
 FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
@@ -110,7 +120,7 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     constexpr double kUprightRiseEms = 0.6;
     m_uprightWidth = crawl::uprightBlockWidth(frameRect(), float(m_settings.angleDeg), m_settings.perspective,
                                               float(kUprightRiseEms * m_settings.fontEmPx));
-    m_measure = float(typesetMeasurePx(m_settings.width, m_settings.angleDeg));
+    m_measure = float(typesetMeasure(m_settings.width, m_settings.height, m_settings.angleDeg, m_settings.version1Layout).px);
     m_font = crawlFace(m_settings, m_settings.fontEmPx);
     m_opening.setPerspective(m_settings.perspective);
     m_frame.setSize(m_settings.width, m_settings.height);
@@ -132,7 +142,8 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     if (m_settings.typeset && m_opening.hasHeadings()) {
         // Headings as long as the measure at most, a line each; the text's lines did not
         // change, but the headings above them did.
-        m_opening.wrapHeadings(start.lineHeight, typesetMeasurePx(m_settings.width, m_settings.angleDeg));
+        m_opening.wrapHeadings(start.lineHeight, typesetMeasure(m_settings.width, m_settings.height, m_settings.angleDeg,
+                                                                m_settings.version1Layout).px);
         start = textGeometryAt(0);
     }
     m_lineHeight = start.lineHeight;

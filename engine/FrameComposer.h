@@ -55,7 +55,7 @@ struct ComposerSettings {
     bool shaped = true;
     // Set as a typesetter sets it: letters keep their face's proportions near the bottom
     // edge (see crawl::uprightBlockWidth), lines aligned within the title-safe measure
-    // (see typesetMeasurePx), justified gaps kept sane. Without it, by the demo's
+    // (see typesetMeasure), justified gaps kept sane. Without it, by the demo's
     // rules: the block is as wide as the widest line, stretched across the trapezoid.
     bool typeset = true;
     // With `typeset`: lines wider than the measure are broken to it. Without, a text
@@ -89,8 +89,22 @@ inline constexpr double kSafeShare = 0.9;
 // the bottom line's letters within 2% of the face's proportions at every shape.
 inline constexpr crawl::Perspective kProductPerspective = crawl::Perspective::Curve;
 inline constexpr double kMeasureEms = 22;
-double typesetMeasurePx(int width, int32_t angleDeg);
-float typesetEmPx(int width, int32_t angleDeg);
+// Legible at every angle: the perspective leans a letter's upright strokes by its
+// distance from the middle over its height above the horizon's vanishing point (see
+// crawl::sideSlope), so where that point sinks toward the bottom edge (steep angles,
+// wide frames) the ends of a title-safe line would lean into streaks. There the measure
+// narrows until they lean at most kMaxLean across a pixel for each pixel down (45°), and
+// where it would then hold fewer than kLeastMeasureEms ems the letters are set smaller
+// until it holds that many. Scenes of format version 1 (`titleSafeOnly`) keep the
+// title-safe measure at every angle.
+inline constexpr double kMaxLean = 1;
+inline constexpr double kLeastMeasureEms = 12;
+struct TypesetMeasure {
+    double px = 0;    // the measure, in the text's unwarped pixels
+    double ems = 0;   // the letter heights it holds
+    float emPx() const { return std::max(1.0f, float(px / ems)); }
+};
+TypesetMeasure typesetMeasure(int width, int height, int32_t angleDeg, bool titleSafeOnly = false);
 
 class FrameComposer {
 public:

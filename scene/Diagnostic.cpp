@@ -71,7 +71,10 @@ std::string englishWords(const Diagnostic& d, Naming naming)
                " characters and every line is drawn as wide as it; " + named("text.wrap", naming) +
                " 40 keeps the lines readable";
     case Code::TextSetSmaller:
-        return "the longest line is wider than the frame's title-safe width, so the whole text is set smaller to fit "
+        return std::string(at(d, 2) != 0 ? "the longest line is wider than the measure lines are set in at this angle (narrower "
+                                           "than the frame's title-safe width, so that the ends of the lines keep their shape)"
+                                         : "the longest line is wider than the frame's title-safe width") +
+               ", so the whole text is set smaller to fit "
                "(letters " + std::to_string(int64_t(at(d, 0))) + " px high instead of " +
                std::to_string(int64_t(at(d, 1))) + "); breaking the lines to the frame's width (" +
                named("text.wrap", naming) + " width) keeps them larger";

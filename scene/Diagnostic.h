@@ -13,7 +13,7 @@ namespace scene {
 struct Diagnostic {
     enum class Code {
         LongLinesDrawnThin,     // every line is drawn as wide as the longest: {its characters}
-        TextSetSmaller,         // lines kept as written are set smaller to fit: {letters px, instead of px}
+        TextSetSmaller,         // lines kept as written are set smaller to fit: {letters px, instead of px, 1 where the measure is narrowed for the angle}
         PartShrunk,             // the intro or the title fits only below a readable size: {percent of the height}
         DurationLeavesNoCrawl,  // {the duration, the intro's seconds}
         DurationUnfillable,     // no speed fills the duration: {the duration, the highest speed}

@@ -45,9 +45,13 @@ QString studioWords(const scene::Diagnostic& d)
             .arg(qint64(at(d, 0)))
             .arg(label("text", "wrap"));
     case Code::TextSetSmaller:
-        return tr("the longest line is wider than the frame's title-safe width, so the whole text is set smaller to fit "
-                  "(letters %1 px high instead of %2); breaking the lines to the frame's width (%3: To the frame's "
-                  "width) keeps them larger")
+        return (at(d, 2) != 0 ? tr("the longest line is wider than the measure lines are set in at this angle (narrower "
+                                   "than the frame's title-safe width, so that the ends of the lines keep their shape), so "
+                                   "the whole text is set smaller to fit (letters %1 px high instead of %2); breaking the "
+                                   "lines to the frame's width (%3: To the frame's width) keeps them larger")
+                              : tr("the longest line is wider than the frame's title-safe width, so the whole text is set "
+                                   "smaller to fit (letters %1 px high instead of %2); breaking the lines to the frame's "
+                                   "width (%3: To the frame's width) keeps them larger"))
             .arg(qint64(at(d, 0)))
             .arg(qint64(at(d, 1)))
             .arg(label("text", "wrap"));

@@ -25,3 +25,17 @@ for size in 270x480 480x480 840x360; do
   "$render" "${opening[@]}" --picture "$work/moon.png" --size "$size" --position 25 --out "$out/picture-fill-$size.png" \
     --force >/dev/null
 done
+# Lines at 55° and 70°, the bottom of a 960 × 540 frame, where the crawl is: above, in
+# the title-safe measure at every angle (as a scene of format version 1 keeps them), their
+# ends leaning into streaks; below, in the measure that keeps that lean within 45°.
+printf '{"format": "trelvin-scene", "version": 1}\n' >"$work/version-1.json"
+for angle in 55 70; do
+  steep=(--text bench/opening.txt --picture none --size 960x540 --angle "$angle" --position 30 --force)
+  "$render" --scene "$work/version-1.json" "${steep[@]}" --out "$work/before.png" >/dev/null
+  "$render" "${steep[@]}" --out "$work/after.png" >/dev/null
+  rows=$([ "$angle" = 55 ] && echo 200 || echo 80)
+  convert \( "$work/before.png" -background '#05070d' -flatten -gravity south -crop "960x$rows+0+0" +repage \) \
+    \( -size 960x2 xc:'#404040' \) \
+    \( "$work/after.png" -background '#05070d' -flatten -gravity south -crop "960x$rows+0+0" +repage \) \
+    -append "$out/angle-$angle.png"
+done

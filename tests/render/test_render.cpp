@@ -331,7 +331,7 @@ TEST(RenderHorizon, LinesFadeOutBeforeTheyVanish)
 // line, which is all the heading's).
 TEST(RenderHorizon, HeadingsFadeOutToo)
 {
-    render::ComposerSettings settings = fadingOverBlack(render::typesetEmPx(640, 35), "A LINE BELOW\r\n");
+    render::ComposerSettings settings = fadingOverBlack(render::typesetMeasure(640, 360, 35).emPx(), "A LINE BELOW\r\n");
     settings.colorRgb = 0xFFFFFF;
     settings.headings.lines = {"THE HEADING"};
     settings.headings.font.family = settings.family;
@@ -544,7 +544,7 @@ TEST(VideoFrames, TheEncoderGetsEachComposedFrameWhole)
     settings.width = 1279;  // odd sides: the last column and row are repeated
     settings.height = 719;
     settings.family = crawl::demo::kFont.face;
-    settings.fontEmPx = render::typesetEmPx(settings.width, 35);
+    settings.fontEmPx = render::typesetMeasure(settings.width, settings.height, 35).emPx();
     settings.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
     settings.text = "THE FIRST LINE\r\nAND A SECOND ONE\r\n\r\nA THIRD AFTER A GAP\r\nshort\r\n";
     settings.title.text = "A TITLE";
@@ -587,7 +587,7 @@ TEST(RenderFrames, TransparentFramesInTurnAreEachMadeAfresh)
     settings.width = 321;
     settings.height = 181;
     settings.family = crawl::demo::kFont.face;
-    settings.fontEmPx = render::typesetEmPx(settings.width, 35);
+    settings.fontEmPx = render::typesetMeasure(settings.width, settings.height, 35).emPx();
     settings.text = "THE FIRST LINE\r\nAND A SECOND ONE\r\n\r\nA THIRD AFTER A GAP\r\nshort\r\n";
     settings.intro.text = "Before it all";
     settings.intro.font.family = settings.family;
@@ -631,7 +631,7 @@ TEST(RenderFrames, WhatIsNotSaidToChangeIsTheBackdrop)
         settings.width = 320;
         settings.height = 180;
         settings.family = crawl::demo::kFont.face;
-        settings.fontEmPx = render::typesetEmPx(320, 35);
+        settings.fontEmPx = render::typesetMeasure(320, 180, 35).emPx();
         if (picture)
             settings.picture = std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"));
         settings.text = "THE FIRST LINE\r\nAND A SECOND ONE\r\n\r\nA THIRD AFTER A GAP\r\n";

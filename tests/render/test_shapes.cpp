@@ -37,7 +37,7 @@ render::ComposerSettings typeset(int width, int height, const std::string& text)
     settings.width = width;
     settings.height = height;
     settings.family = kFamily;
-    settings.fontEmPx = render::typesetEmPx(width, kAngle);
+    settings.fontEmPx = render::typesetMeasure(width, height, kAngle).emPx();
     settings.angleDeg = kAngle;
     settings.colorRgb = 0xFFFFFF;
     settings.text = text;
@@ -106,7 +106,7 @@ TEST(Typeset, TheSameLinesAtEveryShapeAndSize)
         const auto font = gfx::Font::resolve({kFamily, -composer.settings().fontEmPx, true, false, 1, 0, true});
         for (const std::string& line : lines)
             EXPECT_LE(font->lineAdvance(kit::decodeText(line, kit::TextEncoding::Utf8)),
-                      render::typesetMeasurePx(shape.width, kAngle) + 1)
+                      render::typesetMeasure(shape.width, shape.height, kAngle).px + 1)
                 << line;
     }
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{3840, 2160}, std::pair{720, 1280}})
@@ -125,9 +125,83 @@ TEST(Typeset, KeptLinesWiderThanTheMeasureShrinkTheText)
     EXPECT_NE(scene::englishWords(kept.notes().front(), scene::Naming::Options).find("--wrap width"), std::string::npos);
     const auto font = gfx::Font::resolve({kFamily, -kept.settings().fontEmPx, true, false, 1, 0, true});
     EXPECT_LE(font->measureBlock(kit::decodeText(kParagraph, kit::TextEncoding::Utf8)).width,
-              render::typesetMeasurePx(1920, kAngle));
+              render::typesetMeasure(1920, 1080, kAngle).px);
     settings.text = "A SHORT LINE\r\n";
     const render::FrameComposer fits(settings);
     EXPECT_EQ(fits.settings().fontEmPx, settings.fontEmPx);
     EXPECT_TRUE(fits.notes().empty());
+}
+
+// Legible at every angle. The perspective leans a letter's upright strokes by its distance
+// from the middle over its height above the vanishing point; at steep angles that point
+// sinks toward the bottom edge and the ends of a title-safe line lean into streaks. Read
+// from the drawn frame: a justified line of I's near the bottom edge, the lean of the
+// first and the last I's stems, and the lean the plane's perspective gives where the ink
+// ends. Neither is above 45° at any angle and shape, and where the letters are large
+// enough to measure, the drawn stems lean as the perspective says at their place: nothing
+// is smeared beyond it.
+TEST(Typeset, LineEndsLeanNoMoreThanTheBoundAtEveryAngle)
+{
+    std::string text;
+    for (int i = 0; i < 16; ++i)
+        text += "IIII III IIIII II IIII III I IIIIII II ";
+    text += "\r\n";
+    const Shape shapes[] = {{"16:9", 1280, 720}, {"9:16", 720, 1280}, {"21:9", 1680, 720}};
+    constexpr double kBound = render::kMaxLean * 1.06;  // the block is about as wide as the frame
+    for (const Shape& shape : shapes) {
+        int steepest = 0;
+        for (int angle = 1; angle <= 89; angle += angle == 1 ? 4 : angle == 85 ? 4 : 5) {
+            SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(angle) + "°");
+            render::ComposerSettings settings = typeset(shape.width, shape.height, text);
+            settings.angleDeg = angle;
+            settings.fontEmPx = render::typesetMeasure(shape.width, shape.height, angle).emPx();
+            settings.align = crawl::LineAlign::Justify;
+            render::FrameComposer composer(settings);
+            // The text risen two and a half lines: its first line wholly above the bottom edge.
+            const float position = float(250.0 * composer.lineHeight() / shape.height);
+            const crawl::CrawlGeometry geometry = composer.fullGeometryAt(position);
+            if (geometry.lines.empty() || !geometry.lines[0].filled)
+                continue;  // too thin to be drawn at all (89°)
+            const gfx::Quad& c = geometry.lines[0].corners;
+            const QImage frame = composer.draw(position, render::kBlackRgb);
+            // The ink's ends on each row of the line.
+            int top = -1, bottom = -1;
+            std::vector<int> left(size_t(frame.height()), -1), right(size_t(frame.height()), -1);
+            for (int y = std::max(0, int(std::ceil(c.upperLeft.y))); y < std::min(frame.height(), int(c.lowerLeft.y)); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    if (qRed(frame.pixel(x, y)) <= 128)
+                        continue;
+                    if (left[size_t(y)] < 0)
+                        left[size_t(y)] = x;
+                    right[size_t(y)] = x;
+                }
+                if (left[size_t(y)] >= 0) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+            ASSERT_GE(top, 0) << "the line is drawn";
+            // The vanishing point: where the line's left side meets the middle.
+            const double middle = shape.width / 2.0;
+            const double vanishing = c.lowerLeft.y - (middle - c.lowerLeft.x) * (c.lowerLeft.y - c.upperLeft.y) /
+                                                         (c.upperLeft.x - c.lowerLeft.x);
+            const int row = (top + bottom) / 2;
+            const double above = row + 0.5 - vanishing;
+            const double leftLean = (middle - left[size_t(row)]) / above, rightLean = (right[size_t(row)] + 1 - middle) / above;
+            EXPECT_LE(std::max(leftLean, rightLean), kBound) << "the ends of the line, from " << left[size_t(row)]
+                                                             << " to " << right[size_t(row)] << " px";
+            // The stems themselves, a row inside the ink at each end of them.
+            const int high = top + 1, low = bottom - 1, rows = low - high;
+            if (rows >= 10) {
+                const double drawnLeft = double(left[size_t(high)] - left[size_t(low)]) / rows;
+                const double drawnRight = double(right[size_t(low)] - right[size_t(high)]) / rows;
+                EXPECT_NEAR(drawnLeft, leftLean, 0.1 * leftLean + 2.0 / rows) << "the first I's stem";
+                EXPECT_NEAR(drawnRight, rightLean, 0.1 * rightLean + 2.0 / rows) << "the last I's stem";
+            }
+            steepest = angle;
+        }
+        // Beyond, the vanishing point is so near the bottom edge of a frame this size (12 px
+        // at 80°) that no line is thick enough to be drawn.
+        EXPECT_GE(steepest, 75) << shape.name << ": lines are drawn and measured up to 75°";
+    }
 }
