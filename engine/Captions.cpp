@@ -67,8 +67,16 @@ std::vector<scene::Passage> timedPassages(const std::vector<scene::ExportFrame>&
         passages.push_back({QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString(), true});
     }
     const int width = composer.settings().width, height = composer.settings().height;
+    // Lines that are never drawn while they are in view (the steepest angles in a small
+    // frame, where the vanishing point sits at the bottom edge: a line is thick enough to
+    // be drawn only while part of it is still below the edge) are read as they pass, from
+    // the frame on which each comes into view.
+    bool drawnOrNot = false;
     const auto isRead = [&](const crawl::LineGeometry& line) {
-        return timing == scene::CaptionTiming::Entry ? readable(line, height) : inReadingBand(line, height);
+        if (timing != scene::CaptionTiming::Entry)
+            return inReadingBand(line, height);
+        return drawnOrNot ? line.corners.upperLeft.y < float(height) && line.corners.lowerLeft.y > 0
+                          : readable(line, height);
     };
     constexpr double kReadableOpacity = 0.5;
     const auto beingRead = [&](int frame, std::vector<size_t>& shown) {
@@ -94,7 +102,8 @@ std::vector<scene::Passage> timedPassages(const std::vector<scene::ExportFrame>&
             if (isRead(headingLines[i]))
                 shown.push_back(headings + i);
         }
-        const auto geometry = composer.geometryAt(shownFrame.positionPct);
+        // (Every line, where none is drawn: a layout lists only those that can be.)
+        const auto geometry = drawnOrNot ? composer.fullGeometryAt(textPosition) : composer.geometryAt(shownFrame.positionPct);
         const size_t first = text + size_t(geometry.firstLine);
         for (size_t i = 0; i < geometry.lines.size() && first + i < passages.size(); ++i) {
             if (isRead(geometry.lines[i]))
@@ -102,6 +111,39 @@ std::vector<scene::Passage> timedPassages(const std::vector<scene::ExportFrame>&
         }
     };
     scene::timePassages(passages, int(frames.size()), fps, beingRead);
+    // Lines never drawn in view: all of them, or those before the first drawn where the
+    // export shows the crawl from its start, and those after the last where it shows it
+    // to its end (an export of another part of the pass shows the others).
+    size_t firstDrawn = text, lastDrawn = passages.size();
+    while (firstDrawn < passages.size() && !passages[firstDrawn].read)
+        ++firstDrawn;
+    while (lastDrawn > firstDrawn && !passages[lastDrawn - 1].read)
+        --lastDrawn;
+    if (timing == scene::CaptionTiming::Entry && passages.size() > text) {
+        const bool none = firstDrawn == passages.size();
+        const bool fromStart = std::any_of(frames.begin(), frames.end(), [fps](const scene::ExportFrame& f) {
+            return !f.isIntro() && f.crawlSeconds <= 1 / fps + 1e-9;  // the pass's first frame is its first tick
+        });
+        // To its end: a step past the last frame of the crawl, no line is drawn.
+        bool toEnd = false;
+        for (size_t i = frames.size(); i-- > 1;) {
+            if (frames[i].isIntro() || frames[i - 1].isIntro())
+                break;
+            if (const float step = frames[i].positionPct - frames[i - 1].positionPct; step > 0) {
+                toEnd = !composer.geometryAt(frames[i].positionPct + step).result;
+                break;
+            }
+        }
+        const bool before = firstDrawn > text && (none || fromStart), after = !none && lastDrawn < passages.size() && toEnd;
+        if (before || after) {
+            std::vector<scene::Passage> passing = passages;
+            drawnOrNot = true;
+            scene::timePassages(passing, int(frames.size()), fps, beingRead);
+            for (size_t i = text; i < passages.size(); ++i)
+                if ((before && i < firstDrawn) || (after && i >= lastDrawn))
+                    passages[i] = passing[i];
+        }
+    }
     return passages;
 }
 

@@ -303,6 +303,22 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
             cues[i].startSeconds = std::min(cues[i].startSeconds, std::max(0.0, limit - kShortestCue));
         }
     }
+    // An export too short for its captions at any pace (a text that passes in a second or
+    // two at the steepest angles) would stack some at one moment: there they share its
+    // time from the first one's start, each by its characters, one after another.
+    const bool stacked = std::any_of(cues.begin(), cues.end(), [](const Cue& c) { return !(c.endSeconds > c.startSeconds); });
+    if (stacked && !cues.empty() && totalSeconds > cues.front().startSeconds) {
+        double characters = 0;
+        for (const Cue& cue : cues)
+            characters += double(std::max<qsizetype>(1, readCharacters(cue.text)));
+        double at = cues.front().startSeconds;
+        const double each = (totalSeconds - at) / characters;
+        for (Cue& cue : cues) {
+            cue.startSeconds = at;
+            at += each * double(std::max<qsizetype>(1, readCharacters(cue.text)));
+            cue.endSeconds = at;
+        }
+    }
     return cues;
 }
 

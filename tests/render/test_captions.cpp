@@ -77,9 +77,10 @@ QStringList wordsOnScreen(render::FrameComposer& composer, const scene::ExportFr
 // At every shape and angle, fitted to a duration that reads and at the default speed:
 // each caption at most 20 characters a second where the crawl allows it (at its own pace
 // where it does not, with the pace said), never under 5/6 s, and the first and last words
-// of each on screen while it is up. Every word once, in order. Steeper than 55° the
-// default layout draws each line for a moment only, a sliver at the bottom of the frame:
-// there only the order and the words are checked.
+// of each on screen while it is up. Every word once, in order. At 80° the lines are set
+// small (the vanishing point is a few pixels above the bottom edge of these frames), and
+// their pass is over in a few seconds, too short for their captions at any pace: there
+// only the order and the words are checked.
 TEST(Captions, AtAReadingPaceAndOnScreenAtEveryShapeAndAngle)
 {
     const QStringList story = QString::fromLatin1(kStory).split(QRegularExpression(QStringLiteral("\\s+")),
@@ -122,6 +123,28 @@ TEST(Captions, AtAReadingPaceAndOnScreenAtEveryShapeAndAngle)
                 }
                 EXPECT_EQ(captioned, story) << "every word once, in order";
             }
+        }
+    }
+}
+
+// Every word once, in order, at every angle and shape: at the steepest, where the
+// vanishing point sits at the bottom edge and no line is thick enough to be drawn, the
+// lines are captioned as they pass.
+TEST(Captions, EveryWordOnceInOrderAtEveryAngle)
+{
+    const QStringList story = QString::fromLatin1(kStory).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                                Qt::SkipEmptyParts);
+    for (const char* size : {"320x180", "180x320", "240x240"}) {
+        for (int angle = 1; angle <= 89; ++angle) {
+            SCOPED_TRACE(std::string(size) + " at " + std::to_string(angle) + "°");
+            std::unique_ptr<render::FrameComposer> composer;
+            const Export made = exportOf({"--size", size, "--angle", std::to_string(angle)}, composer);
+            QStringList captioned;
+            for (const scene::Cue& cue : made.cues) {
+                captioned << QString::fromStdString(cue.text).split(QRegularExpression(QStringLiteral("\\s+")));
+                EXPECT_GT(cue.endSeconds, cue.startSeconds) << cue.text;
+            }
+            EXPECT_EQ(captioned.join(' ').toStdString(), story.join(' ').toStdString());
         }
     }
 }
