@@ -135,6 +135,18 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
                          : std::make_shared<const QImage>(drawnStarfield(o.width, o.height));
         return std::nullopt;
     }
+    if (isVideoName(*o.pictureFile)) {
+        auto probed = probeMovingPicture(*o.pictureFile);
+        if (const auto* problem = std::get_if<std::string>(&probed))
+            return *problem;
+        MovingPictureFrames first(std::get<MovingPicture>(probed), false, {});
+        const QImage* frame = first.at(0);
+        if (!frame)
+            return first.error();
+        in.picture = std::make_shared<const QImage>(*frame);
+        in.moving = std::get<MovingPicture>(probed);
+        return std::nullopt;
+    }
     auto read = scene::readPicture(*o.pictureFile, "picture", kMaxPictureBytes);
     if (const auto* problem = std::get_if<std::string>(&read))
         return *problem;
@@ -264,6 +276,8 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     const std::u16string decoded = kit::decodeText(in.text, in.encoding);
     settings.text = QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString();
     settings.picture = in.picture;
+    settings.moving = in.moving;
+    settings.pictureLoop = o.pictureLoop;
     settings.fit = scene::pictureFitOf(o);
     settings.fitRgb = o.fitRgb;
     settings.family = in.family;

@@ -8,6 +8,7 @@
 #include "crawl/DemoCrawl.h"
 #include "engine/FrameComposer.h"
 #include "scene/SceneSettings.h"
+#include "io/MovingPicture.h"
 #include "io/SoundTrack.h"
 #include "engine/Opening.h"
 #include "scene/Timeline.h"
@@ -27,7 +28,8 @@ struct Inputs {
     std::string text;  // readied for the element: CR LF lines
     kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
     std::optional<std::string> sceneText;  // the text as a scene keeps it; none: the built-in one
-    std::shared_ptr<const QImage> picture;
+    std::shared_ptr<const QImage> picture;  // a video's first frame, where the picture is a video
+    std::optional<MovingPicture> moving;    // the video, where the picture is one
     std::string family;
     // The opening's parts with their faces found and their colours settled.
     scene::IntroSettings intro;

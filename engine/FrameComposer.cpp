@@ -124,15 +124,8 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     m_font = crawlFace(m_settings, m_settings.fontEmPx);
     m_opening.setPerspective(m_settings.perspective);
     m_frame.setSize(m_settings.width, m_settings.height);
-    if (m_settings.picture) {
-        m_picture = std::make_unique<gfx::Bitmap>(1, 1);
-        const QImage& picture = *m_settings.picture;
-        const gfx::RectI shown = shownPart(m_settings.fit, picture.width(), picture.height(), m_settings.width,
-                                           m_settings.height);
-        m_picture->adopt(shown.width() == picture.width() && shown.height() == picture.height()
-                             ? picture
-                             : picture.copy(shown.left, shown.top, shown.width(), shown.height()));
-    }
+    if (m_settings.picture)
+        showPicture(*m_settings.picture);
     if (!ready())
         return;
     if (m_settings.typeset && m_settings.align == crawl::LineAlign::Justify && !m_settings.wrapToWidth &&
@@ -263,6 +256,43 @@ gfx::RectI placedPicture(scene::PictureFit fit, int pictureWidth, int pictureHei
     return {left, top, left + placedWidth, top + placedHeight};
 }
 
+void FrameComposer::showPicture(const QImage& picture)
+{
+    if (!m_picture)
+        m_picture = std::make_unique<gfx::Bitmap>(1, 1);
+    const gfx::RectI shown = shownPart(m_settings.fit, picture.width(), picture.height(), m_settings.width,
+                                       m_settings.height);
+    m_picture->adopt(shown.width() == picture.width() && shown.height() == picture.height()
+                         ? picture
+                         : picture.copy(shown.left, shown.top, shown.width(), shown.height()));
+}
+
+void FrameComposer::followMovingPicture(double seconds)
+{
+    if (!m_settings.moving)
+        return;
+    if (!m_moving) {
+        // Scaled by ffmpeg to about the size it is drawn at, so that a large video costs
+        // no more than the frame.
+        const MovingPicture& video = *m_settings.moving;
+        const double across = double(m_settings.width) / video.width, down = double(m_settings.height) / video.height;
+        QSize scaled(m_settings.width, m_settings.height);
+        if (m_settings.fit == scene::PictureFit::Fill || m_settings.fit == scene::PictureFit::Fit) {
+            const double scale = m_settings.fit == scene::PictureFit::Fill ? std::max(across, down) : std::min(across, down);
+            scaled = QSize(std::max(1, int(std::lround(video.width * scale))), std::max(1, int(std::lround(video.height * scale))));
+        } else if (m_settings.fit == scene::PictureFit::Tile) {
+            scaled = QSize(video.width, video.height);
+        }
+        m_moving = std::make_unique<MovingPictureFrames>(video, m_settings.pictureLoop, scaled);
+    }
+    // A frame that cannot be read leaves the last one shown (the video was read before
+    // anything was drawn; a file changed since is not worth an export's end).
+    if (const QImage* frame = m_moving->at(seconds)) {
+        showPicture(*frame);
+        m_backdrop.reset();  // the whole frame is made again, and differs from any backdrop
+    }
+}
+
 const QImage& FrameComposer::background(uint32_t fillRgb)
 {
     // Over the same backdrop as the last frame, only the rows drawn on since are made
@@ -331,12 +361,15 @@ QImage FrameComposer::draw(float position, uint32_t fillRgb)
 
 QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb)
 {
+    followMovingPicture(moment.seconds);
     if (moment.isIntro()) {
         background(fillRgb);
         if (!ready())
             return {};
         m_changed.addRows(
             m_opening.drawIntro(m_frame.imageToPaint(), scene::introOpacity(m_opening.intro(), moment.introSeconds)));
+        if (m_settings.moving)  // a video's frame differs from the backdrop everywhere
+            m_changed.addRows({0, m_settings.height});
         return m_frame.image();
     }
     if (draw(moment.positionPct, fillRgb).isNull())
@@ -346,6 +379,8 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
                                                m_settings.height, m_horizonX, m_horizonY))
             m_changed.addRows(m_opening.drawTitle(m_frame.imageToPaint(), *placed));
     }
+    if (m_settings.moving)
+        m_changed.addRows({0, m_settings.height});
     return m_frame.image();
 }
 

@@ -9,6 +9,7 @@
 #include "crawl/LineAlign.h"
 #include "crawl/LineRenderer.h"
 #include "gfx/Bitmap.h"
+#include "io/MovingPicture.h"
 #include "engine/Opening.h"
 #include "scene/Scene.h"
 #include "scene/Timeline.h"
@@ -32,6 +33,10 @@ struct ComposerSettings {
     int width = 0, height = 0;               // the frame, in pixels
     std::string text;                        // UTF-8, lines ended by CR LF
     std::shared_ptr<const QImage> picture;   // none: the frame is filled with a colour
+    // A video as the picture (`picture` its first frame): each frame of the export shows
+    // its frame of that moment, held on its last or, with `pictureLoop`, looped.
+    std::optional<MovingPicture> moving;
+    bool pictureLoop = false;
     scene::PictureFit fit = scene::PictureFit::Stretch;  // how the picture meets the frame
     uint32_t fitRgb = 0x000000;              // around a picture that fits
     std::string family;                      // an installed family, or a font file's absolute path
@@ -174,6 +179,9 @@ private:
     crawl::LineRenderer m_lines;
     gfx::Bitmap m_frame;
     std::unique_ptr<gfx::Bitmap> m_picture;
+    std::unique_ptr<MovingPictureFrames> m_moving;  // made on the first frame that needs it
+    void showPicture(const QImage& picture);
+    void followMovingPicture(double seconds);
     scene::OpeningPainter m_opening;
     float m_lineHeight = 0, m_blockWidth = 0;
     float m_uprightWidth = 0;  // the typeset block's width

@@ -1,6 +1,7 @@
 // Sound tracks through ffprobe and ffmpeg, always with argument lists.
 #include "io/SoundTrack.h"
 #include "io/InputFile.h"
+#include "io/MediaInput.h"
 #include "io/Interrupt.h"
 
 #include <QFile>
@@ -28,21 +29,11 @@ const std::vector<std::string>& keptCodecs(const std::string& container)
     return container == "webm" ? webm : container == "mov" ? mov : mp4;
 }
 
-// A path as ffmpeg reads it: always a local file, whatever the name looks like (a name
-// with a colon or a leading dash is neither a protocol nor an option).
-std::string fileUrl(const std::string& path)
-{
-    return "file:" + QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-}
-
-// A sound is read from the one file named: the plain media containers only (no playlist,
-// concat list or image pattern, which read other files), through the file protocol alone.
+// A sound is read from the one file named, in the plain media containers only.
 const std::vector<std::string>& readingLimits()
 {
-    static const std::vector<std::string> limits = {
-        "-protocol_whitelist", "file",
-        "-format_whitelist",
-        "aac,ac3,aiff,amr,ape,asf,au,avi,caf,dts,eac3,flac,flv,matroska,mov,mp3,mpeg,mpegts,ogg,tta,w64,wav,wv"};
+    static const std::vector<std::string> limits = mediaReadingLimits(
+        "aac,ac3,aiff,amr,ape,asf,au,avi,caf,dts,eac3,flac,flv,matroska,mov,mp3,mpeg,mpegts,ogg,tta,w64,wav,wv");
     return limits;
 }
 
@@ -69,7 +60,7 @@ std::variant<SoundTrack, std::string> probeSound(const std::string& path, double
     for (const std::string& limit : readingLimits())
         arguments.push_back(QString::fromStdString(limit));
     arguments << "-select_streams" << "a:0" << "-show_entries" << "stream=codec_name:format=duration" << "-of"
-              << "default=noprint_wrappers=1" << QString::fromStdString(fileUrl(path));
+              << "default=noprint_wrappers=1" << QString::fromStdString(mediaFileUrl(path));
     probe.start(ffprobe, arguments);
     // Waited for a little at a time: an interruption ends the probe too, at once.
     setHelperToEnd(pid_t(probe.processId()));
@@ -125,7 +116,7 @@ bool decodeSound(const std::string& path, int rate, int channels, double mostSec
     QStringList arguments = {"-nostdin", "-v", "error"};
     for (const std::string& limit : readingLimits())
         arguments.push_back(QString::fromStdString(limit));
-    arguments << "-i" << QString::fromStdString(fileUrl(path)) << "-vn" << "-ac" << QString::number(channels) << "-ar"
+    arguments << "-i" << QString::fromStdString(mediaFileUrl(path)) << "-vn" << "-ac" << QString::number(channels) << "-ar"
               << QString::number(rate);
     if (mostSeconds > 0)
         arguments << "-t" << QString::fromStdString(secondsText(mostSeconds));
@@ -212,7 +203,7 @@ std::vector<std::string> soundInputArguments(const SoundTrack& sound)
     else if (sound.offsetSeconds < 0)
         arguments = {"-ss", secondsText(-sound.offsetSeconds)};
     arguments.insert(arguments.end(), readingLimits().begin(), readingLimits().end());
-    arguments.insert(arguments.end(), {"-i", fileUrl(sound.path)});
+    arguments.insert(arguments.end(), {"-i", mediaFileUrl(sound.path)});
     return arguments;
 }
 

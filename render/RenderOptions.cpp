@@ -93,9 +93,13 @@ The look (defaults are the demo's):
   --pad-to-even       make an odd --size even in a video that takes only even sides,
                       drawing the last column or row twice, instead of refusing it
   --angle DEG         perspective angle, {range:crawl.angle} whole degrees	({value:crawl.angle})
-  --picture FILE|none background picture, any image Qt reads; none: transparent
-                      in PNG files and sequences, black in GIF and video (a starfield
-                      drawn for the frame; the demo's picture, stretched, with --size-pt)
+  --picture FILE|none background picture, any image Qt reads, or a video (.mp4, .mov,
+                      .webm, .mkv...) that plays with the export, read by ffmpeg;
+                      none: transparent in PNG files and sequences, black in GIF and
+                      video (a starfield drawn for the frame; the demo's picture,
+                      stretched, with --size-pt)
+  --picture-loop      a video as the picture starts again at its end (without it,
+                      its last frame is held)
   --fit HOW           how the picture meets the frame: fill (covers it, proportions
                       kept, cropped), fit (all of it, proportions kept, --fit-color
                       around), stretch (to the frame's shape) or tile (at its size)

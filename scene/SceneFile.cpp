@@ -157,6 +157,8 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         background["picture"] = "none";
     else if (o.pictureFile)
         background["picture"] = absolute(*o.pictureFile);
+    if (o.pictureLoop)
+        background["loop"] = true;
     root["background"] = background;
 
     if (o.audio) {

@@ -360,10 +360,16 @@ std::optional<std::string> SceneSettings::setNumber(const scene::Setting& settin
     return std::nullopt;
 }
 
+bool SceneSettings::isFlag(const std::string& option)
+{
+    const scene::Setting* setting = scene::settingOfOption(option);
+    return setting && setting->type == scene::SettingType::Flag;
+}
+
 void SceneSettings::applyFlag(const std::string& option)
 {
-    if (option == "--tile")
-        m_scene.fit = scene::PictureFit::Tile;
+    if (const scene::Setting* setting = scene::settingOfOption(option); setting && setting->setSwitch)
+        setting->setSwitch(m_scene, true);
 }
 
 void SceneSettings::settle()

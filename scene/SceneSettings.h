@@ -70,7 +70,7 @@ public:
 
     // Whether `option` ("--angle") is a setting that takes a value; "--tile" takes none.
     bool takesValue(const std::string& option) const { return m_handlers.count(option) != 0; }
-    static bool isFlag(const std::string& option) { return option == "--tile"; }
+    static bool isFlag(const std::string& option);
 
     // Checks `value` and sets it; or why it cannot be, to follow the option's name.
     std::optional<std::string> apply(const std::string& option, const std::string& value);

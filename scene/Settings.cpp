@@ -155,6 +155,9 @@ const Setting kSettings[] = {
          else if (o.fit == PictureFit::Tile)
              o.fit.reset();
      }},
+    {"background", "loop", "--picture-loop", T::Flag, {}, 0, 0, "", "", "Loop the video",
+     "a video as the picture starts again at its end (without it, its last frame is held)",
+     [](const Scene& o) { return SettingValue(o.pictureLoop); }, nullptr, [](Scene& o, bool on) { o.pictureLoop = on; }},
     {"sound", "file", "--audio", T::File, {}, 0, 0, "", "", "File", "a sound track for the video",
      [](const Scene& o) { return o.audio ? SettingValue(*o.audio) : SettingValue(); }, nullptr},
     {"sound", "offset", "--audio-offset", T::Number, {-kMaxSeconds, kMaxSeconds}, 0.1, 2, " s", "seconds",

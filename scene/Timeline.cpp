@@ -146,6 +146,7 @@ std::vector<ExportFrame> FramePlan::frames(int64_t first, int64_t count) const
     Clock clock;
     for (int64_t k = first; k < first + count; ++k) {
         ExportFrame frame;
+        frame.seconds = double(k) / fps;
         if (k < m_intro) {
             frame.introSeconds = double(k) / fps;
             made.push_back(frame);

@@ -18,6 +18,7 @@ struct ExportFrame {
     float brightness = 1;      // 1 as drawn, down to 0 (black) at the end of a fade
     double introSeconds = -1;  // an intro frame: its time from the opening's start
     double crawlSeconds = 0;   // a crawl frame: its time from the crawl's start
+    double seconds = 0;        // when it shows, from the export's start (a video picture's time)
     bool isIntro() const { return introSeconds >= 0; }
 };
 

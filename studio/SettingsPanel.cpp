@@ -3,6 +3,7 @@
 
 #include "studio/DecimalBox.h"
 #include "studio/Document.h"
+#include "io/MovingPicture.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -290,12 +291,14 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     addRow(form, "crawl", "fadeOut", number("fadeOut", "crawl", "fadeOut"));
 
     // The background.
+    const QString kPictureFiles =
+        tr("Pictures and videos (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.mp4 *.mov *.webm *.mkv *.m4v *.avi);;All files (*)");
     layout->addWidget(group(tr("Background"), form));
     auto* background = new QComboBox;
     background->setObjectName("background");
     background->addItems({tr("Starfield"), tr("A picture"), tr("None (transparent)")});
     auto* picture = fileRow(
-        tr("A background picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)"),
+        tr("A background picture"), kPictureFiles,
         [this] { return QString::fromStdString(m_document.scene().pictureFile.value_or(std::string())); },
         [=, this](const QString& file) {
             editAs("background", "picture", [&](scene::Scene& o) {
@@ -306,7 +309,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         "picture");
     connect(background, &QComboBox::activated, this, [=, this](int index) {
         if (index == 1 && !m_document.scene().pictureFile) {
-            const QString file = pickFile(tr("A background picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)"));
+            const QString file = pickFile(tr("A background picture"), kPictureFiles);
             if (!file.isEmpty())
                 edit([&](scene::Scene& o) { o.noPicture = false, o.pictureFile = file.toStdString(); });
         } else if (index != 1) {
@@ -341,6 +344,15 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         around->setEnabled(!m_document.scene().noPicture && scene::pictureFitOf(m_document.scene()) == scene::PictureFit::Fit);
     });
     addRow(form, "background", "fitColor", around);
+    auto* loop = new QCheckBox(tr("Start the video again at its end"));
+    loop->setObjectName("pictureLoop");
+    connect(loop, &QCheckBox::toggled, this, [=, this](bool on) { edit([&](scene::Scene& o) { o.pictureLoop = on; }); });
+    m_refreshers.push_back([=, this] {
+        const scene::Scene& o = m_document.scene();
+        loop->setChecked(o.pictureLoop);
+        loop->setEnabled(!o.noPicture && o.pictureFile && render::isVideoName(*o.pictureFile));
+    });
+    addRow(form, "background", "loop", loop);
     addNote(form, "picture");
 
     // The opening's parts.

@@ -23,6 +23,9 @@ have_video=0
 if command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null; then
   have_video=1
   ffmpeg -v error -f lavfi -i "sine=frequency=330:duration=3" tone.wav
+  # A third of a second of video, each frame lighter than the one before.
+  ffmpeg -v error -f lavfi -i "color=c=black:s=48x32:r=30:d=0.3,format=gray,geq=lum='N*25'" -c:v libx264 -qp 0 \
+    -pix_fmt yuv444p clip.mp4
 fi
 base=(--size 96x64 --text text.txt)
 
@@ -61,6 +64,7 @@ rows=$(cat <<'ROWS'
 --tile||--picture small.png|gif
 --fit|fit|--picture small.png|gif
 --fit-color|navy|--picture small.png --fit fit|gif
+--picture-loop||--picture clip.mp4|gif
 --audio|tone.wav||mp4
 --audio-offset|0.5|--audio tone.wav|mp4
 --audio-fade-in|0.5|--audio tone.wav|mp4
@@ -90,6 +94,7 @@ done
 
 while IFS="|" read -r -u 3 option value needs out; do
   [ "$out" = mp4 ] && [ $have_video = 0 ] && continue
+  [[ $needs = *clip.mp4* ]] && [ $have_video = 0 ] && continue
   speed=(--speed 4)
   [ "$option" = --duration ] && speed=()
   given=("$option")
