@@ -396,10 +396,15 @@ if command -v ffmpeg >/dev/null; then
   check "saved again, a version 1 scene is version 2" 'grep -q "\"version\": 2" "$work/again.json"'
 fi
 
-# Emoji in the opening's parts, which their outlines cannot draw, are said, not dropped unsaid.
+# Emoji in the opening's parts are drawn in colour; with the demo's rules, which draw the
+# chosen face's outlines alone, they are said, not dropped unsaid.
 "$render" "${small[@]}" --title "STARS 🌟 AHEAD" --heading "PART ONE" --out "$work/emoji.png" 2>"$work/err"; status=$?
-check "emoji in the title: said ($(head -c 120 "$work/err"))" \
-  '[ $status = 0 ] && grep -q "the title holds emoji" "$work/err" && ! grep -q "a heading holds" "$work/err"'
+check "emoji in the title: drawn, nothing to say ($(head -c 120 "$work/err"))" \
+  '[ $status = 0 ] && ! grep -q "holds emoji" "$work/err"'
+"$render" "${small[@]}" --size-pt 20 --title "STARS 🌟 AHEAD" --heading "PART ONE" --out "$work/emoji.png" --force \
+  2>"$work/err"; status=$?
+check "emoji in the title with the demo's rules: said ($(head -c 120 "$work/err"))" \
+  '[ $status = 0 ] && grep -q "the title holds emoji, which the demo" "$work/err" && ! grep -q "a heading holds" "$work/err"'
 
 # One picture has no time to caption: refused before it is drawn.
 "$render" "${small[@]}" --out "$work/one-picture.png" --subtitles "$work/one-picture.srt" 2>"$work/err"; status=$?
@@ -525,9 +530,12 @@ stretch|1260x540
 ROWS
 
 # Interrupted in mid-pass: exit 130, no output, no scratch file.
-"$render" --size 1280x720 --out "$work/long.gif" 2>"$work/err" &
+# (Signalled once its first frame is written: before the renderer listens for it, a
+# background job's interruption is ignored.)
+rm -f "$work/err"
+"$render" --size 1280x720 --progress --out "$work/long.gif" 2>"$work/err" &
 pid=$!
-sleep 2
+await 60 "a first frame of the long GIF" 'grep -q "^progress 1 " "$work/err"'
 kill -INT "$pid"; wait "$pid"; status=$?
 check "interrupted: exit 130" '[ $status = 130 ]'
 check "interrupted: nothing left behind" '[ -z "$(ls -A "$work" | grep -E "long|trelvin")" ]'

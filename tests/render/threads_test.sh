@@ -134,6 +134,9 @@ command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null && outs+=(run.mp4)
 for threads in 1 7; do
   for out in "${outs[@]}"; do
     mkdir -p "int$threads"
+    # The last run's words gone first: the wait below must see this run's first frame,
+    # or the signal could come before it is listened for.
+    rm -f err
     "$render" --size 640x360 --speed 0.05 --threads $threads --progress --out "int$threads/$out" 2>err &
     pid=$!
     if await 60 "a first frame written on $threads threads" 'grep -q "^progress 1 " err'; then
