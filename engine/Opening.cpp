@@ -4,6 +4,8 @@
 #include "io/InputFile.h"
 
 #include "crawl/LineRenderer.h"
+#include "gfx/ImageWarp.h"
+#include "gfx/Perspective.h"
 #include "gfx/TextOutline.h"
 
 #include <QBuffer>
@@ -51,16 +53,26 @@ std::vector<std::u16string> splitUtf8Lines(const std::string& text)
 
 // Lines of `text` in `font`, each `lineHeight` high and centred on x 0, the block's top
 // at y 0.
-QPainterPath centredBlock(const PartFont& font, const std::vector<std::u16string>& lines, double lineHeight)
+PartOutline centredBlock(const PartFont& font, const std::vector<std::u16string>& lines, double lineHeight)
 {
     const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx, font.shaped, font.language);
     const float em = probe.lineHeight > 0 ? float(kProbeEmPx * lineHeight / probe.lineHeight) : kProbeEmPx;
-    QPainterPath block;
+    PartOutline block;
     for (size_t i = 0; i < lines.size(); ++i) {
         const gfx::TextOutline line = gfx::textOutline(font.family, font.bold, lines[i], em, font.shaped, font.language);
-        block.addPath(line.path.translated(-line.advance / 2.0, double(i) * lineHeight));
+        const QPointF offset(-line.advance / 2.0, double(i) * lineHeight);
+        block.path.addPath(line.path.translated(offset));
+        for (const gfx::TextOutline::Picture& picture : line.pictures)
+            block.pictures.push_back({picture.image, picture.box.translated(offset)});
     }
     return block;
+}
+
+// Its pictures drawn by `painter`, as it is set.
+void drawPictures(QPainter& painter, const PartOutline& outline)
+{
+    for (const gfx::TextOutline::Picture& picture : outline.pictures)
+        painter.drawImage(picture.box, picture.image);
 }
 
 // The advance of a line in `font` at a line height of `lineHeight`.
@@ -121,6 +133,22 @@ QColor colorOf(const PartFont& font)
 }
 
 } // namespace
+
+PartOutline PartOutline::mapped(const QTransform& transform) const
+{
+    PartOutline moved{transform.map(path), {}};
+    for (const gfx::TextOutline::Picture& picture : pictures)
+        moved.pictures.push_back({picture.image, transform.mapRect(picture.box)});
+    return moved;
+}
+
+QRectF PartOutline::bounds() const
+{
+    QRectF all = path.boundingRect();
+    for (const gfx::TextOutline::Picture& picture : pictures)
+        all = all.isEmpty() ? picture.box : all.united(picture.box);
+    return all;
+}
 
 double introOpacity(const IntroSettings& intro, double seconds)
 {
@@ -199,23 +227,30 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
         // Inside the title-safe area, wrapped and if need be shrunk, never cut.
         const FittedBlock fitted = fitBlock(m_intro.font, splitUtf8Lines(m_intro.text), m_intro.sizePct / 100 * height,
                                             kSafeShare * width, kSafeShare * height);
-        const QPainterPath block = centredBlock(m_intro.font, fitted.lines, fitted.lineHeight);
-        m_introLines.push_back(
-            block.translated(width / 2.0, (height - fitted.lineHeight * double(fitted.lines.size())) / 2.0));
+        const PartOutline block = centredBlock(m_intro.font, fitted.lines, fitted.lineHeight);
+        m_introLines.push_back(block.mapped(QTransform::fromTranslate(
+            width / 2.0, (height - fitted.lineHeight * double(fitted.lines.size())) / 2.0)));
         if (fitted.lineHeight < kReadableShare * height && fitted.lineHeight > 0)
             m_notes.push_back({Diagnostic::Code::PartShrunk, "intro.text", {100 * fitted.lineHeight / height}});
     }
-    // Emoji are pictures, which the parts' outlines cannot hold: said, not dropped unsaid.
-    const auto holdsEmoji = [](const std::string& text) {
+    // Emoji are drawn as the colour face's pictures; where none is installed (or with
+    // the demo's rules, which draw the chosen face's outlines alone) they are left out:
+    // said, not dropped unsaid.
+    const auto leavesOutEmoji = [](const std::string& text, const PartFont& font) {
         const std::u32string characters = QString::fromStdString(text).toStdU32String();
-        return std::any_of(characters.begin(), characters.end(), gfx::isEmojiPicture);
+        if (std::none_of(characters.begin(), characters.end(), gfx::isEmojiPicture))
+            return false;
+        return gfx::textOutline(font.family, font.bold, QString::fromStdString(text).toStdU16String(), kProbeEmPx,
+                                font.shaped, font.language)
+            .pictures.empty();
     };
-    if (hasIntro() && holdsEmoji(m_intro.text))
-        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "intro.text"});
-    if (holdsEmoji(m_title.text))
-        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "title.text"});
-    if (std::any_of(m_headings.lines.begin(), m_headings.lines.end(), holdsEmoji))
-        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "headings.lines"});
+    if (hasIntro() && leavesOutEmoji(m_intro.text, m_intro.font))
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "intro.text", {m_intro.font.shaped ? 0.0 : 1.0}});
+    if (leavesOutEmoji(m_title.text, m_title.font))
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "title.text", {m_title.font.shaped ? 0.0 : 1.0}});
+    if (std::any_of(m_headings.lines.begin(), m_headings.lines.end(),
+                    [&](const std::string& line) { return leavesOutEmoji(line, m_headings.font); }))
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "headings.lines", {m_headings.font.shaped ? 0.0 : 1.0}});
     const double boxWidth = m_title.startPct / 100 * width, boxHeight = m_title.startPct / 100 * height;
     if (!m_title.imageFile.empty()) {
         constexpr qint64 kMaxImageBytes = qint64(256) << 20;
@@ -257,12 +292,12 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
         // tenth of its height, then made as large as the box holds.
         const FittedBlock wrapped =
             fitBlock(m_title.font, splitUtf8Lines(m_title.text), kTitleWrapShare * boxHeight, boxWidth, INFINITY);
-        QPainterPath block = centredBlock(m_title.font, wrapped.lines, kProbeEmPx);
-        const QRectF bounds = block.boundingRect();
+        const PartOutline block = centredBlock(m_title.font, wrapped.lines, kProbeEmPx);
+        const QRectF bounds = block.bounds();
         if (!bounds.isEmpty()) {
             const double fit = std::min(boxWidth / bounds.width(), boxHeight / bounds.height());
             m_titleSize = bounds.size() * fit;
-            m_titlePath = QTransform::fromScale(fit, fit).map(block.translated(-bounds.center()));
+            m_titlePath = block.mapped(QTransform::fromScale(fit, fit).translate(-bounds.center().x(), -bounds.center().y()));
             const double lineHeight = kProbeEmPx * fit;
             if (lineHeight < kReadableShare * height && lineHeight > 0)
                 m_notes.push_back({Diagnostic::Code::PartShrunk, "title.text", {100 * lineHeight / height}});
@@ -291,8 +326,9 @@ gfx::RowSpan OpeningPainter::drawIntro(QImage& frame, double opacity)
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(opacity);
-    painter.fillPath(m_introLines.front(), colorOf(m_intro.font));
-    return rowsOf(m_introLines.front().boundingRect(), frame);
+    painter.fillPath(m_introLines.front().path, colorOf(m_intro.font));
+    drawPictures(painter, m_introLines.front());
+    return rowsOf(m_introLines.front().bounds(), frame);
 }
 
 gfx::RowSpan OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& placed)
@@ -315,8 +351,9 @@ gfx::RowSpan OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& plac
     } else {
         painter.translate(placed.centreX, placed.centreY);
         painter.scale(placed.scale, placed.scale);
-        painter.fillPath(m_titlePath, colorOf(m_title.font));
-        return rowsOf(painter.transform().mapRect(m_titlePath.boundingRect()), frame);
+        painter.fillPath(m_titlePath.path, colorOf(m_title.font));
+        drawPictures(painter, m_titlePath);
+        return rowsOf(painter.transform().mapRect(m_titlePath.bounds()), frame);
     }
     return rowsOf(box, frame);
 }
@@ -359,19 +396,18 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
         m_headingWidths.clear();
         for (const std::string& line : m_headings.lines) {
             const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-            QPainterPath path = centredBlock(m_headings.font, {text.toStdU16String()}, headingHeight);
-            const double width = path.boundingRect().width();
+            PartOutline path = centredBlock(m_headings.font, {text.toStdU16String()}, headingHeight);
+            const double width = path.bounds().width();
             if (m_headingMeasure > 0 && width > m_headingMeasure) {
                 // Smaller about the line's middle, its proportions kept.
                 const double fit = m_headingMeasure / width;
-                path = QTransform::fromTranslate(0, headingHeight / 2.0)
-                           .scale(fit, fit)
-                           .translate(0, -headingHeight / 2.0)
-                           .map(path);
+                path = path.mapped(QTransform::fromTranslate(0, headingHeight / 2.0)
+                                       .scale(fit, fit)
+                                       .translate(0, -headingHeight / 2.0));
             }
-            m_headingPaths.push_back(path);
-            m_headingOutlines.push_back(path.toSubpathPolygons());
-            m_headingWidths.push_back(float(path.boundingRect().width()));
+            m_headingOutlines.push_back(path.path.toSubpathPolygons());
+            m_headingWidths.push_back(float(path.bounds().width()));
+            m_headingPaths.push_back(std::move(path));
         }
     }
     if (frame.depth() != 32)
@@ -408,8 +444,21 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
         }
         m_rasterizer.reset(frame.width(), frame.height());
         m_rasterizer.addContours(m_warpedPoints.data(), m_contourEnds);
-        m_rasterizer.fillEvenOdd(target, m_headings.font.rgb & 0xFFFFFFu,
-                                 horizonFade ? crawl::horizonOpacity(g.height, minFilledHeightPx) : 1.0f);
+        const float opacity = horizonFade ? crawl::horizonOpacity(g.height, minFilledHeightPx) : 1.0f;
+        m_rasterizer.fillEvenOdd(target, m_headings.font.rgb & 0xFFFFFFu, opacity);
+        // Its pictures warped onto the same plane, as the text's own are.
+        if (!m_headingPaths[i].pictures.empty()) {
+            const gfx::RectF source{float(-sourceWidth / 2), 0, float(sourceWidth), headingHeight};
+            if (const auto map = gfx::ProjectiveMap::fromRectToQuad(source, g.corners)) {
+                for (const gfx::TextOutline::Picture& picture : m_headingPaths[i].pictures) {
+                    const QRectF& b = picture.box;
+                    gfx::warpImage(picture.image, {float(b.x()), float(b.y()), float(b.width()), float(b.height())}, *map,
+                                   target, opacity);
+                    for (const QPointF corner : {b.topLeft(), b.bottomRight(), b.topRight(), b.bottomLeft()})
+                        m_warpedPoints.push_back(map->map({float(corner.x()), float(corner.y())}));
+                }
+            }
+        }
         float high = INFINITY, low = -INFINITY;
         bool finite = true;
         for (const gfx::PointF point : m_warpedPoints) {

@@ -7,6 +7,7 @@
 
 #include "crawl/CrawlGeometry.h"
 #include "gfx/Rasterizer.h"
+#include "gfx/TextOutline.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -44,6 +45,16 @@ void crawlHorizon(const crawl::CrawlGeometry& geometry, int height, double& x, d
 // How far the text starts below the headings, in percent of the crawl's height: the
 // headings' heights and one empty text line after them.
 double headingsOffsetPct(const HeadingSettings& headings, float lineHeight, int height);
+
+// A part's lines as drawn: their outlines, and the glyphs among them that are pictures
+// (colour emoji), in the same coordinates.
+struct PartOutline {
+    QPainterPath path;
+    std::vector<gfx::TextOutline::Picture> pictures;
+    // Carried by `transform` (moves and scales).
+    PartOutline mapped(const QTransform& transform) const;
+    QRectF bounds() const;
+};
 
 // Draws the opening's parts onto frames. Fonts, paths and pictures are made once.
 class OpeningPainter {
@@ -103,13 +114,13 @@ private:
     int m_width, m_height;
     std::string m_error;
     std::vector<Diagnostic> m_notes;
-    std::vector<QPainterPath> m_introLines;
-    QPainterPath m_titlePath;  // the title text at its starting size, centred on 0, 0
+    std::vector<PartOutline> m_introLines;
+    PartOutline m_titlePath;  // the title text at its starting size, centred on 0, 0
     QImage m_titleImage;       // a picture title, at its starting size
     std::unique_ptr<QSvgRenderer> m_titleSvg;
     QSizeF m_titleSize;        // the title's size at its start
     float m_headingLineHeight = -1;  // the text line height the heading paths were made for
-    std::vector<QPainterPath> m_headingPaths;
+    std::vector<PartOutline> m_headingPaths;
     std::vector<QList<QPolygonF>> m_headingOutlines;  // the paths flattened
     gfx::Rasterizer m_rasterizer;
     std::vector<gfx::PointF> m_warpedPoints;

@@ -450,36 +450,46 @@ std::vector<PlacedGlyph> Font::shapedLine(std::u16string_view line, PointF origi
     return inOrder;
 }
 
+namespace {
+
+// A colour face's glyph as a picture, drawn by Qt at twice the size so that a line the
+// perspective enlarges stays sharp, and the box it covers from its origin, in the face's
+// pixels times `scale`; none for a glyph of no size.
+std::optional<ColourGlyph> drawnColourGlyph(const QRawFont& face, uint32_t index, float scale)
+{
+    constexpr int kFiner = 2;
+    QRawFont finer = face;
+    finer.setPixelSize(finer.pixelSize() * kFiner);
+    const QRectF box = finer.boundingRect(index).adjusted(-1, -1, 1, 1);
+    if (!(box.width() > 2 && box.height() > 2 && box.width() < 4096 && box.height() < 4096))
+        return std::nullopt;
+    ColourGlyph glyph;
+    glyph.image = QImage(int(std::ceil(box.width())), int(std::ceil(box.height())), QImage::Format_ARGB32_Premultiplied);
+    if (glyph.image.isNull())
+        return std::nullopt;
+    glyph.image.fill(Qt::transparent);
+    QGlyphRun run;
+    run.setRawFont(finer);
+    run.setGlyphIndexes({index});
+    run.setPositions({-box.topLeft()});
+    QPainter painter(&glyph.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawGlyphRun({0, 0}, run);
+    painter.end();
+    const float over = scale / kFiner;
+    glyph.box = {float(box.x()) * over, float(box.y()) * over, float(box.width()) * over, float(box.height()) * over};
+    return glyph;
+}
+
+} // namespace
+
 const ColourGlyph* Font::colourGlyph(uint32_t index, uint16_t face) const
 {
     if (!m_shaped || face >= m_impl->faces.size() || !m_impl->faceColours[face])
         return nullptr;
     auto [it, inserted] = m_colourGlyphs.try_emplace({face, index});
-    if (inserted) {
-        // Drawn by Qt at twice the size, so that a line the perspective enlarges stays sharp.
-        constexpr int kFiner = 2;
-        QRawFont finer = m_impl->faces[face];
-        finer.setPixelSize(finer.pixelSize() * kFiner);
-        const QRectF box = finer.boundingRect(index).adjusted(-1, -1, 1, 1);
-        if (box.width() > 2 && box.height() > 2 && box.width() < 4096 && box.height() < 4096) {
-            ColourGlyph glyph;
-            glyph.image = QImage(int(std::ceil(box.width())), int(std::ceil(box.height())),
-                                 QImage::Format_ARGB32_Premultiplied);
-            glyph.image.fill(Qt::transparent);
-            QGlyphRun run;
-            run.setRawFont(finer);
-            run.setGlyphIndexes({index});
-            run.setPositions({-box.topLeft()});
-            QPainter painter(&glyph.image);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawGlyphRun({0, 0}, run);
-            painter.end();
-            const float scale = m_impl->layoutScale / kFiner;
-            glyph.box = {float(box.x()) * scale, float(box.y()) * scale, float(box.width()) * scale,
-                         float(box.height()) * scale};
-            it->second = std::move(glyph);
-        }
-    }
+    if (inserted)
+        it->second = drawnColourGlyph(m_impl->faces[face], index, m_impl->layoutScale);
     return it->second ? &*it->second : nullptr;
 }
 
@@ -609,10 +619,18 @@ TextOutline textOutline(const std::string& family, bool bold, std::u16string_vie
         QPainterPath path;
         for (const QGlyphRun& run : shapedLine.runs) {
             const QRawFont face = run.rawFont();
+            const bool pictures = isColourFace(face);
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                path.addPath(face.pathForGlyph(glyphs[i]).translated(positions[i] + toTop));
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                const QPointF at = positions[i] + toTop;
+                if (!pictures) {
+                    path.addPath(face.pathForGlyph(glyphs[i]).translated(at));
+                } else if (auto glyph = drawnColourGlyph(face, glyphs[i], float(scale))) {
+                    outline.pictures.push_back({std::move(glyph->image), QRectF(at.x() * scale + glyph->box.x, at.y() * scale + glyph->box.y,
+                                                                                glyph->box.width, glyph->box.height)});
+                }
+            }
         }
         outline.path = QTransform::fromScale(scale, scale).map(path);
         outline.advance = float(shapedLine.width * scale);

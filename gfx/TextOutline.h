@@ -2,15 +2,24 @@
 // the crawl resolves (a font file, an installed family, else the bundled face).
 #pragma once
 
+#include <QImage>
 #include <QPainterPath>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gfx {
 
 struct TextOutline {
     QPainterPath path;  // the pen starts at x 0; the line's top is y 0
+    // The glyphs that are pictures (colour emoji), each drawn finer than its size, and
+    // the box it covers, in the path's coordinates; shaped lines only.
+    struct Picture {
+        QImage image;  // premultiplied ARGB
+        QRectF box;
+    };
+    std::vector<Picture> pictures;
     float advance = 0;     // the line's width
     float lineHeight = 0;  // the face's ascent, descent and leading
 };

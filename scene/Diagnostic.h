@@ -30,7 +30,7 @@ struct Diagnostic {
         TooFastToRead,
         // The intro, the title in words or a heading holds emoji, which only the crawl's
         // own lines draw (its outlines have none): for the part's setting
-        EmojiLeftOut,
+        EmojiLeftOut,  // {1 with the demo's rules, else 0: no colour face}
     };
     Diagnostic(Code what, std::string key = {}, std::vector<double> values = {}, std::vector<std::string> names = {})
         : code(what), setting(std::move(key)), numbers(std::move(values)), words(std::move(names))

@@ -75,13 +75,14 @@ QString studioWords(const scene::Diagnostic& d)
             .arg(at(d, 1))
             .arg(label("crawl", "duration"), QLocale().toString(at(d, 2), 'f', 1))
             .arg(at(d, 4));
-    case Code::EmojiLeftOut:
-        return d.setting.rfind("intro", 0) == 0   ? tr("the intro holds emoji, which only the text's own lines draw: "
-                                                       "they are left out of it")
-               : d.setting.rfind("title", 0) == 0 ? tr("the title holds emoji, which only the text's own lines draw: "
-                                                       "they are left out of it")
-                                                  : tr("a heading holds emoji, which only the text's own lines draw: "
-                                                       "they are left out of it");
+    case Code::EmojiLeftOut: {
+        const QString part = d.setting.rfind("intro", 0) == 0   ? tr("the intro")
+                             : d.setting.rfind("title", 0) == 0 ? tr("the title")
+                                                                : tr("a heading");
+        return at(d, 0) != 0
+                   ? tr("%1 holds emoji, which the demo's rules leave out: they draw the chosen face's outlines alone").arg(part)
+                   : tr("%1 holds emoji, and no installed font draws them in colour: they are left out of it").arg(part);
+    }
     case Code::FontSubstituted:
         return tr("no font family “%1” is installed: %2 drawn in %3, its stand-in")
             .arg(QString::fromStdString(d.words.size() > 0 ? d.words[0] : std::string()),

@@ -185,6 +185,42 @@ TEST(Scripts, EmojiAreDrawnInTheirColoursOnTheirLine)
     EXPECT_EQ(outside, 0) << "and only inside their line's box";
 }
 
+// And in the opening's parts: the intro, the title (drawn flat, receding) and a heading
+// (warped onto the crawl's plane) draw their emoji in colour, inside their own ink.
+TEST(Scripts, EmojiAreDrawnInColourInTheOpeningsParts)
+{
+    const auto colouredPixels = [](const QImage& frame) {
+        int coloured = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb p = frame.pixel(x, y);
+                coloured += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 80;
+            }
+        }
+        return coloured;
+    };
+    render::ComposerSettings settings = oneLine("DejaVu Sans", "A LINE BELOW", true);
+    settings.typeset = true;
+    for (scene::PartFont* font : {&settings.intro.font, &settings.title.font, &settings.headings.font})
+        font->rgb = 0xFFFFFF;  // white: anything coloured is an emoji's
+    settings.intro.text = "ONCE \xf0\x9f\x8c\x99 MORE";
+    settings.title.text = "STARS \xf0\x9f\x8c\x9f AHEAD";
+    settings.headings.lines = {"PART \xf0\x9f\x9a\x80 ONE"};
+    render::FrameComposer composer(settings);
+    EXPECT_TRUE(composer.opening().notes().empty()) << "nothing left out to say";
+    scene::ExportFrame intro;
+    intro.introSeconds = settings.intro.fadeInSeconds + 0.5;
+    EXPECT_GT(colouredPixels(composer.compose(intro, render::kBlackRgb)), 20) << "the intro's emoji";
+    scene::ExportFrame title;
+    title.crawlSeconds = 0.5;
+    EXPECT_GT(colouredPixels(composer.compose(title, render::kBlackRgb)), 20) << "the title's emoji";
+    // The heading stands a line above the text: risen until it is near the bottom edge.
+    const float position = float(100.0 * 4 * composer.lineHeight() / kHeight);
+    EXPECT_GT(colouredPixels(composer.draw(position, render::kBlackRgb)), 20) << "the heading's emoji";
+    render::FrameComposer plain(oneLine("DejaVu Sans", "A LINE BELOW", true));
+    EXPECT_EQ(colouredPixels(plain.draw(position, render::kBlackRgb)), 0) << "the count tells them from white text";
+}
+
 // Lines broken as each script is set: Korean at its spaces, never inside a word, and a
 // short word never left alone on a paragraph's last line where the line before has one
 // to give.
