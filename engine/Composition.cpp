@@ -132,7 +132,7 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
         const scene::PictureFit fit = scene::pictureFitOf(o);
         in.picture = fit == scene::PictureFit::Stretch || fit == scene::PictureFit::Tile
                          ? std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"))
-                         : std::make_shared<const QImage>(drawnStarfield(o.width, o.height));
+                         : std::make_shared<const QImage>(drawnStarfield(o.width, o.height, kStarfieldSeed, o.starDriftPct > 0));
         return std::nullopt;
     }
     if (isVideoName(*o.pictureFile)) {
@@ -278,6 +278,7 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     settings.picture = in.picture;
     settings.moving = in.moving;
     settings.pictureLoop = o.pictureLoop;
+    settings.skyDriftPct = o.pictureFile ? 0 : o.starDriftPct;
     settings.fit = scene::pictureFitOf(o);
     settings.fitRgb = o.fitRgb;
     settings.family = in.family;

@@ -2,6 +2,7 @@
 #include "engine/FrameComposer.h"
 
 #include "crawl/LineWrap.h"
+#include "engine/Starfield.h"
 #include "gfx/CjkFaces.h"
 #include "kit/TextLines.h"
 
@@ -269,6 +270,12 @@ void FrameComposer::showPicture(const QImage& picture)
 
 void FrameComposer::followMovingPicture(double seconds)
 {
+    if (m_settings.skyDriftPct > 0 && m_settings.picture) {
+        driftedSky(*m_settings.picture, seconds * m_settings.skyDriftPct / 100 * m_settings.height, m_drifted);
+        showPicture(m_drifted);
+        m_backdrop.reset();
+        return;
+    }
     if (!m_settings.moving)
         return;
     if (!m_moving) {
@@ -368,7 +375,7 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
             return {};
         m_changed.addRows(
             m_opening.drawIntro(m_frame.imageToPaint(), scene::introOpacity(m_opening.intro(), moment.introSeconds)));
-        if (m_settings.moving)  // a video's frame differs from the backdrop everywhere
+        if (m_settings.backgroundMoves())  // a video's frame, or the drifting sky, differs from the backdrop everywhere
             m_changed.addRows({0, m_settings.height});
         return m_frame.image();
     }
@@ -379,7 +386,7 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
                                                m_settings.height, m_horizonX, m_horizonY))
             m_changed.addRows(m_opening.drawTitle(m_frame.imageToPaint(), *placed));
     }
-    if (m_settings.moving)
+    if (m_settings.backgroundMoves())
         m_changed.addRows({0, m_settings.height});
     return m_frame.image();
 }

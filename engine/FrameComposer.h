@@ -37,6 +37,10 @@ struct ComposerSettings {
     // its frame of that moment, held on its last or, with `pictureLoop`, looped.
     std::optional<MovingPicture> moving;
     bool pictureLoop = false;
+    // The picture is the drawn sky (drawn to wrap down), moving up this much of the
+    // frame's height a second.
+    double skyDriftPct = 0;
+    bool backgroundMoves() const { return moving || skyDriftPct > 0; }
     scene::PictureFit fit = scene::PictureFit::Stretch;  // how the picture meets the frame
     uint32_t fitRgb = 0x000000;              // around a picture that fits
     std::string family;                      // an installed family, or a font file's absolute path
@@ -180,6 +184,7 @@ private:
     gfx::Bitmap m_frame;
     std::unique_ptr<gfx::Bitmap> m_picture;
     std::unique_ptr<MovingPictureFrames> m_moving;  // made on the first frame that needs it
+    QImage m_drifted;  // the sky where it has drifted to
     void showPicture(const QImage& picture);
     void followMovingPicture(double seconds);
     scene::OpeningPainter m_opening;

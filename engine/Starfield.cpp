@@ -29,7 +29,7 @@ constexpr StarKind kKinds[] = {
 
 } // namespace
 
-QImage drawnStarfield(int width, int height, uint32_t seed)
+QImage drawnStarfield(int width, int height, uint32_t seed, bool wrapsDown)
 {
     QImage sky(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     if (sky.isNull())
@@ -49,9 +49,10 @@ QImage drawnStarfield(int width, int height, uint32_t seed)
         const double flux = 255 * peak * sigma * sigma / (drawn * drawn);
         const int reach = int(std::ceil(3 * drawn));
         const int left = std::max(0, int(x) - reach), right = std::min(w - 1, int(x) + reach);
-        const int top = std::max(0, int(y) - reach), bottom = std::min(h - 1, int(y) + reach);
+        const int top = wrapsDown ? int(y) - reach : std::max(0, int(y) - reach);
+        const int bottom = wrapsDown ? std::min(int(y) + reach, top + h - 1) : std::min(h - 1, int(y) + reach);
         for (int py = top; py <= bottom; ++py) {
-            auto* row = reinterpret_cast<QRgb*>(sky.scanLine(py));
+            auto* row = reinterpret_cast<QRgb*>(sky.scanLine(((py % h) + h) % h));
             for (int px = left; px <= right; ++px) {
                 const double dx = px + 0.5 - x, dy = py + 0.5 - y;
                 const double value = flux * std::exp(-(dx * dx + dy * dy) / (2 * drawn * drawn));
@@ -77,6 +78,28 @@ QImage drawnStarfield(int width, int height, uint32_t seed)
         }
     }
     return sky;
+}
+
+void driftedSky(const QImage& sky, double rows, QImage& into)
+{
+    const int w = sky.width(), h = sky.height();
+    if (into.size() != sky.size() || into.format() != QImage::Format_RGB32)
+        into = QImage(w, h, QImage::Format_RGB32);
+    if (into.isNull() || h <= 0)
+        return;
+    double whole = std::floor(rows);
+    const int part = int(std::lround((rows - whole) * 256));  // the share of the row below, in 256ths
+    const int first = int(std::fmod(whole, double(h)) + (whole < 0 ? h : 0)) % h;
+    for (int y = 0; y < h; ++y) {
+        const auto* upper = reinterpret_cast<const QRgb*>(sky.constScanLine((y + first) % h));
+        const auto* lower = reinterpret_cast<const QRgb*>(sky.constScanLine((y + first + 1) % h));
+        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = upper[x], b = lower[x];
+            const auto mix = [&](int from, int to) { return (from * (256 - part) + to * part + 128) >> 8; };
+            out[x] = qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+        }
+    }
 }
 
 } // namespace render

@@ -13,6 +13,12 @@ namespace render {
 // sized by the frame's height, so that a frame of any size looks as the picture the demo
 // stretches does at its own. Stars come from `seed` alone: the same sky every time.
 inline constexpr uint32_t kStarfieldSeed = 0x7E1A1;
-QImage drawnStarfield(int width, int height, uint32_t seed = kStarfieldSeed);
+// `wrapsDown`: a star across the bottom edge goes on at the top and the other way round,
+// so that the sky can drift (see driftedSky) without a seam.
+QImage drawnStarfield(int width, int height, uint32_t seed = kStarfieldSeed, bool wrapsDown = false);
+
+// A sky drawn with `wrapsDown` moved up by `rows` (a fraction of a row too, by mixing
+// two), those that leave at the top coming in at the bottom; into `into`, made once.
+void driftedSky(const QImage& sky, double rows, QImage& into);
 
 } // namespace render

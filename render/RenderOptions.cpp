@@ -106,6 +106,8 @@ The look (defaults are the demo's):
                                                           (fill; stretch with --size-pt)
   --fit-color COLOUR  around a picture that fits	({value:background.fitColor})
   --tile              the same as --fit tile
+  --star-drift PCT    the drawn sky moves slowly up, PCT percent of the frame's
+                      height a second, as one sky without a seam	(0)
   --font FILE|FAMILY  a font file, an installed family, or a family and a style
                       ("Noto Sans Bold"); a family that is not installed is drawn
                       in fontconfig's stand-in for it, where it has one (Arial: a

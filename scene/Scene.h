@@ -79,6 +79,7 @@ struct Scene {
     std::optional<std::string> pictureFile;  // none: the built-in picture
     bool noPicture = false;
     bool pictureLoop = false;  // a video as the picture starts again at its end; else its last frame is held
+    double starDriftPct = 0;   // the drawn sky moves up this much of the frame's height a second
     std::optional<PictureFit> fit;  // left out: fill, or stretch with the demo's rules (sizePt)
     uint32_t fitRgb = 0x000000;     // around a picture that fits
     // The rules of the scene format's version it was read as, not settings: a scene of

@@ -159,6 +159,8 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         background["picture"] = absolute(*o.pictureFile);
     if (o.pictureLoop)
         background["loop"] = true;
+    if (o.starDriftPct > 0)
+        background["drift"] = o.starDriftPct;
     root["background"] = background;
 
     if (o.audio) {

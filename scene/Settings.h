@@ -32,6 +32,7 @@ inline constexpr double kMinVolumeDb = -60, kMaxVolumeDb = 20;  // a sound's gai
 inline constexpr int kMinFontWeight = 100, kMaxFontWeight = 950;   // as CSS and OpenType number them
 inline constexpr double kMinLetterSpacingPct = -10, kMaxLetterSpacingPct = 50;
 inline constexpr double kMinLineSpacing = 0.8, kMaxLineSpacing = 3;
+inline constexpr double kMaxStarDriftPct = 50;
 inline constexpr double kMaxSeconds = 36000;
 
 enum class SettingType {

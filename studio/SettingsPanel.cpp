@@ -353,6 +353,13 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         loop->setEnabled(!o.noPicture && o.pictureFile && render::isVideoName(*o.pictureFile));
     });
     addRow(form, "background", "loop", loop);
+    auto* drift = number("drift", "background", "drift");
+    m_refreshers.push_back([=, this] {
+        const scene::Scene& o = m_document.scene();
+        drift->setEnabled(!o.noPicture && !o.pictureFile && !o.sizePt &&
+                          (scene::pictureFitOf(o) == scene::PictureFit::Fill || scene::pictureFitOf(o) == scene::PictureFit::Fit));
+    });
+    addRow(form, "background", "drift", drift);
     addNote(form, "picture");
 
     // The opening's parts.

@@ -453,6 +453,23 @@ ROWS
 "$render" --text "$work/dot.txt" --size 600x600 --position 0 --out "$work/sky-again.png" --force >/dev/null 2>&1
 "$render" --text "$work/dot.txt" --size 600x600 --position 0 --out "$work/sky.png" --force >/dev/null 2>&1
 check "the sky is the same every time" 'cmp -s "$work/sky.png" "$work/sky-again.png"'
+# --star-drift: the drawn sky moves up, what leaves at the top coming in at the bottom:
+# after one second at 10% a second, 20 rows of a 200-row frame, the same stars.
+"$render" --text "$work/dot.txt" --size 300x200 --fps 10 --frames 1:11 --star-drift 10 --out "$work/drift/" \
+  >/dev/null 2>&1
+rows_alike() {  # FILE GEOMETRY FILE GEOMETRY: the pixels that differ between the two crops
+  convert "$1" -crop "$2" +repage "$work/crop-a.png"
+  convert "$3" -crop "$4" +repage "$work/crop-b.png"
+  compare -metric AE "$work/crop-a.png" "$work/crop-b.png" null: 2>&1 | cut -d' ' -f1
+}
+moved=$(rows_alike "$work/drift/frame-00001.png" 300x180+0+20 "$work/drift/frame-00011.png" 300x180+0+0)
+wrapped=$(rows_alike "$work/drift/frame-00001.png" 300x20+0+0 "$work/drift/frame-00011.png" 300x20+0+180)
+still=$(rows_alike "$work/drift/frame-00001.png" 300x200+0+0 "$work/drift/frame-00011.png" 300x200+0+0)
+check "--star-drift 10: the sky 20 rows up after a second (pixels apart: $moved), its top now at the bottom ($wrapped), not where it was ($still)" \
+  '[ "$moved" -le 20 ] && [ "$wrapped" -le 20 ] && [ "$still" -gt 1000 ]'
+"$render" --text "$work/dot.txt" --star-drift 5 --picture "$work/dot.txt" --out "$work/drift.png" 2>"$work/err"; status=$?
+check "--star-drift with a picture: refused ($(cat "$work/err"))" \
+  '[ $status = 2 ] && grep -q "star-drift moves the sky" "$work/err" && [ ! -e "$work/drift.png" ]'
 
 # text_rows PNG: each row of a transparent frame's text, as "TOP BOTTOM LEFT RIGHT" (its
 # coverage above half, rows split where none is).

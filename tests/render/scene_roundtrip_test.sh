@@ -65,6 +65,7 @@ rows=$(cat <<'ROWS'
 --fit|fit|--picture small.png|gif
 --fit-color|navy|--picture small.png --fit fit|gif
 --picture-loop||--picture clip.mp4|gif
+--star-drift|20||gif
 --audio|tone.wav||mp4
 --audio-offset|0.5|--audio tone.wav|mp4
 --audio-fade-in|0.5|--audio tone.wav|mp4

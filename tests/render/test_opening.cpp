@@ -303,7 +303,7 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         {"crawl.color", std::string("#FFFF00")}, {"crawl.angle", 35.0},   {"crawl.horizonFade", {}},
         {"crawl.perspective", {}},     {"crawl.speed", 0.3},             {"crawl.duration", {}},
         {"crawl.hold", 0.0},           {"crawl.fadeOut", 0.0},           {"background.picture", {}},
-        {"background.tile", false},    {"background.fit", std::string("stretch")}, {"background.loop", false},
+        {"background.tile", false},    {"background.fit", std::string("stretch")}, {"background.loop", false}, {"background.drift", 0.0},
         {"background.fitColor", std::string("#000000")},    {"sound.file", {}},               {"sound.offset", 0.0},
         {"sound.fadeIn", 0.0},         {"sound.volume", 0.0},
         {"intro.text", {}},            {"intro.font", {}},               {"intro.color", std::string("#4BD5EE")},

@@ -109,7 +109,7 @@ TEST(Settings, EveryNumberIsTakenAndRefusedAlikeEverywhere)
                     << std::get<std::string>(parsed);
             }
 
-            const std::string json = std::string(R"({"format": "trelvin-scene", "version": 1, ")") + s.group +
+            const std::string json = std::string(R"({"format": "trelvin-scene", "version": 2, ")") + s.group +
                                      R"(": {")" + s.key + R"(": )" + text + "}}";
             auto read = render::readScene(QByteArray::fromStdString(json), QStringLiteral("/"));
             if (probe.taken) {
