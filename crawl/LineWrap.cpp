@@ -7,6 +7,12 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <memory>
+
 #include <map>
 #include <vector>
 
@@ -35,24 +41,60 @@ bool isHangul(char16_t c)
            (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF);
 }
 
+// Thai, Lao, Khmer and Myanmar: written without spaces between words, which a dictionary
+// finds.
+bool isWrittenUnspaced(char16_t c)
+{
+    return (c >= 0x0E00 && c <= 0x0EFF) || (c >= 0x1780 && c <= 0x17FF) || (c >= 0x1000 && c <= 0x109F);
+}
+
+// The line breaks ICU's dictionaries find in `text`, which keep a compound whole (ท้องฟ้า,
+// "sky", where libthai's word list splits it in two); empty where ICU cannot say.
+std::vector<size_t> dictionaryBreaks(std::u16string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local std::unique_ptr<icu::BreakIterator> iterator(icu::BreakIterator::createLineInstance(icu::Locale("th"), status));
+    std::vector<size_t> offsets;
+    if (!iterator || U_FAILURE(status))
+        return offsets;
+    const icu::UnicodeString string(false, reinterpret_cast<const UChar*>(text.data()), int32_t(text.size()));
+    iterator->setText(string);
+    for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next())
+        offsets.push_back(size_t(at));
+    return offsets;
+}
+
 // The places after which a line may end: Unicode's line-break opportunities, or for a
 // piece with none, its grapheme cluster boundaries. Each is an offset past the start.
 // Korean is broken at its spaces only, word by word as it is set, though Unicode lets
-// it break between any two syllables.
+// it break between any two syllables; Thai, Lao, Khmer and Myanmar between two of their
+// letters only where ICU's dictionaries end a word.
 std::vector<size_t> breaksIn(std::u16string_view text, QTextBoundaryFinder::BoundaryType type,
                              Breaking breaking = Breaking::AsSet)
 {
     std::vector<size_t> offsets;
     const QString string = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+    const bool asSet = breaking == Breaking::AsSet && type == QTextBoundaryFinder::Line;
+    const bool unspaced = asSet && std::any_of(text.begin(), text.end(), isWrittenUnspaced);
+    const std::vector<size_t> dictionary = unspaced ? dictionaryBreaks(text) : std::vector<size_t>();
+    const auto betweenUnspaced = [&](size_t at) {
+        return unspaced && !dictionary.empty() && at > 0 && at < text.size() && isWrittenUnspaced(text[at - 1]) &&
+               isWrittenUnspaced(text[at]);
+    };
     QTextBoundaryFinder finder(type, string);
     while (finder.toNextBoundary() > 0) {
         const size_t at = size_t(finder.position());
-        if (breaking == Breaking::AsSet && type == QTextBoundaryFinder::Line && at > 0 && at < text.size() &&
-            !QChar::isSpace(text[at - 1]) &&
+        if (asSet && at > 0 && at < text.size() && !QChar::isSpace(text[at - 1]) &&
             (isHangul(text[at - 1]) || isHangul(text[at])) && !QChar::isSpace(text[at]))
             continue;  // inside a Korean word (or where one meets its punctuation)
+        if (betweenUnspaced(at))
+            continue;  // the dictionary's say, below
         offsets.push_back(at);
     }
+    for (const size_t at : dictionary)
+        if (betweenUnspaced(at))
+            offsets.push_back(at);
+    std::sort(offsets.begin(), offsets.end());
     return offsets;
 }
 

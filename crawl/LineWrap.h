@@ -9,7 +9,8 @@ namespace crawl {
 
 // `text` (UTF-8, lines ended by CR LF) with every line wider than `width` in `font`
 // broken where Unicode's line breaking allows (Korean at its spaces only, as it is set;
-// Thai and Lao between their words), each piece as long as fits; blanks at a break are
+// Thai, Lao, Khmer and Myanmar between words as ICU's dictionaries find them, compounds
+// kept whole), each piece as long as fits; blanks at a break are
 // dropped. A word wider than `width` by itself is broken between its letters (grapheme
 // clusters). A short word that would stand alone on a paragraph's last line takes the
 // last word of the line before with it, where that line has another. Lines that fit

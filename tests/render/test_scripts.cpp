@@ -249,6 +249,25 @@ TEST(Scripts, LinesBreakAsEachScriptIsSet)
             rejoined << line.split(QLatin1Char(' '));
         EXPECT_EQ(rejoined, words) << "every line a run of whole words: " << lines.join(" | ").toStdString();
     }
+    // Thai: between words as a dictionary finds them, compounds kept whole (ท้องฟ้า "sky",
+    // สดใส "bright", ชายหาด "beach": a word list that knows only their halves splits them).
+    const std::string thai = "ท้องฟ้าสีครามสดใสในยามเช้า เด็กๆ วิ่งเล่นอยู่ริมชายหาดจนถึงเวลาค่ำ";
+    const QStringList compounds = {"ท้องฟ้า", "สดใส", "ชายหาด"};
+    // Every width from the widest word's to half the whole, a pixel at a time: each break
+    // the words allow ends some line.
+    float widest = 0;
+    for (const char* word : {"ท้องฟ้า", "สดใส", "ชายหาด", "เด็กๆ", "วิ่งเล่น", "จนถึง"})
+        widest = std::max(widest, font->lineAdvance(QString::fromUtf8(word).toStdU16String()));
+    const float whole = font->lineAdvance(QString::fromStdString(thai).toStdU16String());
+    for (float width = widest + 1; width <= whole / 2; width += 1) {
+        SCOPED_TRACE(width);
+        const QStringList lines = linesOf(thai, width);
+        ASSERT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(QString()).remove(QLatin1Char(' ')), QString::fromStdString(thai).remove(QLatin1Char(' ')));
+        for (const QString& compound : compounds)
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(compound); }))
+                << compound.toStdString() << " broken: " << lines.join(" | ").toStdString();
+    }
     // A widow: broken greedily, "end." would stand alone; the line before gives it a word.
     const std::string latin = "one two three four five six seven eight nine ten end.";
     const float width = font->lineAdvance(u"one two three four five six seven eight nine ten");
