@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The pictures in docs/shapes/, made again from a build: the same opening at 9:16, 1:1 and
-# 21:9 over the drawn sky, the curve beside the plane, and a picture of a moon over a
-# dark sea filling each shape (drawn here, so that the pictures need no file of their own).
+# The pictures in docs/shapes/ and docs/type/, made again from a build: the same opening
+# at 9:16, 1:1 and 21:9 over the drawn sky, the curve beside the plane, a picture of a
+# moon over a dark sea filling each shape (drawn here, so that the pictures need no file
+# of their own), lines at steep angles and a Chinese line, each before and after.
 # Usage: tools/docs-pictures.sh [TRELVIN_RENDER]   (needs ImageMagick)
 set -euo pipefail
 render=$(realpath "${1:-build/trelvin-render}")
@@ -37,5 +38,17 @@ for angle in 55 70; do
   convert \( "$work/before.png" -background '#05070d' -flatten -gravity south -crop "960x$rows+0+0" +repage \) \
     \( -size 960x2 xc:'#404040' \) \
     \( "$work/after.png" -background '#05070d' -flatten -gravity south -crop "960x$rows+0+0" +repage \) \
-    -append "$out/angle-$angle.png"
+    -append -strip "$out/angle-$angle.png"
 done
+# A Chinese line as a scene of format version 1 draws it (each character from the first
+# face that has it: two faces in one sentence) and in one face for its language.
+mkdir -p docs/type
+printf '{"format": "trelvin-scene", "version": 1, "text": {"content": "%s"}}\n' \
+  '这是我们旅途的开始，天空中的星星闪烁着光芒。' >"$work/chinese-1.json"
+sed 's/"version": 1/"version": 2/' "$work/chinese-1.json" >"$work/chinese-2.json"
+for version in 1 2; do
+  "$render" --scene "$work/chinese-$version.json" --font "DejaVu Sans" --picture none --size 900x170 --angle 8 \
+    --position 75 --force --out "$work/chinese-$version.png" >/dev/null
+done
+convert \( "$work/chinese-1.png" -background '#05070d' -flatten \) \( -size 900x2 xc:'#404040' \) \
+  \( "$work/chinese-2.png" -background '#05070d' -flatten \) -append -strip docs/type/chinese-one-face.png

@@ -150,7 +150,7 @@ TEST(Typeset, LineEndsLeanNoMoreThanTheBoundAtEveryAngle)
     constexpr double kBound = render::kMaxLean * 1.06;  // the block is about as wide as the frame
     for (const Shape& shape : shapes) {
         int steepest = 0;
-        for (int angle = 1; angle <= 89; angle += angle == 1 ? 4 : angle == 85 ? 4 : 5) {
+        for (int angle = 1; angle <= 89; ++angle) {
             SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(angle) + "°");
             render::ComposerSettings settings = typeset(shape.width, shape.height, text);
             settings.angleDeg = angle;
