@@ -73,6 +73,12 @@ std::shared_ptr<const gfx::Font> LineRenderer::fontFor(const gfx::FontSpec& want
 void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gfx::FontSpec& wanted,
                           const std::string& text, const LineSettings& settings)
 {
+    const float outlineWidth = settings.outline ? settings.outline->widthPx : 0;
+    if (m_cache.outlineWidthPx != outlineWidth) {
+        m_cache.outlineWidthPx = outlineWidth;
+        m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+        m_cache.outlines.assign(m_cache.lines.size(), std::nullopt);
+    }
     const bool sameText = m_cache.encoding == settings.encoding && m_cache.align == settings.align &&
                           m_cache.setBlock == settings.setBlock && m_cache.text == text;
     if (sameText && m_cache.font.lock() == font)
@@ -81,6 +87,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
         // Another copy of the same face: the measurements hold, the glyphs it lends do not.
         m_cache.font = font;
         m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+        m_cache.outlines.assign(m_cache.lines.size(), std::nullopt);
         m_cache.colours.assign(m_cache.lines.size(), {});
         return;
     }
@@ -93,6 +100,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
     m_cache.lines = kit::splitLines(m_cache.text);
     m_cache.block.reset();
     m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+    m_cache.outlines.assign(m_cache.lines.size(), std::nullopt);
     m_cache.colours.assign(m_cache.lines.size(), {});
     m_cache.directions.clear();
 }
@@ -103,6 +111,7 @@ void LineRenderer::releaseOwnFonts()
     m_ownFont.reset();
     m_cache.font.reset();
     m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
+    m_cache.outlines.assign(m_cache.lines.size(), std::nullopt);
     m_cache.colours.assign(m_cache.lines.size(), {});
 }
 
@@ -190,18 +199,30 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
         }
         else
             alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), direction);
-        LineLayout layout;
+        LineLayout layout, outlined;
         ColourLayout colours;
+        const float outline = m_cache.outlineWidthPx;
         for (const gfx::PlacedGlyph& glyph : glyphs) {
-            if (const gfx::ColourGlyph* colour = font.colourGlyph(glyph.index, glyph.face))
+            if (const gfx::ColourGlyph* colour = font.colourGlyph(glyph.index, glyph.face)) {
                 colours.emplace_back(colour, glyph.origin);
-            else
-                layout.emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx, glyph.face), glyph.origin);
+                continue;
+            }
+            layout.emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx, glyph.face), glyph.origin);
+            if (outline > 0 && !glyph.blank)
+                outlined.emplace_back(&font.outlinedGlyph(glyph.index, outline, kFlatnessPx, glyph.face), glyph.origin);
         }
         m_cache.colours[index] = std::move(colours);
+        m_cache.outlines[index] = std::move(outlined);
         cached = std::move(layout);
     }
     return *cached;
+}
+
+// The line's letters grown by the outline's width, at the same places: made with its layout.
+const LineRenderer::LineLayout& LineRenderer::outlineLayout(const gfx::Font& font, size_t index)
+{
+    lineLayout(font, index);
+    return *m_cache.outlines[index];
 }
 
 CrawlGeometry LineRenderer::geometry(const gfx::FontSpec& wanted, const gfx::RectI& rect, const std::string& text,
@@ -290,6 +311,9 @@ void LineRenderer::noteDrawnArea(FrameJob& job)
         const LineWork& work = m_lines[k];
         if (!work.edges.isEmpty())
             m_drawn.addBox({work.edges.left(), work.edges.top(), work.edges.right(), work.edges.bottom()});
+        if (work.outlined && !work.outlineEdges.isEmpty())
+            m_drawn.addBox({work.outlineEdges.left(), work.outlineEdges.top(), work.outlineEdges.right(),
+                            work.outlineEdges.bottom()});
         if (work.colours == nullptr)
             continue;
         for (const auto& [glyph, relative] : *work.colours) {
@@ -327,6 +351,7 @@ void LineRenderer::layOutLines(FrameJob& job)
         next.map = *map;
         const size_t index = size_t(job.geometry.firstLine) + i;
         next.glyphs = &lineLayout(job.font, index);
+        next.outlined = job.settings.outline ? &outlineLayout(job.font, index) : nullptr;
         next.colours = index < m_cache.colours.size() ? &m_cache.colours[index] : nullptr;
         next.opacity = job.settings.horizonFade ? horizonOpacity(line.height, job.settings.minFilledHeightPx) : 1;
         next.topCentre = {job.geometry.centreX, line.source.y};
@@ -343,15 +368,24 @@ void LineRenderer::buildEdges(FrameJob& job, int part)
     }
 }
 
-void LineRenderer::buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height)
+void LineRenderer::addGlyphEdges(const LineWork& work, const LineLayout& glyphs, std::vector<gfx::PointF>& mapped,
+                                 gfx::EdgeList& edges)
 {
-    work.edges.reset(width, height);
-    for (const auto& [outline, relative] : *work.glyphs) {
+    for (const auto& [outline, relative] : glyphs) {
         const gfx::PointF origin{work.topCentre.x + relative.x, work.topCentre.y + relative.y};
         mapped.resize(outline->points.size());
         work.map.mapPoints(outline->points.data(), outline->points.size(), origin, mapped.data());
-        work.edges.addContours(mapped.data(), outline->contourEnds);
+        edges.addContours(mapped.data(), outline->contourEnds);
     }
+}
+
+void LineRenderer::buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height)
+{
+    work.edges.reset(width, height);
+    addGlyphEdges(work, *work.glyphs, mapped, work.edges);
+    work.outlineEdges.reset(width, height);
+    if (work.outlined)
+        addGlyphEdges(work, *work.outlined, mapped, work.outlineEdges);
 }
 
 // Cuts the rows into bands of about equal fill work, for the two parts to take in
@@ -365,7 +399,7 @@ void LineRenderer::cutIntoBands(FrameJob& job)
     cost.assign(size_t(height) + 1, 0.0);
     double total = 0;
     for (size_t k = 0; k < lineCount; ++k) {
-        const gfx::EdgeList& edges = m_lines[k].edges;
+        const gfx::EdgeList& edges = m_lines[k].outlined ? m_lines[k].outlineEdges : m_lines[k].edges;
         const int top = edges.top(), bottom = edges.bottom();
         if (edges.isEmpty() || bottom <= top)
             continue;
@@ -415,9 +449,13 @@ void LineRenderer::fillBands(FrameJob& job, int part)
     const size_t lineCount = job.lines.published();
     while (const auto b = job.bands.take()) {
         const int begin = *b == 0 ? 0 : m_bandEnds[*b - 1];
-        for (size_t k = 0; k < lineCount; ++k)
+        for (size_t k = 0; k < lineCount; ++k) {
+            if (m_lines[k].outlined)
+                m_rasterizers[part].fillEvenOdd(m_lines[k].outlineEdges, job.target, job.settings.outline->rgb, begin,
+                                                m_bandEnds[*b], m_lines[k].opacity);
             m_rasterizers[part].fillEvenOdd(m_lines[k].edges, job.target, job.rgb, begin, m_bandEnds[*b],
                                             m_lines[k].opacity);
+        }
     }
 }
 

@@ -48,6 +48,15 @@ struct LineSettings {
         friend bool operator==(const SetBlock&, const SetBlock&) = default;
     };
     std::optional<SetBlock> setBlock;
+    // An outline around every letter, `widthPx` wide in the block's unwarped pixels, in
+    // `rgb` (0x00RRGGBB), drawn in the plane under the letters: it foreshortens and fades
+    // toward the horizon with them.
+    struct Outline {
+        float widthPx = 0;
+        uint32_t rgb = 0;
+        friend bool operator==(const Outline&, const Outline&) = default;
+    };
+    std::optional<Outline> outline = {};
 };
 
 // How opaque a line `heightPx` high is drawn with the horizon fade: nothing at the
@@ -100,9 +109,11 @@ private:
         kit::TextEncoding encoding = kit::TextEncoding::Cp1251;
         LineAlign align = LineAlign::Center;
         std::optional<LineSettings::SetBlock> setBlock;
+        float outlineWidthPx = 0;
         std::vector<std::string_view> lines;  // into `text`
         std::optional<gfx::SizeF> block;
         std::vector<std::optional<LineLayout>> layouts;
+        std::vector<std::optional<LineLayout>> outlines;  // each line's letters grown by the outline's width
         std::vector<ColourLayout> colours;  // beside each laid-out line
         std::vector<std::optional<Direction>> directions;  // each line's paragraph's, once judged
     };
@@ -112,10 +123,12 @@ private:
     struct LineWork {
         gfx::ProjectiveMap map;
         const LineLayout* glyphs = nullptr;
+        const LineLayout* outlined = nullptr;  // with an outline: its letters grown, filled first
         const ColourLayout* colours = nullptr;
         float opacity = 1;
         gfx::PointF topCentre;
         gfx::EdgeList edges;
+        gfx::EdgeList outlineEdges;
     };
 
     // One frame's shared state while both threads work on it.
@@ -138,6 +151,7 @@ private:
     Direction paragraphDirection(const gfx::Font& font, size_t index);
     gfx::SizeF block(const gfx::Font& font);
     const LineLayout& lineLayout(const gfx::Font& font, size_t index);
+    const LineLayout& outlineLayout(const gfx::Font& font, size_t index);
 
     // The stages of a frame, in order; see draw().
     void layOutLines(FrameJob& job);
@@ -147,6 +161,8 @@ private:
     void paintColourGlyphs(FrameJob& job);
     void noteDrawnArea(FrameJob& job);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
+    static void addGlyphEdges(const LineWork& work, const LineLayout& glyphs, std::vector<gfx::PointF>& mapped,
+                              gfx::EdgeList& edges);
 
     FontUse m_fontUse;
     gfx::FontSpec m_ownAsked;  // with FontUse::Own, the face last asked for and our copy of it

@@ -290,6 +290,8 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     if (settings.version1Layout && !o.sizePt)
         settings.fontEmPx = std::max(1.0f, std::round(settings.fontEmPx));
     settings.colorRgb = o.colorRgb;
+    settings.outlineEms = float(o.outlinePct / 100);
+    settings.outlineRgb = o.outlineRgb;
     settings.letterSpacingEms = float(o.letterSpacingPct / 100);
     settings.language = cjkLanguageCode(o.language);
     settings.lineSpacing = float(o.lineSpacing);

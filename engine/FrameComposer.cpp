@@ -157,6 +157,9 @@ crawl::LineSettings FrameComposer::lineSettings() const
 {
     crawl::LineSettings settings{kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx,
                                  m_settings.horizonFade, m_settings.perspective, std::nullopt};
+    if (m_settings.outlineEms > 0)
+        settings.outline = crawl::LineSettings::Outline{m_settings.outlineEms * std::fabs(m_settings.fontEmPx),
+                                                        m_settings.outlineRgb};
     if (m_settings.typeset)
         settings.setBlock = crawl::LineSettings::SetBlock{m_uprightWidth, m_measure,
                                                           float(kMaxGapGrowthEms * m_settings.fontEmPx),

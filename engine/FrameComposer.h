@@ -56,6 +56,8 @@ struct ComposerSettings {
     bool version1Layout = false;
     float lineSpacing = 1;                   // its lines' height in the face's own, typeset only
     uint32_t colorRgb = 0xFFFF00;            // the crawl's text
+    float outlineEms = 0;                    // an outline around its letters, in ems; 0: none
+    uint32_t outlineRgb = 0x000000;
     int32_t angleDeg = 35;
     crawl::LineAlign align = crawl::LineAlign::Center;
     long double minFilledHeightPx = crawl::kMinFilledHeightPx;

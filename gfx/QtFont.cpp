@@ -589,6 +589,27 @@ const Polyline& Font::flattenedGlyph(uint32_t index, float tolerance, uint16_t f
     return it->second;
 }
 
+const Polyline& Font::outlinedGlyph(uint32_t index, float widthPx, float tolerance, uint16_t face) const
+{
+    if (face >= m_flattened.size())
+        face = 0;
+    auto [it, inserted] = m_outlined.try_emplace({face, index, widthPx, tolerance});
+    if (inserted) {
+        QPainterPath outline = m_shaped ? m_impl->faces[face].pathForGlyph(index) : m_impl->raw.pathForGlyph(index);
+        if (m_shaped && m_impl->layoutScale != 1)
+            outline = QTransform::fromScale(m_impl->layoutScale, m_impl->layoutScale).map(outline);
+        if (!outline.isEmpty() && widthPx > 0) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(2 * double(widthPx));
+            stroker.setJoinStyle(Qt::RoundJoin);
+            stroker.setCapStyle(Qt::RoundCap);
+            outline = outline.united(stroker.createStroke(outline)).simplified();
+        }
+        flattenInto(toPath(outline), {0, 0}, tolerance, it->second);
+    }
+    return it->second;
+}
+
 SizeF Font::measureBlock(std::u16string_view text) const
 {
     const std::vector<std::u16string_view> lines = measuredLines(text);

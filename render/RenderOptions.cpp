@@ -123,6 +123,9 @@ The look (defaults are the demo's):
                       (default: letters that keep their shape, sized by the
                       frame's width so that a text sets the same lines at every
                       size and shape)
+  --outline PCT       an outline around every letter, PCT percent of the letters'
+                      height wide, drawn in the plane with them	(0: none)
+  --outline-color COLOUR  the outline's colour	({value:crawl.outlineColor})
   --color COLOUR      text colour: a name (gold, white), #RGB or RRGGBB  (FFFF00, yellow)
   --speed PERCENT     rise per 30 ms tick in percent of the height,
                       {range:crawl.speed}	({value:crawl.speed})

@@ -63,6 +63,8 @@ struct Scene {
     std::optional<int> sizePt;  // given: the demo's own size rules instead of scaling
     uint32_t colorRgb = kit::swapRedAndBlue(crawl::demo::kFont.color);
     int32_t angleDeg = crawl::demo::kAngleDeg;
+    double outlinePct = 0;       // an outline around the letters, in percent of their height; 0: none
+    uint32_t outlineRgb = 0x000000;
     // Lines fade out toward the horizon; none: they do, unless the demo's rules are asked for.
     std::optional<bool> horizonFade;
     // How depth is drawn; none: the product's, or the demo's curve with its rules.

@@ -136,6 +136,10 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         crawlPart["fontStyle"] = "italic";
     if (o.sizePt)
         crawlPart["sizePt"] = *o.sizePt;
+    if (o.outlinePct > 0) {
+        crawlPart["outline"] = o.outlinePct;
+        crawlPart["outlineColor"] = QString::fromStdString(scene::colorWord(o.outlineRgb));
+    }
     if (o.horizonFade)
         crawlPart["horizonFade"] = *o.horizonFade;
     if (o.perspective)

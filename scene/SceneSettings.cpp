@@ -229,6 +229,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--language", choice("--language")},
         {"--fit-color", [&o](const std::string& v) { return parseColor(v, o.fitRgb); }},
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
+        {"--outline", number("--outline")},
+        {"--outline-color", [&o](const std::string& v) { return parseColor(v, o.outlineRgb); }},
         {"--horizon-fade",
          [&o](const std::string& v) -> std::optional<std::string> {
              const std::string name = lowered(v);

@@ -33,6 +33,7 @@ inline constexpr int kMinFontWeight = 100, kMaxFontWeight = 950;   // as CSS and
 inline constexpr double kMinLetterSpacingPct = -10, kMaxLetterSpacingPct = 50;
 inline constexpr double kMinLineSpacing = 0.8, kMaxLineSpacing = 3;
 inline constexpr double kMaxStarDriftPct = 50;
+inline constexpr double kMaxOutlinePct = 30;
 inline constexpr double kMaxSeconds = 36000;
 
 enum class SettingType {

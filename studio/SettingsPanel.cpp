@@ -238,6 +238,11 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     addRow(form, "crawl", "color",
            colorButton(tr("The text's colour"), [this] { return m_document.scene().colorRgb; },
                        [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.colorRgb = rgb; }); }));
+    addRow(form, "crawl", "outline", number("outline", "crawl", "outline"));
+    auto* outlineColour = colorButton(tr("The outline's colour"), [this] { return m_document.scene().outlineRgb; },
+                                      [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.outlineRgb = rgb; }); });
+    m_refreshers.push_back([=, this] { outlineColour->setEnabled(m_document.scene().outlinePct > 0); });
+    addRow(form, "crawl", "outlineColor", outlineColour);
     auto* angle = new QSpinBox;
     angle->setObjectName("angle");
     follow(angle, row("crawl", "angle"), int(row("crawl", "angle").range.low));

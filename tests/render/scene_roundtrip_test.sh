@@ -53,6 +53,8 @@ rows=$(cat <<'ROWS'
 --font-style|italic|--font 'DejaVu Serif'|gif
 --size-pt|9||gif
 --color|aqua||gif
+--outline|10||gif
+--outline-color|white|--outline 10|gif
 --angle|60||gif
 --horizon-fade|off||gif
 --perspective|plane||gif

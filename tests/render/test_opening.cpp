@@ -300,7 +300,7 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         {"frame.quality", std::string("good")}, {"text.wrap", std::string("width")},
         {"text.align", std::string("center")}, {"text.language", {}}, {"text.letterSpacing", 0.0}, {"text.lineSpacing", 1.0},  {"crawl.font", {}},       {"crawl.sizePt", {}},
         {"crawl.fontWeight", {}},      {"crawl.fontStyle", std::string("normal")},
-        {"crawl.color", std::string("#FFFF00")}, {"crawl.angle", 35.0},   {"crawl.horizonFade", {}},
+        {"crawl.color", std::string("#FFFF00")}, {"crawl.angle", 35.0}, {"crawl.outline", 0.0}, {"crawl.outlineColor", std::string("#000000")},   {"crawl.horizonFade", {}},
         {"crawl.perspective", {}},     {"crawl.speed", 0.3},             {"crawl.duration", {}},
         {"crawl.hold", 0.0},           {"crawl.fadeOut", 0.0},           {"background.picture", {}},
         {"background.tile", false},    {"background.fit", std::string("stretch")}, {"background.loop", false}, {"background.drift", 0.0},

@@ -205,3 +205,71 @@ TEST(Typeset, LineEndsLeanNoMoreThanTheBoundAtEveryAngle)
         EXPECT_GE(steepest, 75) << shape.name << ": lines are drawn and measured up to 75°";
     }
 }
+
+// An outline around the letters, drawn in the plane: an I standing on the bottom edge over
+// white, its yellow stem with a black band either side. Against the face's own I (its
+// outline's box as Qt gives it): each band is as wide against the stem as the outline's
+// width against the face's stem, and no black lies away from the letter. Without an
+// outline, no black at all.
+TEST(Typeset, AnOutlineIsAsWideAsAskedAroundEveryLetter)
+{
+    constexpr double kOutlinePct = 12;
+    const QRawFont raw(QString::fromLatin1(kFamily), 200);
+    ASSERT_TRUE(raw.isValid());
+    const double ownStem = raw.pathForGlyph(raw.glyphIndexesForString(QStringLiteral("I")).front()).boundingRect().width();
+    const double ownBand = kOutlinePct / 100 * 200;  // at the same em
+    for (const Shape& shape : {Shape{"16:9", 1280, 720}, Shape{"9:16", 720, 1280}}) {
+        SCOPED_TRACE(shape.name);
+        render::ComposerSettings settings = typeset(shape.width, shape.height, "I\r\n");
+        settings.angleDeg = 20;
+        settings.fontEmPx = render::typesetMeasure(shape.width, shape.height, 20).emPx();
+        auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+        white->fill(Qt::white);
+        settings.picture = white;
+        settings.colorRgb = 0xFFFF00;
+        const auto blackIn = [](const QImage& frame, int y, int from, int to) {
+            int count = 0;
+            for (int x = std::max(0, from); x < std::min(frame.width(), to); ++x)
+                count += qRed(frame.pixel(x, y)) < 64 && qBlue(frame.pixel(x, y)) < 64;
+            return count;
+        };
+        {
+            render::FrameComposer plain(settings);
+            const QImage frame = plain.draw(float(100.0 * plain.lineHeight() / shape.height), render::kBlackRgb);
+            int black = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                black += blackIn(frame, y, 0, frame.width());
+            EXPECT_EQ(black, 0) << "no outline asked for";
+        }
+        settings.outlineEms = float(kOutlinePct / 100);
+        settings.outlineRgb = 0x000000;
+        render::FrameComposer outlined(settings);
+        const QImage frame = outlined.draw(float(100.0 * outlined.lineHeight() / shape.height), render::kBlackRgb);
+        // The stem's middle row: yellow across the stem, black either side of it.
+        int top = frame.height(), bottom = -1;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (qBlue(frame.pixel(x, y)) < 64 && qRed(frame.pixel(x, y)) > 192)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        ASSERT_LT(top, bottom);
+        const int row = (top + bottom) / 2;
+        int left = -1, right = -1;
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, row);
+            if (qBlue(p) < 64 && qRed(p) > 192)
+                left = left < 0 ? x : left, right = x;
+        }
+        const double stem = right - left + 1;
+        const int bandLeft = blackIn(frame, row, left - int(stem), left);
+        const int bandRight = blackIn(frame, row, right + 1, right + 1 + int(stem));
+        const double expected = stem * ownBand / ownStem;
+        EXPECT_NEAR(bandLeft, expected, 1.5) << "stem " << stem << " px";
+        EXPECT_NEAR(bandRight, expected, 1.5) << "stem " << stem << " px";
+        // No black beyond the outline's reach of the letter's ink.
+        const int reach = int(std::ceil(expected)) + 2;
+        int astray = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            astray += blackIn(frame, y, 0, left - reach) + blackIn(frame, y, right + 1 + reach, frame.width());
+        EXPECT_EQ(astray, 0);
+    }
+}
