@@ -190,6 +190,40 @@ void BM_ComposedPass(benchmark::State& state)
     }
     state.counters["frames"] = frames;
 }
+// The default layout's 1080p pass of the built-in text, the mean frame: plain (0), and
+// with an outline of that many percent of the letters' height (a look for text over a
+// light picture).
+void BM_TypesetPassLook(benchmark::State& state)
+{
+    render::ComposerSettings settings;
+    settings.width = 1920;
+    settings.height = 1080;
+    const std::u16string text = kit::decodeText(kit::LoadTextResource("Str1"), kit::TextEncoding::Cp1251);
+    settings.text = QString::fromStdU16String(text).toStdString();
+    settings.picture = demoPicture();
+    settings.family = crawl::demo::kFont.face;
+    settings.fontEmPx = render::typesetMeasure(settings.width, settings.height, settings.angleDeg).emPx();
+    settings.outlineEms = float(state.range(0)) / 100;
+    render::FrameComposer composer(settings);
+    using Clock = std::chrono::steady_clock;
+    double frames = 0;
+    for (auto _ : state) {
+        double totalS = 0;
+        int count = 0;
+        for (float position = 0; composer.geometryAt(position).result; position = crawl::advancePosition(position)) {
+            const auto start = Clock::now();
+            const QImage frame = composer.draw(position, render::kBlackRgb);
+            benchmark::DoNotOptimize(frame.constBits());
+            totalS += std::chrono::duration<double>(Clock::now() - start).count();
+            ++count;
+        }
+        state.SetIterationTime(totalS / std::max(1, count));
+        frames = count;
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_TypesetPassLook)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
 BENCHMARK(BM_ComposedPass)
     ->Args({1920, 1080, 0, 0})
     ->Args({1920, 1080, 1, 0})

@@ -65,15 +65,51 @@ PartOutline centredBlock(const PartFont& font, const std::vector<std::u16string>
         for (const gfx::TextOutline::Picture& picture : line.pictures)
             block.pictures.push_back({picture.image, picture.box.translated(offset)});
     }
+    if (font.outlinePct > 0 && !block.path.isEmpty()) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * font.outlinePct / 100 * em);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        block.grown = block.path.united(stroker.createStroke(block.path)).simplified();
+    }
     return block;
 }
 
-// Its pictures drawn by `painter`, as it is set.
-void drawPictures(QPainter& painter, const PartOutline& outline)
+// Its outline and letters made whole at full strength on a layer of their own, then laid
+// on at `opacity`: filled one over the other straight onto the frame, the outline would
+// show through the letters while they fade.
+void drawOutlined(QPainter& painter, const PartOutline& outline, const QColor& text, const QColor& around, double opacity)
 {
+    painter.setOpacity(opacity);
+    if (outline.grown.isEmpty()) {
+        painter.fillPath(outline.path, text);
+        for (const gfx::TextOutline::Picture& picture : outline.pictures)
+            painter.drawImage(picture.box, picture.image);
+        return;
+    }
+    const QRect device = painter.transform().mapRect(outline.bounds()).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(
+        QRect(QPoint(0, 0), painter.device() ? QSize(painter.device()->width(), painter.device()->height()) : QSize()));
+    if (device.isEmpty())
+        return;
+    QImage layer(device.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return;
+    layer.fill(Qt::transparent);
+    QPainter onLayer(&layer);
+    onLayer.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    onLayer.setTransform(painter.transform() * QTransform::fromTranslate(-device.x(), -device.y()));
+    onLayer.fillPath(outline.grown, around);
+    onLayer.fillPath(outline.path, text);
     for (const gfx::TextOutline::Picture& picture : outline.pictures)
-        painter.drawImage(picture.box, picture.image);
+        onLayer.drawImage(picture.box, picture.image);
+    onLayer.end();
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(device.topLeft(), layer);
+    painter.restore();
 }
+
+
 
 // The advance of a line in `font` at a line height of `lineHeight`.
 double advanceOf(const PartFont& font, const std::u16string& line, double lineHeight)
@@ -132,11 +168,16 @@ QColor colorOf(const PartFont& font)
     return QColor::fromRgb(QRgb(0xFF000000u | font.rgb));
 }
 
+QColor outlineColorOf(const PartFont& font)
+{
+    return QColor::fromRgb(QRgb(0xFF000000u | font.outlineRgb));
+}
+
 } // namespace
 
 PartOutline PartOutline::mapped(const QTransform& transform) const
 {
-    PartOutline moved{transform.map(path), {}};
+    PartOutline moved{transform.map(path), {}, transform.map(grown)};
     for (const gfx::TextOutline::Picture& picture : pictures)
         moved.pictures.push_back({picture.image, transform.mapRect(picture.box)});
     return moved;
@@ -144,7 +185,7 @@ PartOutline PartOutline::mapped(const QTransform& transform) const
 
 QRectF PartOutline::bounds() const
 {
-    QRectF all = path.boundingRect();
+    QRectF all = grown.isEmpty() ? path.boundingRect() : grown.boundingRect();
     for (const gfx::TextOutline::Picture& picture : pictures)
         all = all.isEmpty() ? picture.box : all.united(picture.box);
     return all;
@@ -325,9 +366,7 @@ gfx::RowSpan OpeningPainter::drawIntro(QImage& frame, double opacity)
         return {};
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(opacity);
-    painter.fillPath(m_introLines.front().path, colorOf(m_intro.font));
-    drawPictures(painter, m_introLines.front());
+    drawOutlined(painter, m_introLines.front(), colorOf(m_intro.font), outlineColorOf(m_intro.font), opacity);
     return rowsOf(m_introLines.front().bounds(), frame);
 }
 
@@ -351,8 +390,7 @@ gfx::RowSpan OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& plac
     } else {
         painter.translate(placed.centreX, placed.centreY);
         painter.scale(placed.scale, placed.scale);
-        painter.fillPath(m_titlePath.path, colorOf(m_title.font));
-        drawPictures(painter, m_titlePath);
+        drawOutlined(painter, m_titlePath, colorOf(m_title.font), outlineColorOf(m_title.font), placed.opacity);
         return rowsOf(painter.transform().mapRect(m_titlePath.bounds()), frame);
     }
     return rowsOf(box, frame);
@@ -393,6 +431,7 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
         m_headingLineHeight = headingHeight;
         m_headingPaths.clear();
         m_headingOutlines.clear();
+        m_headingGrown.clear();
         m_headingWidths.clear();
         for (const std::string& line : m_headings.lines) {
             const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
@@ -406,6 +445,7 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
                                        .translate(0, -headingHeight / 2.0));
             }
             m_headingOutlines.push_back(path.path.toSubpathPolygons());
+            m_headingGrown.push_back(path.grown.toSubpathPolygons());
             m_headingWidths.push_back(float(path.bounds().width()));
             m_headingPaths.push_back(std::move(path));
         }
@@ -433,19 +473,26 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
         QTransform warp;
         if (!QTransform::quadToQuad(from, to, warp))
             continue;
-        m_warpedPoints.clear();
-        m_contourEnds.clear();
-        for (const QPolygonF& outline : m_headingOutlines[i]) {
-            for (const QPointF& point : outline) {
-                const QPointF mapped = warp.map(point);
-                m_warpedPoints.push_back({float(mapped.x()), float(mapped.y())});
-            }
-            m_contourEnds.push_back(uint32_t(m_warpedPoints.size()));
-        }
-        m_rasterizer.reset(frame.width(), frame.height());
-        m_rasterizer.addContours(m_warpedPoints.data(), m_contourEnds);
         const float opacity = horizonFade ? crawl::horizonOpacity(g.height, minFilledHeightPx) : 1.0f;
-        m_rasterizer.fillEvenOdd(target, m_headings.font.rgb & 0xFFFFFFu, opacity);
+        // Warped and filled: the outline's grown letters first, then the letters over them.
+        m_warpedPoints.clear();
+        for (const auto& [polygons, rgb] : {std::pair{&m_headingGrown[i], m_headings.font.outlineRgb},
+                                            std::pair{&m_headingOutlines[i], m_headings.font.rgb}}) {
+            if (polygons->isEmpty())
+                continue;
+            const size_t first = m_warpedPoints.size();
+            m_contourEnds.clear();
+            for (const QPolygonF& outline : *polygons) {
+                for (const QPointF& point : outline) {
+                    const QPointF mapped = warp.map(point);
+                    m_warpedPoints.push_back({float(mapped.x()), float(mapped.y())});
+                }
+                m_contourEnds.push_back(uint32_t(m_warpedPoints.size() - first));
+            }
+            m_rasterizer.reset(frame.width(), frame.height());
+            m_rasterizer.addContours(m_warpedPoints.data() + first, m_contourEnds);
+            m_rasterizer.fillEvenOdd(target, rgb & 0xFFFFFFu, opacity);
+        }
         // Its pictures warped onto the same plane, as the text's own are.
         if (!m_headingPaths[i].pictures.empty()) {
             const gfx::RectF source{float(-sourceWidth / 2), 0, float(sourceWidth), headingHeight};

@@ -51,6 +51,8 @@ double headingsOffsetPct(const HeadingSettings& headings, float lineHeight, int 
 struct PartOutline {
     QPainterPath path;
     std::vector<gfx::TextOutline::Picture> pictures;
+    // With an outline: the letters grown by its width all round, filled under them.
+    QPainterPath grown;
     // Carried by `transform` (moves and scales).
     PartOutline mapped(const QTransform& transform) const;
     QRectF bounds() const;
@@ -122,6 +124,7 @@ private:
     float m_headingLineHeight = -1;  // the text line height the heading paths were made for
     std::vector<PartOutline> m_headingPaths;
     std::vector<QList<QPolygonF>> m_headingOutlines;  // the paths flattened
+    std::vector<QList<QPolygonF>> m_headingGrown;     // their outlines' grown letters, flattened
     gfx::Rasterizer m_rasterizer;
     std::vector<gfx::PointF> m_warpedPoints;
     std::vector<uint32_t> m_contourEnds;

@@ -153,6 +153,8 @@ The opening (each part optional; times in seconds):
   --intro-font F      a font file or family for it                       (the text's face)
   --intro-color COLOUR                                                   (4BD5EE, pale blue)
   --intro-size PCT    each line's height, in percent of the frame's	({value:intro.size})
+  --intro-outline PCT, --intro-outline-color COLOUR  an outline around its letters,
+                      as --outline draws the text's	(0: none; {value:intro.outlineColor})
   --intro-times IN,HOLD,OUT  its fade-in, hold and fade-out	({value:intro.fadeIn},{value:intro.hold},{value:intro.fadeOut})
   --title TEXT        a title that starts filling the frame and recedes toward the
                       horizon while the crawl begins (lines: put a newline in TEXT)
@@ -160,12 +162,16 @@ The opening (each part optional; times in seconds):
   --title-font F      a font file or family for a title in words          (the text's face)
   --title-color COLOUR                                                   (the text's colour)
   --title-size PCT    its width at the start, in percent of the frame's	({value:title.size})
+  --title-outline PCT, --title-outline-color COLOUR  an outline around its letters
+                                                                        (0: none; {value:title.outlineColor})
   --title-seconds S   from full size to gone	({value:title.seconds})
   --heading TEXT      a line drawn larger above the text, moving with it; give it
                       once for each line (an episode line, a chapter name)
   --heading-font F    a font file or family for the headings              (the text's face)
   --heading-color COLOUR                                                 (the text's colour)
   --heading-scale X   the headings' letters against the text's, {range:headings.scale}	({value:headings.scale})
+  --heading-outline PCT, --heading-outline-color COLOUR  an outline around their
+                      letters, drawn in the plane	(0: none; {value:headings.outlineColor})
   With an intro, a duration counts it too: the crawl fills what the intro leaves.
 
 Scene files (JSON; see docs/reference/scene-format.md in the sources):

@@ -91,6 +91,10 @@ QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb)
         part["font"] = fontText(font.family);
     if (rgb)
         part["color"] = QString::fromStdString(scene::colorWord(*rgb));
+    if (font.outlinePct > 0) {
+        part["outline"] = font.outlinePct;
+        part["outlineColor"] = QString::fromStdString(scene::colorWord(font.outlineRgb));
+    }
     return part;
 }
 

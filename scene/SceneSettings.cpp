@@ -292,6 +292,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--intro-font", text(o.intro.font.family)},
         {"--intro-color", color(m_introRgb)},
         {"--intro-size", number("--intro-size")},
+        {"--intro-outline", number("--intro-outline")},
+        {"--intro-outline-color", [&o](const std::string& v) { return parseColor(v, o.intro.font.outlineRgb); }},
         {"--intro-times", [&o](const std::string& v) { return parseTimes(v, o.intro); }},
         {"--title", [&o, this, set = words(o.title.text)](const std::string& v) {
              m_given.insert("--title");
@@ -306,6 +308,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--title-font", text(o.title.font.family)},
         {"--title-color", color(o.titleRgb)},
         {"--title-size", number("--title-size")},
+        {"--title-outline", number("--title-outline")},
+        {"--title-outline-color", [&o](const std::string& v) { return parseColor(v, o.title.font.outlineRgb); }},
         {"--title-seconds", number("--title-seconds")},
         {"--heading", [&o, this](const std::string& v) -> std::optional<std::string> {
              if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
@@ -324,6 +328,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--heading-font", text(o.headings.font.family)},
         {"--heading-color", color(o.headingRgb)},
         {"--heading-scale", number("--heading-scale")},
+        {"--heading-outline", number("--heading-outline")},
+        {"--heading-outline-color", [&o](const std::string& v) { return parseColor(v, o.headings.font.outlineRgb); }},
     };
 }
 

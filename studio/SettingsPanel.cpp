@@ -390,6 +390,11 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
            partFont("introFont", [](scene::Scene& o) -> std::string& { return o.intro.font.family; }));
     addNote(form, "intro");
     addRow(form, "intro", "size", number("introSize", "intro", "size"));
+    addRow(form, "intro", "outline", number("introOutline", "intro", "outline"));
+    auto* introOutlineColour = colorButton(tr("The colour of the intro's outline"), [this] { return m_document.scene().intro.font.outlineRgb; },
+                                      [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.intro.font.outlineRgb = rgb; }); });
+    m_refreshers.push_back([=, this] { introOutlineColour->setEnabled(m_document.scene().intro.font.outlinePct > 0); });
+    addRow(form, "intro", "outlineColor", introOutlineColour);
     addRow(form, "intro", "fadeIn", number("introFadeIn", "intro", "fadeIn"));
     addRow(form, "intro", "hold", number("introHold", "intro", "hold"));
     addRow(form, "intro", "fadeOut", number("introFadeOut", "intro", "fadeOut"));
@@ -438,6 +443,11 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
            partFont("titleFont", [](scene::Scene& o) -> std::string& { return o.title.font.family; }));
     addNote(form, "title");
     addRow(form, "title", "size", number("titleSize", "title", "size"));
+    addRow(form, "title", "outline", number("titleOutline", "title", "outline"));
+    auto* titleOutlineColour = colorButton(tr("The colour of the title's outline"), [this] { return m_document.scene().title.font.outlineRgb; },
+                                      [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.title.font.outlineRgb = rgb; }); });
+    m_refreshers.push_back([=, this] { titleOutlineColour->setEnabled(m_document.scene().title.font.outlinePct > 0); });
+    addRow(form, "title", "outlineColor", titleOutlineColour);
     addRow(form, "title", "seconds", number("titleSeconds", "title", "seconds"));
 
     layout->addWidget(group(tr("Headings"), form));
@@ -469,6 +479,12 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             lines << QString::fromStdString(line);
         headings->setPlainText(lines.join(QLatin1Char('\n')));
     });
+    // (Above the lines, which the keyboard test finds at the foot of the settings.)
+    addRow(form, "headings", "outline", number("headingOutline", "headings", "outline"));
+    auto* headingOutlineColour = colorButton(tr("The colour of the headings' outline"), [this] { return m_document.scene().headings.font.outlineRgb; },
+                                      [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.headings.font.outlineRgb = rgb; }); });
+    m_refreshers.push_back([=, this] { headingOutlineColour->setEnabled(m_document.scene().headings.font.outlinePct > 0); });
+    addRow(form, "headings", "outlineColor", headingOutlineColour);
     addRow(form, "headings", "lines", headings);
     addRow(form, "headings", "scale", number("headingScale", "headings", "scale"));
     addRow(form, "headings", "color",

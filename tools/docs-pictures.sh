@@ -52,3 +52,10 @@ for version in 1 2; do
 done
 convert \( "$work/chinese-1.png" -background '#05070d' -flatten \) \( -size 900x2 xc:'#404040' \) \
   \( "$work/chinese-2.png" -background '#05070d' -flatten \) -append -strip docs/type/chinese-one-face.png
+# Text over a light picture (a pale sky of our own), plain and with outlines.
+mkdir -p docs/looks
+convert -size 800x450 gradient:'#f4f1e2'-'#bcd3ee' -fill '#e9e4cf' -draw 'ellipse 600,120 160,50 0,360' "$work/light.png"
+light=(--text bench/opening.txt --picture "$work/light.png" --size 800x450 --heading "PART TWO" --position 60 --force)
+"$render" "${light[@]}" --out "$work/plain.png" >/dev/null
+"$render" "${light[@]}" --outline 8 --heading-outline 8 --out "$work/outlined.png" >/dev/null
+convert "$work/plain.png" \( -size 800x2 xc:'#404040' \) "$work/outlined.png" -append -strip docs/looks/outline-over-light.png

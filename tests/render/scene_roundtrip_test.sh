@@ -76,17 +76,23 @@ rows=$(cat <<'ROWS'
 --intro-font|DejaVu Serif|--intro Far|gif
 --intro-color|FF00FF|--intro Far|gif
 --intro-size|14|--intro Far|gif
+--intro-outline|12|--intro Far|gif
+--intro-outline-color|red|--intro Far --intro-outline 12|gif
 --intro-times|0.2,0.4,0.2|--intro Far|gif
 --title|BIG||gif
 --title-image|title.png||gif
 --title-font|DejaVu Serif|--title BIG|gif
 --title-color|FF0000|--title BIG|gif
 --title-size|50|--title BIG|gif
+--title-outline|8|--title BIG|gif
+--title-outline-color|red|--title BIG --title-outline 8|gif
 --title-seconds|2|--title BIG|gif
 --heading|Part One||gif
 --heading-font|DejaVu Serif|--heading One|gif
 --heading-color|00FF00|--heading One|gif
 --heading-scale|3|--heading One|gif
+--heading-outline|15|--heading One|gif
+--heading-outline-color|red|--heading One --heading-outline 15|gif
 ROWS
 )
 

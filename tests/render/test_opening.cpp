@@ -307,11 +307,11 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         {"background.fitColor", std::string("#000000")},    {"sound.file", {}},               {"sound.offset", 0.0},
         {"sound.fadeIn", 0.0},         {"sound.volume", 0.0},
         {"intro.text", {}},            {"intro.font", {}},               {"intro.color", std::string("#4BD5EE")},
-        {"intro.size", 6.0},           {"intro.fadeIn", 1.0},            {"intro.hold", 2.5},
+        {"intro.size", 6.0}, {"intro.outline", 0.0}, {"intro.outlineColor", std::string("#000000")},           {"intro.fadeIn", 1.0},            {"intro.hold", 2.5},
         {"intro.fadeOut", 1.0},        {"title.text", {}},               {"title.image", {}},
-        {"title.font", {}},            {"title.color", {}},              {"title.size", 90.0},
+        {"title.font", {}},            {"title.color", {}},              {"title.size", 90.0}, {"title.outline", 0.0}, {"title.outlineColor", std::string("#000000")},
         {"title.seconds", 8.0},        {"headings.lines", std::vector<std::string>{}},
-        {"headings.font", {}},         {"headings.color", {}},           {"headings.scale", 1.5},
+        {"headings.font", {}},         {"headings.color", {}},           {"headings.scale", 1.5}, {"headings.outline", 0.0}, {"headings.outlineColor", std::string("#000000")},
     };
     QFile file(QStringLiteral(TRELVIN_SOURCE_DIR "/tests/render/scenes/version-1.trelvin.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

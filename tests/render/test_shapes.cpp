@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -271,5 +272,53 @@ TEST(Typeset, AnOutlineIsAsWideAsAskedAroundEveryLetter)
         for (int y = 0; y < frame.height(); ++y)
             astray += blackIn(frame, y, 0, left - reach) + blackIn(frame, y, right + 1 + reach, frame.width());
         EXPECT_EQ(astray, 0);
+    }
+}
+
+// The opening's parts take outlines of their own: over white, the intro, the title and a
+// heading each show black around their letters when theirs is set, and none when only
+// another part's is.
+TEST(Typeset, EachPartTakesItsOwnOutline)
+{
+    render::ComposerSettings settings = typeset(1280, 720, "A LINE BELOW\r\n");
+    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+    white->fill(Qt::white);
+    settings.picture = white;
+    settings.intro.text = "ONCE MORE";
+    settings.title.text = "STARS AHEAD";
+    settings.headings.lines = {"PART ONE"};
+    for (scene::PartFont* font : {&settings.intro.font, &settings.title.font, &settings.headings.font})
+        font->rgb = 0xFFFF00;
+    const auto black = [](const QImage& frame) {
+        int count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                count += qRed(frame.pixel(x, y)) < 64 && qGreen(frame.pixel(x, y)) < 64;
+        return count;
+    };
+    scene::ExportFrame intro;
+    intro.introSeconds = settings.intro.fadeInSeconds + 0.5;
+    scene::ExportFrame title;
+    title.crawlSeconds = 0.5;
+    const auto blackOf = [&](render::ComposerSettings s) {
+        render::FrameComposer composer(s);
+        const float heading = float(100.0 * 4 * composer.lineHeight() / s.height);
+        return std::array<int, 3>{black(composer.compose(intro, render::kBlackRgb)),
+                                  black(composer.compose(title, render::kBlackRgb)),
+                                  black(composer.draw(heading, render::kBlackRgb))};
+    };
+    EXPECT_EQ(blackOf(settings), (std::array<int, 3>{0, 0, 0}));
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i == 0 ? "the intro" : i == 1 ? "the title" : "a heading");
+        render::ComposerSettings one = settings;
+        scene::PartFont* own[] = {&one.intro.font, &one.title.font, &one.headings.font};
+        own[i]->outlinePct = 10;
+        const auto seen = blackOf(one);
+        for (size_t j = 0; j < 3; ++j) {
+            if (j == i)
+                EXPECT_GT(seen[j], 50) << "its own outline";
+            else
+                EXPECT_EQ(seen[j], 0) << "no other part's";
+        }
     }
 }
