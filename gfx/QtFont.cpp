@@ -328,6 +328,48 @@ Path toPath(const QPainterPath& source)
     return path;
 }
 
+// The points of a closed `contour` that keep it within `tolerance` (Ramer, Douglas and
+// Peucker), appended to `out`; its closing point, a copy of its first, left out.
+void keptPoints(const QPolygonF& contour, double tolerance, std::vector<PointF>& out)
+{
+    qsizetype count = contour.size();
+    if (count > 1 && contour.front() == contour.back())
+        --count;
+    if (count < 3) {
+        for (qsizetype i = 0; i < count; ++i)
+            out.push_back({float(contour[i].x()), float(contour[i].y())});
+        return;
+    }
+    std::vector<bool> keep(size_t(count) + 1, false);
+    keep[0] = keep[size_t(count)] = true;
+    const auto at = [&](qsizetype i) { return contour[i % count]; };
+    std::vector<std::pair<qsizetype, qsizetype>> spans = {{0, count / 2}, {count / 2, count}};
+    keep[size_t(count / 2)] = true;
+    while (!spans.empty()) {
+        const auto [from, to] = spans.back();
+        spans.pop_back();
+        const QPointF a = at(from), b = at(to);
+        const double dx = b.x() - a.x(), dy = b.y() - a.y(), length = std::hypot(dx, dy);
+        double farthest = -1;
+        qsizetype where = -1;
+        for (qsizetype i = from + 1; i < to; ++i) {
+            const QPointF p = at(i);
+            const double d = length > 0 ? std::fabs(dy * (p.x() - a.x()) - dx * (p.y() - a.y())) / length
+                                        : std::hypot(p.x() - a.x(), p.y() - a.y());
+            if (d > farthest)
+                farthest = d, where = i;
+        }
+        if (where >= 0 && farthest > tolerance) {
+            keep[size_t(where)] = true;
+            spans.push_back({from, where});
+            spans.push_back({where, to});
+        }
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        if (keep[size_t(i)])
+            out.push_back({float(contour[i].x()), float(contour[i].y())});
+}
+
 // The lines of a block as measurement sees them: CR LF, CR and LF each end a line.
 std::vector<std::u16string_view> measuredLines(std::u16string_view text)
 {
@@ -605,7 +647,17 @@ const Polyline& Font::outlinedGlyph(uint32_t index, float widthPx, float toleran
             stroker.setCapStyle(Qt::RoundCap);
             outline = outline.united(stroker.createStroke(outline)).simplified();
         }
-        flattenInto(toPath(outline), {0, 0}, tolerance, it->second);
+        // Qt's joining gives its curves back as many short chords: each contour is thinned
+        // to those that stray from it by more than a quarter of the tolerance.
+        Polyline& thinned = it->second;
+        for (const QPolygonF& contour : outline.toSubpathPolygons()) {
+            const size_t start = thinned.points.size();
+            keptPoints(contour, tolerance / 4, thinned.points);
+            if (thinned.points.size() - start >= 3)
+                thinned.contourEnds.push_back(uint32_t(thinned.points.size()));
+            else
+                thinned.points.resize(start);
+        }
     }
     return it->second;
 }
