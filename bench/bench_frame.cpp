@@ -190,9 +190,9 @@ void BM_ComposedPass(benchmark::State& state)
     }
     state.counters["frames"] = frames;
 }
-// The default layout's 1080p pass of the built-in text, the mean frame: plain (0), and
-// with an outline of that many percent of the letters' height (a look for text over a
-// light picture).
+// The default layout's 1080p pass of the built-in text, the mean frame: plain (0, 0), with
+// an outline of that many percent of the letters' height, and (second argument 1) a
+// shadow of 4, 4 and 3 percent as well (the looks for text over a light picture).
 void BM_TypesetPassLook(benchmark::State& state)
 {
     render::ComposerSettings settings;
@@ -204,6 +204,8 @@ void BM_TypesetPassLook(benchmark::State& state)
     settings.family = crawl::demo::kFont.face;
     settings.fontEmPx = render::typesetMeasure(settings.width, settings.height, settings.angleDeg).emPx();
     settings.outlineEms = float(state.range(0)) / 100;
+    if (state.range(1) != 0)
+        settings.shadowXEms = settings.shadowYEms = 0.04f, settings.shadowBlurEms = 0.03f;
     render::FrameComposer composer(settings);
     using Clock = std::chrono::steady_clock;
     double frames = 0;
@@ -222,7 +224,14 @@ void BM_TypesetPassLook(benchmark::State& state)
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_TypesetPassLook)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TypesetPassLook)
+    ->Args({0, 0})
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 BENCHMARK(BM_ComposedPass)
     ->Args({1920, 1080, 0, 0})

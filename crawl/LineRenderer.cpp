@@ -275,6 +275,9 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
                 job.built.waitFor(job.lines.published(), job.failed);
                 if (job.failed.load())
                     return;
+                // Under every letter: laid before the bands are handed out to be filled.
+                if (job.settings.shadow)
+                    layShadows(job);
                 cutIntoBands(job);
             } else {
                 buildEdges(job, 1);
@@ -355,6 +358,7 @@ void LineRenderer::layOutLines(FrameJob& job)
         next.colours = index < m_cache.colours.size() ? &m_cache.colours[index] : nullptr;
         next.opacity = job.settings.horizonFade ? horizonOpacity(line.height, job.settings.minFilledHeightPx) : 1;
         next.topCentre = {job.geometry.centreX, line.source.y};
+        next.screenScale = line.source.height > 0 ? line.height / line.source.height : 1;
         job.lines.publish(++drawn);
     }
     job.lines.close();
@@ -426,6 +430,108 @@ void LineRenderer::cutIntoBands(FrameJob& job)
     bands.push_back(height);
     job.bands.publish(bands.size());
     job.bands.close();
+}
+
+namespace {
+
+// One pass of a box `2·reach + 1` wide along `count` values `step` apart, from `from` into
+// `to` (each the mean of the box around it, the ends held).
+void boxPass(const uint16_t* from, uint16_t* to, int count, int reach)
+{
+    if (reach <= 0) {
+        std::copy(from, from + count, to);
+        return;
+    }
+    const int width = 2 * reach + 1;
+    int sum = 0;
+    for (int i = -reach; i <= reach; ++i)
+        sum += from[std::clamp(i, 0, count - 1)];
+    for (int i = 0; i < count; ++i) {
+        to[i] = uint16_t((sum + width / 2) / width);
+        sum += from[std::min(i + reach + 1, count - 1)] - from[std::max(i - reach, 0)];
+    }
+}
+
+} // namespace
+
+// Each line's shadow on its own: its letters moved in the plane, filled white into a
+// black scratch, softened there by three boxes across and three down (a Gaussian of the
+// deviation its line's scale gives the blur), and laid onto the frame in the shadow's
+// colour. Lines whose softened shadows overlap are laid one after the other.
+void LineRenderer::layShadows(FrameJob& job)
+{
+    const LineSettings::Shadow& shadow = *job.settings.shadow;
+    const gfx::PixelSpan& target = job.target;
+    const int width = target.width, height = target.height;
+    m_shadowPixels.resize(size_t(width) * size_t(height));  // each line's box is cleared before it is used
+    const gfx::PixelSpan scratch{m_shadowPixels.data(), width, height, width};
+    std::vector<gfx::PointF>& mapped = m_mapped[0];
+    for (size_t k = 0; k < job.lines.published(); ++k) {
+        const LineWork& work = m_lines[k];
+        LineWork moved = work;
+        moved.topCentre = {work.topCentre.x + shadow.dxPx, work.topCentre.y + shadow.dyPx};
+        m_shadowEdges.reset(width, height);
+        addGlyphEdges(moved, work.outlined ? *work.outlined : *work.glyphs, mapped, m_shadowEdges);
+        if (m_shadowEdges.isEmpty())
+            continue;
+        const double sigma = double(shadow.blurPx) * work.screenScale;
+        // Three boxes of this reach make about that deviation.
+        const int reach = sigma > 0.3 ? int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)) : 0;
+        const int margin = 3 * reach + 1;
+        const int left = std::max(0, m_shadowEdges.left() - margin), right = std::min(width, m_shadowEdges.right() + margin);
+        const int top = std::max(0, m_shadowEdges.top() - margin), bottom = std::min(height, m_shadowEdges.bottom() + margin);
+        if (right <= left || bottom <= top)
+            continue;
+        for (int y = top; y < bottom; ++y)
+            std::fill(scratch.row(y) + left, scratch.row(y) + right, 0u);
+        m_rasterizers[0].fillEvenOdd(m_shadowEdges, scratch, 0xFFFFFF, top, bottom, 1);
+        const int across = right - left, down = bottom - top;
+        std::vector<uint16_t>& a = m_blurFrom;
+        std::vector<uint16_t>& b = m_blurTo;
+        a.resize(size_t(across) * size_t(down));
+        b.resize(a.size());
+        for (int y = 0; y < down; ++y)
+            for (int x = 0; x < across; ++x)
+                a[size_t(y) * size_t(across) + size_t(x)] = uint16_t((scratch.row(top + y)[left + x] >> 16) & 0xFF);
+        if (reach > 0) {
+            for (int y = 0; y < down; ++y) {
+                uint16_t* row = a.data() + size_t(y) * size_t(across);
+                uint16_t* spare = b.data() + size_t(y) * size_t(across);
+                boxPass(row, spare, across, reach);
+                boxPass(spare, row, across, reach);
+                boxPass(row, spare, across, reach);
+                std::copy(spare, spare + across, row);
+            }
+            std::vector<uint16_t> column(static_cast<size_t>(down)), spare(static_cast<size_t>(down));
+            for (int x = 0; x < across; ++x) {
+                for (int y = 0; y < down; ++y)
+                    column[size_t(y)] = a[size_t(y) * size_t(across) + size_t(x)];
+                boxPass(column.data(), spare.data(), down, reach);
+                boxPass(spare.data(), column.data(), down, reach);
+                boxPass(column.data(), spare.data(), down, reach);
+                for (int y = 0; y < down; ++y)
+                    a[size_t(y) * size_t(across) + size_t(x)] = spare[size_t(y)];
+            }
+        }
+        const float strength = shadow.opacity * work.opacity;
+        const int sr = int((shadow.rgb >> 16) & 0xFF), sg = int((shadow.rgb >> 8) & 0xFF), sb = int(shadow.rgb & 0xFF);
+        for (int y = 0; y < down; ++y) {
+            uint32_t* out = target.row(top + y) + left;
+            const uint16_t* cover = a.data() + size_t(y) * size_t(across);
+            for (int x = 0; x < across; ++x) {
+                const int alpha = int(float(cover[x]) * strength + 0.5f);  // 0 to 255
+                if (alpha <= 0)
+                    continue;
+                const uint32_t p = out[x];
+                const auto mix = [&](int shift, int to) {
+                    const int was = int((p >> shift) & 0xFF);
+                    return uint32_t((was * (255 - alpha) + to * alpha + 127) / 255) << shift;
+                };
+                out[x] = (p & 0xFF000000u) | mix(16, sr) | mix(8, sg) | mix(0, sb);
+            }
+        }
+        m_drawn.addBox({left, top, right, bottom});
+    }
 }
 
 // Colour glyphs go on after the lines' fill, each carried by its line's warp.

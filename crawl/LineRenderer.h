@@ -57,6 +57,17 @@ struct LineSettings {
         friend bool operator==(const Outline&, const Outline&) = default;
     };
     std::optional<Outline> outline = {};
+    // A drop shadow under the letters (and their outline): the same shapes moved by
+    // (`dxPx`, `dyPx`) in the plane, softened by `blurPx` (a Gaussian's deviation, both in
+    // the block's unwarped pixels, so that it foreshortens with the line), laid on in
+    // `rgb` at `opacity` before any letter is filled.
+    struct Shadow {
+        float dxPx = 0, dyPx = 0, blurPx = 0;
+        uint32_t rgb = 0;
+        float opacity = 0.6f;
+        friend bool operator==(const Shadow&, const Shadow&) = default;
+    };
+    std::optional<Shadow> shadow = {};
 };
 
 // How opaque a line `heightPx` high is drawn with the horizon fade: nothing at the
@@ -127,6 +138,7 @@ private:
         const ColourLayout* colours = nullptr;
         float opacity = 1;
         gfx::PointF topCentre;
+        float screenScale = 1;  // the line's height on screen over its height in the block
         gfx::EdgeList edges;
         gfx::EdgeList outlineEdges;
     };
@@ -159,6 +171,7 @@ private:
     void cutIntoBands(FrameJob& job);
     void fillBands(FrameJob& job, int part);
     void paintColourGlyphs(FrameJob& job);
+    void layShadows(FrameJob& job);
     void noteDrawnArea(FrameJob& job);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
     static void addGlyphEdges(const LineWork& work, const LineLayout& glyphs, std::vector<gfx::PointF>& mapped,
@@ -175,6 +188,11 @@ private:
     std::vector<gfx::PointF> m_mapped[2];
     gfx::Rasterizer m_rasterizers[2];
     std::vector<double> m_rowCost;
+    // The shadows' working storage: one line's shadow at a time, its coverage in the red
+    // channel of a frame-sized picture, and the rows being softened.
+    std::vector<uint32_t> m_shadowPixels;
+    gfx::EdgeList m_shadowEdges;
+    std::vector<uint16_t> m_blurFrom, m_blurTo;
     std::vector<int> m_bandEnds;  // one past the last row of each band
     gfx::DrawnArea m_drawn;
     gfx::WorkerPair m_workers;

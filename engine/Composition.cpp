@@ -292,6 +292,11 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     settings.colorRgb = o.colorRgb;
     settings.outlineEms = float(o.outlinePct / 100);
     settings.outlineRgb = o.outlineRgb;
+    settings.shadowXEms = float(o.shadowXPct / 100);
+    settings.shadowYEms = float(o.shadowYPct / 100);
+    settings.shadowBlurEms = float(o.shadowBlurPct / 100);
+    settings.shadowRgb = o.shadowRgb;
+    settings.shadowOpacity = float(o.shadowOpacityPct / 100);
     settings.letterSpacingEms = float(o.letterSpacingPct / 100);
     settings.language = cjkLanguageCode(o.language);
     settings.lineSpacing = float(o.lineSpacing);

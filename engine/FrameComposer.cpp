@@ -157,6 +157,12 @@ crawl::LineSettings FrameComposer::lineSettings() const
 {
     crawl::LineSettings settings{kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx,
                                  m_settings.horizonFade, m_settings.perspective, std::nullopt};
+    if (m_settings.shadowXEms != 0 || m_settings.shadowYEms != 0 || m_settings.shadowBlurEms > 0) {
+        const float em = std::fabs(m_settings.fontEmPx);
+        settings.shadow = crawl::LineSettings::Shadow{m_settings.shadowXEms * em, m_settings.shadowYEms * em,
+                                                      m_settings.shadowBlurEms * em, m_settings.shadowRgb,
+                                                      m_settings.shadowOpacity};
+    }
     if (m_settings.outlineEms > 0)
         settings.outline = crawl::LineSettings::Outline{m_settings.outlineEms * std::fabs(m_settings.fontEmPx),
                                                         m_settings.outlineRgb};

@@ -58,6 +58,10 @@ struct ComposerSettings {
     uint32_t colorRgb = 0xFFFF00;            // the crawl's text
     float outlineEms = 0;                    // an outline around its letters, in ems; 0: none
     uint32_t outlineRgb = 0x000000;
+    // A drop shadow: offset across and down and blur, in ems (none while all are 0).
+    float shadowXEms = 0, shadowYEms = 0, shadowBlurEms = 0;
+    uint32_t shadowRgb = 0x000000;
+    float shadowOpacity = 0.6f;
     int32_t angleDeg = 35;
     crawl::LineAlign align = crawl::LineAlign::Center;
     long double minFilledHeightPx = crawl::kMinFilledHeightPx;

@@ -126,6 +126,11 @@ The look (defaults are the demo's):
   --outline PCT       an outline around every letter, PCT percent of the letters'
                       height wide, drawn in the plane with them	(0: none)
   --outline-color COLOUR  the outline's colour	({value:crawl.outlineColor})
+  --shadow X,Y,BLUR   a drop shadow under the letters, in the plane: moved X right and
+                      Y down, softened by BLUR, each in percent of the letters' height
+                      (4,4,3 is a soft one close by)	(none)
+  --shadow-color COLOUR, --shadow-opacity PCT  its colour and strength
+                                                                        ({value:crawl.shadowColor}, {value:crawl.shadowOpacity})
   --color COLOUR      text colour: a name (gold, white), #RGB or RRGGBB  (FFFF00, yellow)
   --speed PERCENT     rise per 30 ms tick in percent of the height,
                       {range:crawl.speed}	({value:crawl.speed})

@@ -65,6 +65,12 @@ struct Scene {
     int32_t angleDeg = crawl::demo::kAngleDeg;
     double outlinePct = 0;       // an outline around the letters, in percent of their height; 0: none
     uint32_t outlineRgb = 0x000000;
+    // A drop shadow under the letters, in the plane: its offset across and down and its
+    // blur, in percent of the letters' height; none while all three are 0.
+    double shadowXPct = 0, shadowYPct = 0, shadowBlurPct = 0;
+    uint32_t shadowRgb = 0x000000;
+    double shadowOpacityPct = 60;
+    bool hasShadow() const { return shadowXPct != 0 || shadowYPct != 0 || shadowBlurPct != 0; }
     // Lines fade out toward the horizon; none: they do, unless the demo's rules are asked for.
     std::optional<bool> horizonFade;
     // How depth is drawn; none: the product's, or the demo's curve with its rules.

@@ -144,6 +144,13 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         crawlPart["outline"] = o.outlinePct;
         crawlPart["outlineColor"] = QString::fromStdString(scene::colorWord(o.outlineRgb));
     }
+    if (o.hasShadow()) {
+        crawlPart["shadowX"] = o.shadowXPct;
+        crawlPart["shadowY"] = o.shadowYPct;
+        crawlPart["shadowBlur"] = o.shadowBlurPct;
+        crawlPart["shadowColor"] = QString::fromStdString(scene::colorWord(o.shadowRgb));
+        crawlPart["shadowOpacity"] = o.shadowOpacityPct;
+    }
     if (o.horizonFade)
         crawlPart["horizonFade"] = *o.horizonFade;
     if (o.perspective)
@@ -376,10 +383,14 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
             const scene::Setting* field = scene::settingAt(groupName, key);
             if (!field)
                 return "\"" + label + "\" is not a setting a scene has";
-            if (!field->option)
-                continue;  // given with others under one option: read below
+            // Given with others under one option (the frame's size, the intro's times): read
+            // below. The shadow's numbers, which share --shadow, are each read as they are.
+            if (!field->option && groupName != "crawl")
+                continue;
             const std::string wrongType = label + " must be ";
-            const auto giveNumber = [&] { given.push_back({field->option, {}, label, false, field, value.toDouble()}); };
+            const auto giveNumber = [&] {
+                given.push_back({field->option ? field->option : "", {}, label, false, field, value.toDouble()});
+            };
             switch (kindOf(*field)) {
             case Kind::Number:
                 if (!value.isDouble())

@@ -43,6 +43,26 @@ std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
 }
 
 // IN,HOLD,OUT in seconds.
+// --shadow X,Y,BLUR: its offset across and down and its blur, each in its setting's range.
+std::optional<std::string> parseShadow(const std::string& text, scene::Scene& o)
+{
+    const char* keys[] = {"shadowX", "shadowY", "shadowBlur"};
+    double parts[3];
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const size_t comma = i < 2 ? text.find(',', start) : text.size();
+        const scene::Setting& setting = *scene::settingAt("crawl", keys[i]);
+        if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), parts[i]) ||
+            scene::checkNumber(setting, parts[i]) != scene::NumberFault::None)
+            return "expects ACROSS,DOWN,BLUR in percent of the letters' height, the offsets " +
+                   scene::rangeNumbers(*scene::settingAt("crawl", "shadowX")) + " and the blur " +
+                   scene::rangeNumbers(*scene::settingAt("crawl", "shadowBlur")) + ", got " + quoted(text);
+        start = comma + 1;
+    }
+    o.shadowXPct = parts[0], o.shadowYPct = parts[1], o.shadowBlurPct = parts[2];
+    return std::nullopt;
+}
+
 std::optional<std::string> parseTimes(const std::string& text, scene::IntroSettings& intro)
 {
     double parts[3];
@@ -231,6 +251,9 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
         {"--outline", number("--outline")},
         {"--outline-color", [&o](const std::string& v) { return parseColor(v, o.outlineRgb); }},
+        {"--shadow", [&o](const std::string& v) { return parseShadow(v, o); }},
+        {"--shadow-color", [&o](const std::string& v) { return parseColor(v, o.shadowRgb); }},
+        {"--shadow-opacity", number("--shadow-opacity")},
         {"--horizon-fade",
          [&o](const std::string& v) -> std::optional<std::string> {
              const std::string name = lowered(v);

@@ -34,6 +34,7 @@ inline constexpr double kMinLetterSpacingPct = -10, kMaxLetterSpacingPct = 50;
 inline constexpr double kMinLineSpacing = 0.8, kMaxLineSpacing = 3;
 inline constexpr double kMaxStarDriftPct = 50;
 inline constexpr double kMaxOutlinePct = 30;
+inline constexpr double kMaxShadowPct = 50;
 inline constexpr double kMaxSeconds = 36000;
 
 enum class SettingType {

@@ -243,6 +243,17 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                       [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.outlineRgb = rgb; }); });
     m_refreshers.push_back([=, this] { outlineColour->setEnabled(m_document.scene().outlinePct > 0); });
     addRow(form, "crawl", "outlineColor", outlineColour);
+    for (const char* key : {"shadowX", "shadowY", "shadowBlur"})
+        addRow(form, "crawl", key, number(key, "crawl", key));
+    auto* shadowColour = colorButton(tr("The shadow's colour"), [this] { return m_document.scene().shadowRgb; },
+                                     [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.shadowRgb = rgb; }); });
+    auto* shadowStrength = number("shadowOpacity", "crawl", "shadowOpacity");
+    m_refreshers.push_back([=, this] {
+        shadowColour->setEnabled(m_document.scene().hasShadow());
+        shadowStrength->setEnabled(m_document.scene().hasShadow());
+    });
+    addRow(form, "crawl", "shadowColor", shadowColour);
+    addRow(form, "crawl", "shadowOpacity", shadowStrength);
     auto* angle = new QSpinBox;
     angle->setObjectName("angle");
     follow(angle, row("crawl", "angle"), int(row("crawl", "angle").range.low));

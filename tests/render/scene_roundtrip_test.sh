@@ -55,6 +55,9 @@ rows=$(cat <<'ROWS'
 --color|aqua||gif
 --outline|10||gif
 --outline-color|white|--outline 10|gif
+--shadow|8,8,4||gif
+--shadow-color|red|--shadow 8,8,4|gif
+--shadow-opacity|90|--shadow 8,8,4|gif
 --angle|60||gif
 --horizon-fade|off||gif
 --perspective|plane||gif

@@ -322,3 +322,63 @@ TEST(Typeset, EachPartTakesItsOwnOutline)
         }
     }
 }
+
+// A drop shadow, in the plane: an I over white with its shadow moved right and down. The
+// shadow's grey lies right of the stem, as far as its offset, and none left of it; with a
+// blur it spreads further and fades (its greys lighter than the hard one's).
+TEST(Typeset, ADropShadowFallsWhereItsOffsetSays)
+{
+    render::ComposerSettings settings = typeset(1280, 720, "I\r\n");
+    settings.angleDeg = 20;
+    settings.fontEmPx = render::typesetMeasure(1280, 720, 20).emPx();
+    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+    white->fill(Qt::white);
+    settings.picture = white;
+    settings.colorRgb = 0xFFFF00;
+    settings.shadowXEms = 0.15f;
+    settings.shadowYEms = 0.15f;
+    settings.shadowOpacity = 1;
+    const auto rowOf = [&](render::ComposerSettings s, int& left, int& right) {
+        render::FrameComposer composer(s);
+        const QImage frame = composer.draw(float(100.0 * 1.5 * composer.lineHeight() / 720), render::kBlackRgb);
+        int top = frame.height(), bottom = -1;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (qBlue(frame.pixel(x, y)) < 64 && qRed(frame.pixel(x, y)) > 192)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        const int row = (top + bottom) / 2;
+        left = right = -1;
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, row);
+            if (qBlue(p) < 64 && qRed(p) > 192)
+                left = left < 0 ? x : left, right = x;
+        }
+        return frame.copy(0, row, frame.width(), 1);
+    };
+    int left = 0, right = 0;
+    const QImage hard = rowOf(settings, left, right);
+    ASSERT_GT(right, left);
+    const auto grey = [](const QRgb p) { return qRed(p) < 200 && qAbs(qRed(p) - qBlue(p)) < 30; };
+    int rightOf = 0, leftOf = 0, darkest = 255;
+    for (int x = 0; x < hard.width(); ++x) {
+        if (!grey(hard.pixel(x, 0)))
+            continue;
+        if (x > right)
+            ++rightOf;
+        else if (x < left)
+            ++leftOf;
+        darkest = std::min(darkest, qRed(hard.pixel(x, 0)));
+    }
+    const double stem = right - left + 1;
+    EXPECT_GT(rightOf, stem * 0.5) << "the shadow shows right of the stem";
+    EXPECT_EQ(leftOf, 0) << "and not left of it";
+    settings.shadowBlurEms = 0.1f;
+    const QImage soft = rowOf(settings, left, right);
+    int softRight = 0, softDarkest = 255;
+    for (int x = right + 1; x < soft.width(); ++x) {
+        if (grey(soft.pixel(x, 0)))
+            ++softRight, softDarkest = std::min(softDarkest, qRed(soft.pixel(x, 0)));
+    }
+    EXPECT_GT(softRight, rightOf) << "a blurred shadow spreads further";
+    EXPECT_GT(softDarkest, darkest) << "and is lighter at its darkest";
+}
