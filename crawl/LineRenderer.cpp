@@ -78,6 +78,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
         m_cache.outlineWidthPx = outlineWidth;
         m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
         m_cache.outlines.assign(m_cache.lines.size(), std::nullopt);
+        m_cache.outlineShapes.assign(m_cache.lines.size(), {});
     }
     const bool sameText = m_cache.encoding == settings.encoding && m_cache.align == settings.align &&
                           m_cache.setBlock == settings.setBlock && m_cache.text == text;
@@ -88,6 +89,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
         m_cache.font = font;
         m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
         m_cache.outlines.assign(m_cache.lines.size(), std::nullopt);
+        m_cache.outlineShapes.assign(m_cache.lines.size(), {});
         m_cache.colours.assign(m_cache.lines.size(), {});
         return;
     }
@@ -101,6 +103,7 @@ void LineRenderer::follow(const std::shared_ptr<const gfx::Font>& font, const gf
     m_cache.block.reset();
     m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
     m_cache.outlines.assign(m_cache.lines.size(), std::nullopt);
+    m_cache.outlineShapes.assign(m_cache.lines.size(), {});
     m_cache.colours.assign(m_cache.lines.size(), {});
     m_cache.directions.clear();
 }
@@ -112,6 +115,7 @@ void LineRenderer::releaseOwnFonts()
     m_cache.font.reset();
     m_cache.layouts.assign(m_cache.lines.size(), std::nullopt);
     m_cache.outlines.assign(m_cache.lines.size(), std::nullopt);
+    m_cache.outlineShapes.assign(m_cache.lines.size(), {});
     m_cache.colours.assign(m_cache.lines.size(), {});
 }
 
@@ -201,15 +205,20 @@ const LineRenderer::LineLayout& LineRenderer::lineLayout(const gfx::Font& font, 
             alignLine(glyphs, block(font).width, m_cache.align, !endsParagraph(index), direction);
         LineLayout layout, outlined;
         ColourLayout colours;
-        const float outline = m_cache.outlineWidthPx;
+        std::vector<gfx::PlacedGlyph> outlinedGlyphs;
         for (const gfx::PlacedGlyph& glyph : glyphs) {
             if (const gfx::ColourGlyph* colour = font.colourGlyph(glyph.index, glyph.face)) {
                 colours.emplace_back(colour, glyph.origin);
                 continue;
             }
             layout.emplace_back(&font.flattenedGlyph(glyph.index, kFlatnessPx, glyph.face), glyph.origin);
-            if (outline > 0 && !glyph.blank)
-                outlined.emplace_back(&font.outlinedGlyph(glyph.index, outline, kFlatnessPx, glyph.face), glyph.origin);
+            if (!glyph.blank)
+                outlinedGlyphs.push_back(glyph);
+        }
+        // The line's letters grown as one shape, where neighbours' outlines meet as well.
+        if (m_cache.outlineWidthPx > 0) {
+            m_cache.outlineShapes[index] = font.outlinedLine(outlinedGlyphs, m_cache.outlineWidthPx, kFlatnessPx);
+            outlined.emplace_back(&m_cache.outlineShapes[index], gfx::PointF{0, 0});
         }
         m_cache.colours[index] = std::move(colours);
         m_cache.outlines[index] = std::move(outlined);

@@ -125,6 +125,7 @@ private:
         std::optional<gfx::SizeF> block;
         std::vector<std::optional<LineLayout>> layouts;
         std::vector<std::optional<LineLayout>> outlines;  // each line's letters grown by the outline's width
+        std::vector<gfx::Polyline> outlineShapes;         // what those layouts point at, a shape a line
         std::vector<ColourLayout> colours;  // beside each laid-out line
         std::vector<std::optional<Direction>> directions;  // each line's paragraph's, once judged
     };

@@ -88,10 +88,11 @@ public:
     // One glyph's outline flattened within `tolerance`, at origin (0, 0) on its
     // baseline; cached per face, glyph and tolerance.
     const Polyline& flattenedGlyph(uint32_t index, float tolerance, uint16_t face = 0) const;
-    // The same glyph grown by `widthPx` all round (its outline stroked, round at the
-    // corners, and joined with it): what an outline of that width is filled as, under the
-    // glyph. Contours that never cross, so that an even-odd fill fills it.
-    const Polyline& outlinedGlyph(uint32_t index, float widthPx, float tolerance, uint16_t face = 0) const;
+    // The glyphs of a line grown by `widthPx` all round (their outlines stroked, round at
+    // the corners, and joined with them and with each other): what an outline of that
+    // width is filled as, under the letters. Contours that never cross, so that an
+    // even-odd fill fills it even where neighbours' outlines meet.
+    Polyline outlinedLine(const std::vector<PlacedGlyph>& glyphs, float widthPx, float tolerance) const;
 
     // The glyph's picture where its face is a colour font (shaped lines only), else null.
     const ColourGlyph* colourGlyph(uint32_t index, uint16_t face) const;
@@ -122,7 +123,6 @@ private:
     float m_lineSpacingPx = 0;
     // Flattened outlines, one map for each face (a shaped line's fallbacks after the first).
     mutable std::vector<std::unordered_map<uint64_t, Polyline>> m_flattened;
-    mutable std::map<std::tuple<uint16_t, uint32_t, float, float>, Polyline> m_outlined;
     mutable std::map<std::pair<uint16_t, uint32_t>, std::optional<ColourGlyph>> m_colourGlyphs;
 };
 

@@ -631,15 +631,19 @@ const Polyline& Font::flattenedGlyph(uint32_t index, float tolerance, uint16_t f
     return it->second;
 }
 
-const Polyline& Font::outlinedGlyph(uint32_t index, float widthPx, float tolerance, uint16_t face) const
+Polyline Font::outlinedLine(const std::vector<PlacedGlyph>& glyphs, float widthPx, float tolerance) const
 {
-    if (face >= m_flattened.size())
-        face = 0;
-    auto [it, inserted] = m_outlined.try_emplace({face, index, widthPx, tolerance});
-    if (inserted) {
-        QPainterPath outline = m_shaped ? m_impl->faces[face].pathForGlyph(index) : m_impl->raw.pathForGlyph(index);
-        if (m_shaped && m_impl->layoutScale != 1)
-            outline = QTransform::fromScale(m_impl->layoutScale, m_impl->layoutScale).map(outline);
+    Polyline thinned;
+    {
+        QPainterPath outline;
+        for (const PlacedGlyph& glyph : glyphs) {
+            const uint16_t face = glyph.face < m_impl->faces.size() ? glyph.face : 0;
+            QPainterPath one = m_shaped ? m_impl->faces[face].pathForGlyph(glyph.index) : m_impl->raw.pathForGlyph(glyph.index);
+            if (m_shaped && m_impl->layoutScale != 1)
+                one = QTransform::fromScale(m_impl->layoutScale, m_impl->layoutScale).map(one);
+            outline.addPath(one.translated(glyph.origin.x, glyph.origin.y));
+        }
+        outline.setFillRule(Qt::WindingFill);
         if (!outline.isEmpty() && widthPx > 0) {
             QPainterPathStroker stroker;
             stroker.setWidth(2 * double(widthPx));
@@ -649,7 +653,6 @@ const Polyline& Font::outlinedGlyph(uint32_t index, float widthPx, float toleran
         }
         // Qt's joining gives its curves back as many short chords: each contour is thinned
         // to those that stray from it by more than a quarter of the tolerance.
-        Polyline& thinned = it->second;
         for (const QPolygonF& contour : outline.toSubpathPolygons()) {
             const size_t start = thinned.points.size();
             keptPoints(contour, tolerance / 4, thinned.points);
@@ -659,7 +662,7 @@ const Polyline& Font::outlinedGlyph(uint32_t index, float widthPx, float toleran
                 thinned.points.resize(start);
         }
     }
-    return it->second;
+    return thinned;
 }
 
 SizeF Font::measureBlock(std::u16string_view text) const

@@ -273,6 +273,28 @@ TEST(Typeset, AnOutlineIsAsWideAsAskedAroundEveryLetter)
             astray += blackIn(frame, y, 0, left - reach) + blackIn(frame, y, right + 1 + reach, frame.width());
         EXPECT_EQ(astray, 0);
     }
+    // Letters close enough for their outlines to meet: the outline is one, with nothing of
+    // the white between the stems (two outlines overlapping, filled even-odd, left a hole).
+    render::ComposerSettings close = typeset(1280, 720, "IIII\r\n");
+    close.angleDeg = 20;
+    close.fontEmPx = render::typesetMeasure(1280, 720, 20).emPx();
+    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+    white->fill(Qt::white);
+    close.picture = white;
+    close.colorRgb = 0xFFFF00;
+    close.outlineEms = float(kOutlinePct / 100);
+    render::FrameComposer composer(close);
+    const QImage frame = composer.draw(float(100.0 * composer.lineHeight() / 720), render::kBlackRgb);
+    int top = frame.height(), bottom = -1, left = frame.width(), right = -1;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (qBlue(frame.pixel(x, y)) < 64 && qRed(frame.pixel(x, y)) > 192)
+                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+    ASSERT_LT(left, right);
+    int whiteBetween = 0;
+    for (int x = left; x <= right; ++x)
+        whiteBetween += qBlue(frame.pixel(x, (top + bottom) / 2)) > 192;
+    EXPECT_EQ(whiteBetween, 0) << "between the stems of " << left << " to " << right;
 }
 
 // The opening's parts take outlines of their own: over white, the intro, the title and a
