@@ -132,11 +132,17 @@ std::vector<TextRun> cjkRuns(const QString& text)
     }
     if (start >= 0)
         runs.push_back({start, end - start});
-    // Marks after a run's last character belong to it (ideographic variation selectors).
+    // Marks after a run's last character belong to it (ideographic variation selectors,
+    // which lie beyond the first plane, included).
     for (TextRun& run : runs) {
         qsizetype after = run.start + run.length;
-        while (after < text.size() && QChar::category(text.at(after).unicode()) == QChar::Mark_NonSpacing)
-            ++after;
+        while (after < text.size()) {
+            qsizetype length = 1;
+            const char32_t c = codePointAt(text, after, &length);
+            if (QChar::category(c) != QChar::Mark_NonSpacing && QChar::script(c) != QChar::Script_Inherited)
+                break;
+            after += length;
+        }
         run.length = after - run.start;
     }
     return runs;

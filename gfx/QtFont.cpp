@@ -237,7 +237,17 @@ QList<QTextLayout::FormatRange> cjkRanges(const QString& text, const QFont& font
     QList<QTextLayout::FormatRange> ranges;
     if (language.empty())
         return ranges;
+    std::optional<QRawFont> own;
     for (const TextRun& run : cjkRuns(text)) {
+        // A face chosen for its own Chinese, Japanese or Korean (it has every character
+        // of the run) draws it.
+        if (!own)
+            own = QRawFont::fromFont(font);
+        const QList<uint> characters = text.mid(run.start, run.length).toUcs4();
+        if (own->isValid() && std::all_of(characters.begin(), characters.end(), [&](uint c) {
+                return QChar::isSpace(c) || own->supportsCharacter(c);
+            }))
+            continue;
         const QString family = cjkFamily(language, font.weight(), font.style() != QFont::StyleNormal,
                                          text.mid(run.start, run.length));
         if (family.isEmpty())

@@ -178,6 +178,12 @@ bool MovingPictureFrames::readNext()
     }
     if (got < bytes)
         return false;
+    // bgr0 leaves the fourth byte 0; an opaque picture's is 0xFF.
+    for (int y = 0; y < frame.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(frame.scanLine(y));
+        for (int x = 0; x < frame.width(); ++x)
+            row[x] |= 0xFF000000u;
+    }
     m_shown = std::move(frame);
     m_shownIndex = m_next++;
     return true;

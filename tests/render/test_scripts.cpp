@@ -313,6 +313,13 @@ TEST(Scripts, EachRunOfChineseJapaneseOrKoreanHasOneFace)
         EXPECT_TRUE(QFontDatabase::writingSystems(QString::fromStdString(*faces.begin())).contains(row.writtenIn))
             << *faces.begin() << " is made for the language";
     }
+    // A face chosen for its own Chinese, Japanese or Korean draws its runs itself, though
+    // fontconfig would put another first for the language.
+    gfx::FontSpec own{"WenQuanYi Micro Hei", -30, true, false, 1, 0, true};
+    own.language = "ja";
+    const auto font = gfx::Font::resolve(own);
+    for (const gfx::PlacedGlyph& glyph : font->layoutLine(u"港の灯りが消えてから", {0, 0}))
+        EXPECT_EQ(font->faceFamily(glyph.face), "WenQuanYi Micro Hei");
 }
 
 // Which language a text's runs are read in, told from its script.
