@@ -31,6 +31,7 @@ ComposerSettings withPartsLaidOutAlike(ComposerSettings settings)
     for (scene::PartFont* part : {&settings.intro.font, &settings.title.font, &settings.headings.font}) {
         part->shaped = settings.shaped;
         part->language = settings.language;
+        part->drawsPictures = !settings.version1Layout;
     }
     return settings;
 }
@@ -301,12 +302,14 @@ void FrameComposer::followMovingPicture(double seconds)
         }
         m_moving = std::make_unique<MovingPictureFrames>(video, m_settings.pictureLoop, scaled);
     }
-    // A frame that cannot be read leaves the last one shown (the video was read before
-    // anything was drawn; a file changed since is not worth an export's end).
-    if (const QImage* frame = m_moving->at(seconds)) {
-        showPicture(*frame);
-        m_backdrop.reset();  // the whole frame is made again, and differs from any backdrop
+    // A video that stops being readable ends the frame, said, not a frozen picture.
+    const QImage* frame = m_moving->at(seconds);
+    if (!frame) {
+        m_failure = m_moving->error();
+        return;
     }
+    showPicture(*frame);
+    m_backdrop.reset();  // the whole frame is made again, and differs from any backdrop
 }
 
 const QImage& FrameComposer::background(uint32_t fillRgb)
@@ -378,6 +381,8 @@ QImage FrameComposer::draw(float position, uint32_t fillRgb)
 QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb)
 {
     followMovingPicture(moment.seconds);
+    if (m_failure)
+        return {};
     if (moment.isIntro()) {
         background(fillRgb);
         if (!ready())

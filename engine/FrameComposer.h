@@ -139,6 +139,9 @@ public:
     // What was done to the text to set it and may not be what was wanted, a line each;
     // the opening's parts have theirs.
     const std::vector<scene::Diagnostic>& notes() const { return m_notes; }
+    // Why the last frame could not be made, where it was not for want of memory: a video
+    // as the picture that stopped being readable.
+    const std::optional<std::string>& failure() const { return m_failure; }
 
     // The text's line height and block width (the same at every position).
     float lineHeight() const { return m_lineHeight; }
@@ -191,6 +194,7 @@ private:
     std::unique_ptr<gfx::Bitmap> m_picture;
     std::unique_ptr<MovingPictureFrames> m_moving;  // made on the first frame that needs it
     QImage m_drifted;  // the sky where it has drifted to
+    std::optional<std::string> m_failure;
     void showPicture(const QImage& picture);
     void followMovingPicture(double seconds);
     scene::OpeningPainter m_opening;

@@ -63,7 +63,8 @@ PartOutline centredBlock(const PartFont& font, const std::vector<std::u16string>
         const QPointF offset(-line.advance / 2.0, double(i) * lineHeight);
         block.path.addPath(line.path.translated(offset));
         for (const gfx::TextOutline::Picture& picture : line.pictures)
-            block.pictures.push_back({picture.image, picture.box.translated(offset)});
+            if (font.drawsPictures)
+                block.pictures.push_back({picture.image, picture.box.translated(offset)});
     }
     if (font.outlinePct > 0 && !block.path.isEmpty()) {
         QPainterPathStroker stroker;
@@ -166,6 +167,13 @@ FittedBlock fitBlock(const PartFont& font, const std::vector<std::u16string>& gi
 QColor colorOf(const PartFont& font)
 {
     return QColor::fromRgb(QRgb(0xFF000000u | font.rgb));
+}
+
+// Why a part's emoji are left out, as EmojiLeftOut numbers it: 0 no colour face, 1 the
+// demo's rules, 2 a scene of format version 1.
+double leftOutBecause(const PartFont& font)
+{
+    return !font.shaped ? 1 : !font.drawsPictures ? 2 : 0;
 }
 
 QColor outlineColorOf(const PartFont& font)
@@ -281,17 +289,17 @@ OpeningPainter::OpeningPainter(IntroSettings intro, TitleSettings title, Heading
         const std::u32string characters = QString::fromStdString(text).toStdU32String();
         if (std::none_of(characters.begin(), characters.end(), gfx::isEmojiPicture))
             return false;
-        return gfx::textOutline(font.family, font.bold, QString::fromStdString(text).toStdU16String(), kProbeEmPx,
-                                font.shaped, font.language)
-            .pictures.empty();
+        return !font.drawsPictures || gfx::textOutline(font.family, font.bold, QString::fromStdString(text).toStdU16String(),
+                                                       kProbeEmPx, font.shaped, font.language)
+                                          .pictures.empty();
     };
     if (hasIntro() && leavesOutEmoji(m_intro.text, m_intro.font))
-        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "intro.text", {m_intro.font.shaped ? 0.0 : 1.0}});
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "intro.text", {leftOutBecause(m_intro.font)}});
     if (leavesOutEmoji(m_title.text, m_title.font))
-        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "title.text", {m_title.font.shaped ? 0.0 : 1.0}});
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "title.text", {leftOutBecause(m_title.font)}});
     if (std::any_of(m_headings.lines.begin(), m_headings.lines.end(),
                     [&](const std::string& line) { return leavesOutEmoji(line, m_headings.font); }))
-        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "headings.lines", {m_headings.font.shaped ? 0.0 : 1.0}});
+        m_notes.push_back({Diagnostic::Code::EmojiLeftOut, "headings.lines", {leftOutBecause(m_headings.font)}});
     const double boxWidth = m_title.startPct / 100 * width, boxHeight = m_title.startPct / 100 * height;
     if (!m_title.imageFile.empty()) {
         constexpr qint64 kMaxImageBytes = qint64(256) << 20;

@@ -88,7 +88,7 @@ std::optional<ExportFailure> exportFrames(FrameComposer& composer, const OutputT
             return ExportFailure{true, {}};
         const Frames::Frame frame = frames.at(job.frames[k]);
         if (frame.image.isNull())
-            return failed(noRoom);
+            return failed(composer.failure().value_or(noRoom));
         if (!sink->write(frame.image, *frame.changed))
             return interrupted() ? ExportFailure{true, {}} : failed(sink->error());
         if (job.progress)

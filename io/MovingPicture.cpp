@@ -150,6 +150,7 @@ bool MovingPictureFrames::startAt(int64_t index)
         return false;
     }
     m_next = index;
+    m_readSinceStart = 0;
     return true;
 }
 
@@ -186,6 +187,45 @@ bool MovingPictureFrames::readNext()
     }
     m_shown = std::move(frame);
     m_shownIndex = m_next++;
+    ++m_readSinceStart;
+    return true;
+}
+
+bool MovingPictureFrames::endedCleanly()
+{
+    if (!m_decoder)
+        return false;
+    m_decoder->waitForFinished(int(kStalledMs));
+    if (m_decoder->state() == QProcess::NotRunning && m_decoder->exitStatus() == QProcess::NormalExit &&
+        m_decoder->exitCode() == 0)
+        return true;
+    const QString said = QString::fromLocal8Bit(m_decoder->readAllStandardError()).trimmed().section('\n', 0, 0);
+    const QString words = said.contains(QStringLiteral("] ")) ? said.section(QStringLiteral("] "), 1) : said;
+    m_error = "cannot read the video " + m_video.path + " any further" +
+              (words.isEmpty() ? std::string(" (ffmpeg stopped)") : " (ffmpeg: " + words.toStdString() + ")");
+    return false;
+}
+
+bool MovingPictureFrames::countFrames(int64_t wanted)
+{
+    for (int64_t back = 1;; back *= 2) {
+        const int64_t from = std::max<int64_t>(0, wanted - back);
+        if (!startAt(from))
+            return false;
+        if (readNext())
+            break;
+        if (!endedCleanly())
+            return false;
+        if (from == 0) {
+            m_error = "the video " + m_video.path + " holds no frame ffmpeg can read";
+            return false;
+        }
+    }
+    while (readNext()) {
+    }
+    if (!endedCleanly())
+        return false;
+    m_count = std::max<int64_t>(1, m_next);
     return true;
 }
 
@@ -203,14 +243,13 @@ const QImage* MovingPictureFrames::at(double seconds)
     while (m_next <= wanted) {
         if (readNext())
             continue;
-        // The video ends sooner than its length said: its frames are counted anew.
-        const int64_t ended = m_next;
-        if (ended <= 0 || (m_decoder && m_decoder->exitCode() != 0 && m_shownIndex < 0)) {
-            const QString said = m_decoder ? QString::fromLocal8Bit(m_decoder->readAllStandardError()).trimmed() : QString();
-            m_error = "cannot read the video " + m_video.path + (said.isEmpty() ? "" : ": " + said.section('\n', 0, 0).toStdString());
+        if (!endedCleanly())
             return nullptr;
-        }
-        m_count = ended;
+        // The video ends sooner than its length said (an audio track that runs on).
+        if (m_readSinceStart > 0)
+            m_count = m_next;
+        else if (!countFrames(wanted))
+            return nullptr;
         wanted = indexAt(seconds, m_video.fps, m_count, m_loop);
         if (wanted == m_shownIndex)
             return &m_shown;

@@ -52,6 +52,12 @@ public:
 private:
     bool startAt(int64_t index);
     bool readNext();
+    // After readNext gave nothing: whether the decoder ended as a video ends (else error()
+    // says how it failed).
+    bool endedCleanly();
+    // The video ended before the frame wanted: its frames counted by its last one, found
+    // by starting further back each time, twice as far; false where it holds none.
+    bool countFrames(int64_t wanted);
 
     MovingPicture m_video;
     bool m_loop = false;
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<QProcess> m_decoder;
     int64_t m_count = 1;  // frames, as far as its length says; fewer where the decoder ends sooner
     int64_t m_next = 0;   // the index of the frame the decoder gives next
+    int64_t m_readSinceStart = 0;
     int64_t m_shownIndex = -1;
     QImage m_shown;
     std::string m_error;

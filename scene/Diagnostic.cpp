@@ -104,8 +104,9 @@ std::string englishWords(const Diagnostic& d, Naming naming)
         return std::string(d.setting.rfind("intro", 0) == 0   ? "the intro"
                            : d.setting.rfind("title", 0) == 0 ? "the title"
                                                               : "a heading") +
-               (at(d, 0) != 0 ? " holds emoji, which the demo's rules leave out: they draw the chosen face's outlines alone"
-                              : " holds emoji, and no installed font draws them in colour: they are left out of it");
+               (at(d, 0) == 1   ? " holds emoji, which the demo's rules leave out: they draw the chosen face's outlines alone"
+                : at(d, 0) == 2 ? " holds emoji, which a scene of format version 1 leaves out (saved again, it draws them)"
+                                : " holds emoji, and no installed font draws them in colour: they are left out of it");
     case Code::FontSubstituted:
         return "no font family '" + word(d, 0) + "' is installed; " + named(d.setting, naming) + " is drawn in " +
                word(d, 1) + ", which fontconfig sets in its place";

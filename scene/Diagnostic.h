@@ -30,7 +30,7 @@ struct Diagnostic {
         TooFastToRead,
         // The intro, the title in words or a heading holds emoji, which only the crawl's
         // own lines draw (its outlines have none): for the part's setting
-        EmojiLeftOut,  // {1 with the demo's rules, else 0: no colour face}
+        EmojiLeftOut,  // {why: 0 no colour face, 1 the demo's rules, 2 a scene of format version 1}
     };
     Diagnostic(Code what, std::string key = {}, std::vector<double> values = {}, std::vector<std::string> names = {})
         : code(what), setting(std::move(key)), numbers(std::move(values)), words(std::move(names))

@@ -16,6 +16,7 @@ struct PartFont {
     uint32_t rgb = 0xFFFF00;
     bool shaped = false;  // laid out as a shaped crawl is (see gfx::FontSpec::shaped)
     std::string language = {};  // what its Chinese, Japanese and Korean are read in (see gfx::FontSpec::language)
+    bool drawsPictures = true;  // its colour emoji drawn (scenes of format version 1 left them out)
     double outlinePct = 0;      // an outline around its letters, in percent of their height; 0: none
     uint32_t outlineRgb = 0x000000;
 };

@@ -307,7 +307,7 @@ std::vector<Cue> readingCues(const std::vector<Passage>& passages, double totalS
     // two at the steepest angles) would stack some at one moment: there they share its
     // time from the first one's start, each by its characters, one after another.
     const bool stacked = std::any_of(cues.begin(), cues.end(), [](const Cue& c) { return !(c.endSeconds > c.startSeconds); });
-    if (stacked && !cues.empty() && totalSeconds > cues.front().startSeconds) {
+    if (entry && stacked && !cues.empty() && totalSeconds > cues.front().startSeconds) {
         double characters = 0;
         for (const Cue& cue : cues)
             characters += double(std::max<qsizetype>(1, readCharacters(cue.text)));

@@ -79,8 +79,10 @@ QString studioWords(const scene::Diagnostic& d)
         const QString part = d.setting.rfind("intro", 0) == 0   ? tr("the intro")
                              : d.setting.rfind("title", 0) == 0 ? tr("the title")
                                                                 : tr("a heading");
-        return at(d, 0) != 0
+        return at(d, 0) == 1
                    ? tr("%1 holds emoji, which the demo's rules leave out: they draw the chosen face's outlines alone").arg(part)
+               : at(d, 0) == 2
+                   ? tr("%1 holds emoji, which a scene of format version 1 leaves out (saved again, it draws them)").arg(part)
                    : tr("%1 holds emoji, and no installed font draws them in colour: they are left out of it").arg(part);
     }
     case Code::FontSubstituted:

@@ -54,6 +54,17 @@ for n in 1 2 30 59 60 80; do
 done
 check "an MP4 over the clip shows its frames at their moments (wrong:$wrong)" '[ -z "$wrong" ]'
 
+# --- A video shorter than its file says (a sound track that runs on): held on its last
+# frame, from a part of the pass that starts beyond it too.
+ffmpeg -v error -f lavfi -i "color=c=black:s=160x120:r=30:d=1,format=gray,geq=lum='N*7'" \
+  -f lavfi -i "sine=frequency=440:duration=3" -map 0:v -map 1:a -c:v libx264 -qp 0 -pix_fmt yuv444p -c:a aac runs-on.mp4
+last=$(( 29 * 7 % 256 ))
+"$render" --text text.txt --picture runs-on.mp4 --size 320x180 --fps 10 --frames 20:26 --out beyond/ 2>err
+wrong=""
+for n in $(seq 20 26); do near "$(grey "$(printf 'beyond/frame-%05d.png' "$n")")" "$last" || wrong+=" $n"; done
+check "past the end of a video its file outlasts: its last frame held (wrong:$wrong; $(head -c 160 err))" \
+  '[ -z "$wrong" ] && [ -e beyond/frame-00026.png ]'
+
 # --- Refused at once, nothing written: a .mp4 that is no video, and a list that would
 # read other files.
 echo "not a video" >fake.mp4
