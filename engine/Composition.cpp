@@ -124,6 +124,8 @@ std::optional<std::string> readText(const scene::Scene& o, Inputs& in)
 
 std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
 {
+    if (o.starDriftPct > 0 && !scene::drawsSky(o))
+        in.notes.push_back({scene::Diagnostic::Code::DriftWithoutSky, "background.drift"});
     if (o.noPicture)
         return std::nullopt;
     if (!o.pictureFile) {
@@ -132,7 +134,8 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
         const scene::PictureFit fit = scene::pictureFitOf(o);
         in.picture = fit == scene::PictureFit::Stretch || fit == scene::PictureFit::Tile
                          ? std::make_shared<const QImage>(kit::loadBitmapResource("BITMAP0"))
-                         : std::make_shared<const QImage>(drawnStarfield(o.width, o.height, kStarfieldSeed, o.starDriftPct > 0));
+                         : std::make_shared<const QImage>(
+                               drawnStarfield(o.width, o.height, kStarfieldSeed, o.starDriftPct > 0 && scene::drawsSky(o)));
         return std::nullopt;
     }
     if (isVideoName(*o.pictureFile)) {
@@ -278,7 +281,7 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     settings.picture = in.picture;
     settings.moving = in.moving;
     settings.pictureLoop = o.pictureLoop;
-    settings.skyDriftPct = o.pictureFile ? 0 : o.starDriftPct;
+    settings.skyDriftPct = scene::drawsSky(o) ? o.starDriftPct : 0;
     settings.fit = scene::pictureFitOf(o);
     settings.fitRgb = o.fitRgb;
     settings.family = in.family;

@@ -70,6 +70,14 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
 {
     if (!settings.typeset || settings.width <= 0 || settings.height <= 0 || settings.fontEmPx <= 0)
         return settings;
+    // Letters the angle sets smaller than the frame's width would: said.
+    if (!settings.version1Layout) {
+        const float legible = typesetMeasure(settings.width, settings.height, settings.angleDeg).emPx();
+        const float titleSafe = typesetMeasure(settings.width, settings.height, settings.angleDeg, true).emPx();
+        if (legible < titleSafe * 0.99f && std::fabs(settings.fontEmPx - legible) <= legible * 0.01f)
+            notes.push_back({scene::Diagnostic::Code::LettersSmallerForAngle, "crawl.angle",
+                             {double(legible), double(titleSafe)}});
+    }
     if (settings.wrapToWidth) {
         const auto probe = crawlFont(settings, kWrapProbeEmPx, use);
         const double ems = typesetMeasure(settings.width, settings.height, settings.angleDeg, settings.version1Layout).ems;

@@ -107,6 +107,15 @@ std::string englishWords(const Diagnostic& d, Naming naming)
                (at(d, 0) == 1   ? " holds emoji, which the demo's rules leave out: they draw the chosen face's outlines alone"
                 : at(d, 0) == 2 ? " holds emoji, which a scene of format version 1 leaves out (saved again, it draws them)"
                                 : " holds emoji, and no installed font draws them in colour: they are left out of it");
+    case Code::DriftWithoutSky:
+        return named("background.drift", naming) + " moves the sky drawn for the frame, and here a picture of its own, "
+               "none, or the demo's picture (" + named("background.fit", naming) + " stretch or tile, " +
+               named("crawl.sizePt", naming) + ") takes its place: the background stays still";
+    case Code::LettersSmallerForAngle:
+        return "at this angle the horizon is near the bottom edge, so the lines are set narrower to keep their ends "
+               "legible, and the letters smaller to fit (" + std::to_string(int64_t(std::lround(at(d, 0)))) +
+               " px high instead of " + std::to_string(int64_t(std::lround(at(d, 1)))) + "); a gentler " +
+               named("crawl.angle", naming) + " sets them larger";
     case Code::FontSubstituted:
         return "no font family '" + word(d, 0) + "' is installed; " + named(d.setting, naming) + " is drawn in " +
                word(d, 1) + ", which fontconfig sets in its place";

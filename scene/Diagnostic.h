@@ -31,6 +31,12 @@ struct Diagnostic {
         // The intro, the title in words or a heading holds emoji, which only the crawl's
         // own lines draw (its outlines have none): for the part's setting
         EmojiLeftOut,  // {why: 0 no colour face, 1 the demo's rules, 2 a scene of format version 1}
+        // A star drift where the background is not the drawn sky (a picture, none, the
+        // demo's picture): it stays still
+        DriftWithoutSky,
+        // The measure narrowed at a steep angle holds too few letters: they are set
+        // smaller: {letters px, instead of px}
+        LettersSmallerForAngle,
     };
     Diagnostic(Code what, std::string key = {}, std::vector<double> values = {}, std::vector<std::string> names = {})
         : code(what), setting(std::move(key)), numbers(std::move(values)), words(std::move(names))

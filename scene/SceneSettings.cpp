@@ -433,10 +433,6 @@ std::optional<std::string> SceneSettings::check(bool geometry) const
     if (o.sizePt && m_given.count("--wrap width"))
         return "{text.wrap} width breaks lines to the frame's width, which the demo's rules ({crawl.sizePt}) leave "
                "as written: give {text.wrap} N, or leave out {crawl.sizePt}";
-    if (o.starDriftPct > 0 && (o.pictureFile || o.noPicture || o.sizePt ||
-                               (o.fit && *o.fit != scene::PictureFit::Fill && *o.fit != scene::PictureFit::Fit)))
-        return "{background.drift} moves the sky drawn for the frame, which a picture of its own, none, or the demo's "
-               "picture ({background.fit} stretch or tile, {crawl.sizePt}) takes the place of: leave out one or the other";
     if (o.durationFromSound && !o.audio)
         return "{crawl.duration} audio needs {sound.file} FILE";
     if ((o.duration || o.durationFromSound) && m_speed != 0)

@@ -311,6 +311,12 @@ Scene withRulesOf(Scene scene, const Scene& version)
     return scene;
 }
 
+bool drawsSky(const Scene& scene)
+{
+    const PictureFit fit = pictureFitOf(scene);
+    return !scene.pictureFile && !scene.noPicture && !scene.sizePt && (fit == PictureFit::Fill || fit == PictureFit::Fit);
+}
+
 PictureFit pictureFitOf(const Scene& scene)
 {
     return scene.fit.value_or(scene.sizePt ? PictureFit::Stretch : PictureFit::Fill);

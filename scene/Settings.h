@@ -122,6 +122,10 @@ Scene withRulesOf(Scene scene, const Scene& version);
 
 // The fit a scene draws its picture with: its own, or the default for its rules.
 PictureFit pictureFitOf(const Scene& scene);
+
+// Whether the scene's background is the sky drawn for the frame (no picture of its own,
+// not none, not the demo's picture stretched or tiled): what a star drift moves.
+bool drawsSky(const Scene& scene);
 std::string colorWord(uint32_t rgb);
 
 // The scene a file written under scene format `version` starts from: the defaults that

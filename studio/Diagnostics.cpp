@@ -85,6 +85,15 @@ QString studioWords(const scene::Diagnostic& d)
                    ? tr("%1 holds emoji, which a scene of format version 1 leaves out (saved again, it draws them)").arg(part)
                    : tr("%1 holds emoji, and no installed font draws them in colour: they are left out of it").arg(part);
     }
+    case Code::DriftWithoutSky:
+        return tr("%1 moves the sky drawn for the frame, and here a picture takes its place: the background stays still")
+            .arg(label("background", "drift"));
+    case Code::LettersSmallerForAngle:
+        return tr("at this angle the horizon is near the bottom edge, so the lines are set narrower to keep their ends "
+                  "legible, and the letters smaller to fit (%1 px high instead of %2); a gentler %3 sets them larger")
+            .arg(qint64(std::lround(at(d, 0))))
+            .arg(qint64(std::lround(at(d, 1))))
+            .arg(label("crawl", "angle"));
     case Code::FontSubstituted:
         return tr("no font family “%1” is installed: %2 drawn in %3, its stand-in")
             .arg(QString::fromStdString(d.words.size() > 0 ? d.words[0] : std::string()),

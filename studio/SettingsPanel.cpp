@@ -372,8 +372,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     auto* drift = number("drift", "background", "drift");
     m_refreshers.push_back([=, this] {
         const scene::Scene& o = m_document.scene();
-        drift->setEnabled(!o.noPicture && !o.pictureFile && !o.sizePt &&
-                          (scene::pictureFitOf(o) == scene::PictureFit::Fill || scene::pictureFitOf(o) == scene::PictureFit::Fit));
+        drift->setEnabled(scene::drawsSky(o));
     });
     addRow(form, "background", "drift", drift);
     addNote(form, "picture");

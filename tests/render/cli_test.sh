@@ -467,9 +467,10 @@ wrapped=$(rows_alike "$work/drift/frame-00001.png" 300x20+0+0 "$work/drift/frame
 still=$(rows_alike "$work/drift/frame-00001.png" 300x200+0+0 "$work/drift/frame-00011.png" 300x200+0+0)
 check "--star-drift 10: the sky 20 rows up after a second (pixels apart: $moved), its top now at the bottom ($wrapped), not where it was ($still)" \
   '[ "$moved" -le 20 ] && [ "$wrapped" -le 20 ] && [ "$still" -gt 1000 ]'
-"$render" --text "$work/dot.txt" --star-drift 5 --picture "$work/dot.txt" --out "$work/drift.png" 2>"$work/err"; status=$?
-check "--star-drift with a picture: refused ($(cat "$work/err"))" \
-  '[ $status = 2 ] && grep -q "star-drift moves the sky" "$work/err" && [ ! -e "$work/drift.png" ]'
+convert -size 40x30 xc:navy "$work/navy.png"
+"$render" --text "$work/dot.txt" --star-drift 5 --picture "$work/navy.png" --out "$work/drift.png" 2>"$work/err"; status=$?
+check "--star-drift with a picture: drawn, the picture still, and said ($(cat "$work/err"))" \
+  '[ $status = 0 ] && grep -q "star-drift moves the sky.*stays still" "$work/err" && [ -e "$work/drift.png" ]'
 
 # text_rows PNG: each row of a transparent frame's text, as "TOP BOTTOM LEFT RIGHT" (its
 # coverage above half, rows split where none is).
