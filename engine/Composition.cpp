@@ -205,13 +205,6 @@ std::optional<std::string> resolveFace(const std::string& given, const std::stri
            " (--list-fonts lists the families that can draw the text)";
 }
 
-// A language as fontconfig names it; empty for one told from the script.
-std::string cjkLanguageCode(scene::TextLanguage language)
-{
-    constexpr const char* kCodes[] = {"", "zh-cn", "zh-tw", "zh-hk", "ja", "ko"};
-    return kCodes[size_t(language)];
-}
-
 } // namespace
 
 std::optional<std::string> resolveFont(const scene::Scene& o, Inputs& in)
@@ -301,7 +294,7 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     settings.shadowRgb = o.shadowRgb;
     settings.shadowOpacity = float(o.shadowOpacityPct / 100);
     settings.letterSpacingEms = float(o.letterSpacingPct / 100);
-    settings.language = cjkLanguageCode(o.language);
+    settings.language = scene::fontconfigLanguage(o.language);
     settings.lineSpacing = float(o.lineSpacing);
     settings.angleDeg = o.angleDeg;
     settings.align = o.align;

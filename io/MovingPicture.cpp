@@ -1,6 +1,7 @@
 // A video's frames through ffmpeg, always with argument lists, from the one file named.
 #include "io/MovingPicture.h"
 #include "io/InputFile.h"
+#include "io/Interrupt.h"
 #include "io/MediaInput.h"
 
 #include <QElapsedTimer>
@@ -55,29 +56,20 @@ std::variant<MovingPicture, std::string> probeMovingPicture(const std::string& p
         arguments.push_back(QString::fromStdString(limit));
     arguments << "-select_streams" << "v:0" << "-show_entries" << "stream=width,height,r_frame_rate:format=duration"
               << "-of" << "default=noprint_wrappers=1" << QString::fromStdString(mediaFileUrl(path));
-    QProcess probe;
-    probe.start(ffprobe, arguments);
-    QElapsedTimer clock;
-    clock.start();
-    while (!probe.waitForFinished(kWaitMs) && probe.state() != QProcess::NotRunning && clock.elapsed() < kProbeMs) {
-    }
-    if (probe.state() != QProcess::NotRunning) {
-        probe.kill();
-        probe.waitForFinished();
+    const ProbeAnswer probe = runProbe(ffprobe, arguments, kProbeMs);
+    if (probe.interrupted)
+        return "interrupted while reading the video " + path;
+    if (probe.timedOut)
         return "cannot read the video " + path + ": ffprobe gave no answer";
-    }
-    const QString said = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed().section('\n', 0, 0);
-    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
-        if (said.contains(QStringLiteral("not on whitelist")))
+    if (!probe.ran) {
+        if (probe.refusedFormat)
             return "the video " + path + " is in a format that reads other files or holds no plain video; give a "
                    "video file (.mp4, .mov, .webm, .mkv...)";
-        // ffmpeg's own words, without the demuxer's name and address it puts first.
-        const QString words = said.contains(QStringLiteral("] ")) ? said.section(QStringLiteral("] "), 1) : said;
         return "cannot read the video " + path + ": it is damaged or holds no video" +
-               (words.isEmpty() ? "" : " (ffprobe: " + words.toStdString() + ")");
+               (probe.said.isEmpty() ? "" : " (ffprobe: " + probe.said.toStdString() + ")");
     }
     MovingPicture video{path};
-    for (const QString& line : QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n')) {
+    for (const QString& line : probe.output.split('\n')) {
         const QString value = line.section('=', 1);
         if (line.startsWith(QStringLiteral("width=")))
             video.width = value.toInt();
@@ -173,7 +165,7 @@ bool MovingPictureFrames::readNext()
             continue;
         }
         if (read < 0 || (m_decoder->state() == QProcess::NotRunning && m_decoder->bytesAvailable() == 0) ||
-            quiet.elapsed() > kStalledMs)
+            quiet.elapsed() > kStalledMs || interrupted())
             break;
         m_decoder->waitForReadyRead(kWaitMs);
     }
@@ -195,6 +187,12 @@ bool MovingPictureFrames::endedCleanly()
 {
     if (!m_decoder)
         return false;
+    if (interrupted()) {
+        m_decoder->kill();
+        m_decoder->waitForFinished();
+        m_error = "interrupted while reading the video " + m_video.path;
+        return false;
+    }
     m_decoder->waitForFinished(int(kStalledMs));
     if (m_decoder->state() == QProcess::NotRunning && m_decoder->exitStatus() == QProcess::NormalExit &&
         m_decoder->exitCode() == 0)

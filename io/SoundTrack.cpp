@@ -55,39 +55,23 @@ std::variant<SoundTrack, std::string> probeSound(const std::string& path, double
     const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
     if (ffprobe.isEmpty())
         return std::string("ffprobe is needed to read a sound track and was not found (install the ffmpeg package)");
-    QProcess probe;
     QStringList arguments = {"-v", "error"};
     for (const std::string& limit : readingLimits())
         arguments.push_back(QString::fromStdString(limit));
     arguments << "-select_streams" << "a:0" << "-show_entries" << "stream=codec_name:format=duration" << "-of"
               << "default=noprint_wrappers=1" << QString::fromStdString(mediaFileUrl(path));
-    probe.start(ffprobe, arguments);
-    // Waited for a little at a time: an interruption ends the probe too, at once.
-    setHelperToEnd(pid_t(probe.processId()));
-    QElapsedTimer clock;
-    clock.start();
-    constexpr int kWaitMs = 100;
-    while (!probe.waitForFinished(kWaitMs) && probe.state() != QProcess::NotRunning && !interrupted() &&
-           clock.elapsed() < kProbeMs) {
-    }
-    setHelperToEnd(0);
-    if (interrupted()) {
-        probe.kill();
-        probe.waitForFinished();
+    const ProbeAnswer probe = runProbe(ffprobe, arguments, kProbeMs);
+    if (probe.interrupted)
         return std::string("interrupted while reading the sound ") + path;
-    }
-    if (probe.state() != QProcess::NotRunning || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
-        const QString said = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed().section('\n', 0, 0);
-        if (said.contains(QStringLiteral("not on whitelist"))) {
-            const QString format = said.section('[', 1, 1).section(' ', 0, 0);
+    if (!probe.ran) {
+        if (probe.refusedFormat)
             return "the sound " + path + " is in a format that reads other files or holds no plain sound" +
-                   (format.isEmpty() ? std::string() : " (" + format.toStdString() + ")") +
                    "; give a sound file (.wav, .mp3, .m4a, .ogg, .flac...)";
-        }
-        return "cannot read the sound " + path + (said.isEmpty() ? "" : ": " + said.toStdString());
+        return "cannot read the sound " + path +
+               (probe.timedOut ? ": ffprobe gave no answer" : probe.said.isEmpty() ? "" : ": " + probe.said.toStdString());
     }
     SoundTrack sound{path, {}, 0, offsetSeconds};
-    for (const QString& line : QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n')) {
+    for (const QString& line : probe.output.split('\n')) {
         if (line.startsWith(QStringLiteral("codec_name=")))
             sound.codec = line.section('=', 1).toStdString();
         else if (line.startsWith(QStringLiteral("duration=")))

@@ -298,10 +298,38 @@ const char* fitWord(PictureFit fit)
     return kWords[size_t(fit)];
 }
 
+namespace {
+
+// Each language's word in scene files and options, and its name in fontconfig.
+struct LanguageNames {
+    TextLanguage language;
+    const char* word;
+    const char* fontconfig;
+};
+constexpr LanguageNames kLanguages[] = {
+    {TextLanguage::Auto, "auto", ""},          {TextLanguage::ChineseSimplified, "zh-hans", "zh-cn"},
+    {TextLanguage::ChineseTraditional, "zh-hant", "zh-tw"}, {TextLanguage::ChineseHongKong, "zh-hk", "zh-hk"},
+    {TextLanguage::Japanese, "ja", "ja"},      {TextLanguage::Korean, "ko", "ko"},
+};
+
+const LanguageNames& namesOf(TextLanguage language)
+{
+    for (const LanguageNames& names : kLanguages)
+        if (names.language == language)
+            return names;
+    return kLanguages[0];
+}
+
+} // namespace
+
 const char* languageWord(TextLanguage language)
 {
-    constexpr const char* kWords[] = {"auto", "zh-hans", "zh-hant", "zh-hk", "ja", "ko"};
-    return kWords[size_t(language)];
+    return namesOf(language).word;
+}
+
+const char* fontconfigLanguage(TextLanguage language)
+{
+    return namesOf(language).fontconfig;
 }
 
 Scene withRulesOf(Scene scene, const Scene& version)

@@ -116,6 +116,8 @@ const char* alignWord(crawl::LineAlign align);
 const char* qualityWord(Quality quality);
 const char* fitWord(PictureFit fit);
 const char* languageWord(TextLanguage language);
+// The language as fontconfig names it; empty for Auto, which the text's script tells.
+const char* fontconfigLanguage(TextLanguage language);
 
 // `scene` with the format's rules of `version` (its settings kept as they are).
 Scene withRulesOf(Scene scene, const Scene& version);
