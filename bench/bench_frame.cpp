@@ -149,6 +149,27 @@ void BM_FramePass(benchmark::State& state)
 }
 BENCHMARK(BM_FramePass)->Apply(sizesOnly)->UseManualTime()->Iterations(1);
 
+// Every frame of the pass drawn, each timed: the mean frame, and the frames counted.
+void timeMeanFrame(benchmark::State& state, render::FrameComposer& composer)
+{
+    using Clock = std::chrono::steady_clock;
+    double frames = 0;
+    for (auto _ : state) {
+        double totalS = 0;
+        int count = 0;
+        for (float position = 0; composer.geometryAt(position).result; position = crawl::advancePosition(position)) {
+            const auto start = Clock::now();
+            const QImage frame = composer.draw(position, render::kBlackRgb);
+            benchmark::DoNotOptimize(frame.constBits());
+            totalS += std::chrono::duration<double>(Clock::now() - start).count();
+            ++count;
+        }
+        state.SetIterationTime(totalS / std::max(1, count));
+        frames = count;
+    }
+    state.counters["frames"] = frames;
+}
+
 // The same pass as the renderer composes it (the built-in text, the demo's look scaled
 // to the frame), its lines shaped (1) or laid out by the demo's rules (0): the mean frame.
 // The last argument adds to every line an Arabic word that the face lacks (1: drawn from
@@ -173,22 +194,7 @@ void BM_ComposedPass(benchmark::State& state)
     settings.minFilledHeightPx = crawl::kMinFilledHeightPx * scale;
     settings.shaped = state.range(2) != 0;
     render::FrameComposer composer(settings);
-    using Clock = std::chrono::steady_clock;
-    double frames = 0;
-    for (auto _ : state) {
-        double totalS = 0;
-        int count = 0;
-        for (float position = 0; composer.geometryAt(position).result; position = crawl::advancePosition(position)) {
-            const auto start = Clock::now();
-            const QImage frame = composer.draw(position, render::kBlackRgb);
-            benchmark::DoNotOptimize(frame.constBits());
-            totalS += std::chrono::duration<double>(Clock::now() - start).count();
-            ++count;
-        }
-        state.SetIterationTime(totalS / std::max(1, count));
-        frames = count;
-    }
-    state.counters["frames"] = frames;
+    timeMeanFrame(state, composer);
 }
 // The default layout's 1080p pass of the built-in text, the mean frame: plain (0, 0), with
 // an outline of that many percent of the letters' height, and (second argument 1) a
@@ -207,22 +213,7 @@ void BM_TypesetPassLook(benchmark::State& state)
     if (state.range(1) != 0)
         settings.shadowXEms = settings.shadowYEms = 0.04f, settings.shadowBlurEms = 0.03f;
     render::FrameComposer composer(settings);
-    using Clock = std::chrono::steady_clock;
-    double frames = 0;
-    for (auto _ : state) {
-        double totalS = 0;
-        int count = 0;
-        for (float position = 0; composer.geometryAt(position).result; position = crawl::advancePosition(position)) {
-            const auto start = Clock::now();
-            const QImage frame = composer.draw(position, render::kBlackRgb);
-            benchmark::DoNotOptimize(frame.constBits());
-            totalS += std::chrono::duration<double>(Clock::now() - start).count();
-            ++count;
-        }
-        state.SetIterationTime(totalS / std::max(1, count));
-        frames = count;
-    }
-    state.counters["frames"] = frames;
+    timeMeanFrame(state, composer);
 }
 BENCHMARK(BM_TypesetPassLook)
     ->Args({0, 0})

@@ -57,6 +57,19 @@ QRect inkBox(const QImage& frame)
     return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// `text` set yellow over white at 20°, for the looks drawn around letters.
+render::ComposerSettings yellowOverWhite(const std::string& text)
+{
+    render::ComposerSettings settings = typeset(1280, 720, text);
+    settings.angleDeg = 20;
+    settings.fontEmPx = render::typesetMeasure(1280, 720, 20).emPx();
+    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+    white->fill(Qt::white);
+    settings.picture = white;
+    settings.colorRgb = 0xFFFF00;
+    return settings;
+}
+
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -275,13 +288,7 @@ TEST(Typeset, AnOutlineIsAsWideAsAskedAroundEveryLetter)
     }
     // Letters close enough for their outlines to meet: the outline is one, with nothing of
     // the white between the stems (two outlines overlapping, filled even-odd, left a hole).
-    render::ComposerSettings close = typeset(1280, 720, "IIII\r\n");
-    close.angleDeg = 20;
-    close.fontEmPx = render::typesetMeasure(1280, 720, 20).emPx();
-    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
-    white->fill(Qt::white);
-    close.picture = white;
-    close.colorRgb = 0xFFFF00;
+    render::ComposerSettings close = yellowOverWhite("IIII\r\n");
     close.outlineEms = float(kOutlinePct / 100);
     render::FrameComposer composer(close);
     const QImage frame = composer.draw(float(100.0 * composer.lineHeight() / 720), render::kBlackRgb);
@@ -350,13 +357,7 @@ TEST(Typeset, EachPartTakesItsOwnOutline)
 // blur it spreads further and fades (its greys lighter than the hard one's).
 TEST(Typeset, ADropShadowFallsWhereItsOffsetSays)
 {
-    render::ComposerSettings settings = typeset(1280, 720, "I\r\n");
-    settings.angleDeg = 20;
-    settings.fontEmPx = render::typesetMeasure(1280, 720, 20).emPx();
-    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
-    white->fill(Qt::white);
-    settings.picture = white;
-    settings.colorRgb = 0xFFFF00;
+    render::ComposerSettings settings = yellowOverWhite("I\r\n");
     settings.shadowXEms = 0.15f;
     settings.shadowYEms = 0.15f;
     settings.shadowOpacity = 1;
