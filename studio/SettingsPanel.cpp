@@ -464,6 +464,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     auto* headings = new QPlainTextEdit;
     headings->setObjectName("headings");
     headings->setPlaceholderText(tr("Lines drawn larger above the text, one a line"));
+    headings->setTabChangesFocus(true);  // Tab goes on to the next control, as in the other boxes
     headings->setMaximumHeight(60);
     // The box's lines as the scene keeps them: those with something on them.
     const auto headingLines = [](const QString& text) {

@@ -640,6 +640,16 @@ TEST(Studio, FrameSteppingTabAndTheGreeting)
     QTest::keyClick(&window.editor(), Qt::Key_Tab);
     EXPECT_FALSE(window.editor().toPlainText().contains('\t')) << "Tab is not typed into the text";
     EXPECT_EQ(window.editor().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Nor into any box of lines among the settings: Tab goes on to the next control.
+    for (const char* name : {"intro", "title", "headings"}) {
+        SCOPED_TRACE(name);
+        auto* box = window.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(box->toPlainText().contains('\t'));
+        EXPECT_FALSE(box->hasFocus()) << "the focus moved on";
+    }
 }
 
 // A 5,000-word text pasted into the editor: the window's thread never spends more than a
