@@ -349,10 +349,13 @@ void MainWindow::showText(const QString& text)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Text controls claim Ctrl+Z for their own undo; within this window it is the scene's.
+    // Number and text fields claim Ctrl+E for the end of their line (End does that too);
+    // here it exports, wherever the cursor is.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        if ((key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) && widget != nullptr &&
+        const bool exports = key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_E);
+        if ((key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) || exports) && widget != nullptr &&
             widget->window() == this) {
             event->ignore();
             return true;

@@ -89,6 +89,17 @@ check_within "$wait_s" "headings typed key by key are saved as typed" \
 import -window root "$work/screen.png"
 [ -n "${TRELVIN_SHOTS:-}" ] && cp "$work/screen.png" "$TRELVIN_SHOTS/studio-1366x768.png"
 
+# Tab leaves the Headings box without typing into it (the scene stays as saved), onto the
+# headings' size, a number field; Ctrl+E there opens the export dialog all the same (the
+# field would take it for the end of its line).
+xdotool key Tab
+xdotool key ctrl+e
+exporting=$(find_window Export "$wait_s")
+check "Ctrl+E in a number field, reached by Tab from the headings, opens the export dialog" '[ -n "$exporting" ]'
+check "and the Tab typed nothing into the headings: the scene is as saved" \
+  'xdotool getwindowname "$window" | grep -q "json — "'
+[ -n "$exporting" ] && xdotool key --window "$exporting" Escape
+
 kill "$pid"
 wait "$pid" 2>/dev/null
 pid=
