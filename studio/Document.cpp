@@ -29,12 +29,14 @@ constexpr qint64 kBurstMs = 1500;
 // first redo, which the stack runs as it takes the step, has nothing to do.
 class Change : public QUndoCommand {
 public:
-    Change(Document& document, Document::Snapshot before, const QString& what)
+    // `merges`: steps of the same name close together are one (typing, a number's arrows);
+    // a step that stands alone is never joined to another.
+    Change(Document& document, Document::Snapshot before, const QString& what, bool merges = true)
         : QUndoCommand(what), m_document(document), m_before(std::move(before)),
-          m_after{document.scene(), document.text()}, m_at(QDateTime::currentMSecsSinceEpoch())
+          m_after{document.scene(), document.text()}, m_at(QDateTime::currentMSecsSinceEpoch()), m_merges(merges)
     {
     }
-    int id() const override { return 1; }
+    int id() const override { return m_merges ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override
     {
         const auto* next = static_cast<const Change*>(other);
@@ -56,6 +58,7 @@ private:
     Document& m_document;
     Document::Snapshot m_before, m_after;
     qint64 m_at;
+    bool m_merges = true;
     bool m_done = false;
 };
 
@@ -112,13 +115,13 @@ scene::Scene Document::sceneToRender() const
     return scene;
 }
 
-void Document::setText(const QString& text)
+void Document::setText(const QString& text, const QString& what)
 {
     if (text == m_text)
         return;
     Snapshot before{m_scene, m_text};
     m_text = text;
-    m_undo.push(new Change(*this, std::move(before), tr("Typing")));
+    m_undo.push(new Change(*this, std::move(before), what.isEmpty() ? tr("Typing") : what, what.isEmpty()));
     touched(true);
 }
 

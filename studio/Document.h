@@ -31,7 +31,9 @@ public:
     scene::Scene sceneToRender() const;
 
     const QString& text() const { return m_text; }
-    void setText(const QString& text);
+    // The text as typed: a step named Typing, merged with the typing just before it; or a
+    // step of its own named `what` (a file's words dropped in).
+    void setText(const QString& text, const QString& what = {});
 
     // Changes the scene through `change`; says so to those who listen, and puts it on the
     // undo stack named after `named`, or else the first setting it changed, unless nothing

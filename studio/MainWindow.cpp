@@ -1,5 +1,6 @@
 // The studio's main window.
 #include "studio/MainWindow.h"
+#include "io/MovingPicture.h"
 #include "scene/TextPrep.h"
 #include "io/InputFile.h"
 
@@ -94,6 +95,11 @@ MainWindow::MainWindow() : m_document(new Document(this))
     };
     showError = [this](const QString& message) { QMessageBox::warning(this, tr("Trelvin Studio"), message); };
     askStarter = [this] { return chooseStarter(); };
+    askReplaceText = [this](const QString& name) {
+        return QMessageBox::question(this, tr("Trelvin Studio"),
+                                     tr("Replace the text with the words of %1? (Undo takes it back.)").arg(name),
+                                     QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) == QMessageBox::Yes;
+    };
 
     // The text on the left, the preview and its timeline on the right.
     m_editor = new QPlainTextEdit;
@@ -103,6 +109,8 @@ MainWindow::MainWindow() : m_document(new Document(this))
     m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_editor->setTabChangesFocus(true);
+    // A text file dropped on the text puts its words where it is dropped (not its name).
+    m_editor->viewport()->installEventFilter(this);
     m_preview = new Preview(*m_document);
     m_preview->setObjectName("preview");
     m_play = new QToolButton;
@@ -155,7 +163,7 @@ MainWindow::MainWindow() : m_document(new Document(this))
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loadingText)
             return;
-        m_document->setText(m_editor->toPlainText());
+        m_document->setText(m_editor->toPlainText(), m_textStep);
         // The greeting about the built-in story holds no longer.
         if (statusBar()->currentMessage() == builtInStoryMessage())
             statusBar()->clearMessage();
@@ -348,6 +356,33 @@ void MainWindow::showText(const QString& text)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Text files dropped on the text: their words where they fall; anything else dropped
+    // there is taken as the window takes it.
+    if (watched == m_editor->viewport() &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QList<QUrl> urls = drop->mimeData()->hasUrls() ? drop->mimeData()->urls() : QList<QUrl>();
+        const bool files = !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); });
+        if (files) {
+            if (event->type() != QEvent::Drop) {
+                drop->acceptProposedAction();
+                return true;
+            }
+            for (const QUrl& url : urls) {
+                if (!isTextFile(url.toLocalFile())) {
+                    openFile(url.toLocalFile());
+                    continue;
+                }
+                if (const std::optional<QString> text = textOfFile(url.toLocalFile())) {
+                    putFileText(m_editor->cursorForPosition(drop->position().toPoint()), *text,
+                                QFileInfo(url.toLocalFile()).fileName());
+                    rememberFolder("texts", url.toLocalFile());
+                }
+            }
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
     // Text controls claim Ctrl+Z for their own undo; within this window it is the scene's.
     // Number and text fields claim Ctrl+E for the end of their line (End does that too);
     // here it exports, wherever the cursor is.
@@ -483,7 +518,8 @@ void MainWindow::openFile(const QString& path)
             openScene(path);
         return;
     }
-    if (QImageReader::supportedImageFormats().contains(suffix.toLatin1()) || suffix == QLatin1String("svg")) {
+    if (QImageReader::supportedImageFormats().contains(suffix.toLatin1()) || suffix == QLatin1String("svg") ||
+        render::isVideoName(path.toStdString())) {
         m_document->edit([&](scene::Scene& o) {
             o.noPicture = false;
             o.pictureFile = info.absoluteFilePath().toStdString();
@@ -496,25 +532,56 @@ void MainWindow::openFile(const QString& path)
         statusBar()->showMessage(tr("Sound: %1").arg(info.fileName()), 5000);
         return;
     }
-    // Anything else is read as a text.
+    // Anything else is read as a text, which takes the place of the text there is once
+    // the user says so (Undo takes it back).
+    const std::optional<QString> text = textOfFile(path);
+    if (!text)
+        return;
+    // (Asked where the text is the user's own: the built-in story, or nothing, is simply replaced.)
+    const QString now = m_editor->toPlainText();
+    if (!now.trimmed().isEmpty() && now != builtInStory() && now != *text && !askReplaceText(info.fileName()))
+        return;
+    QTextCursor all(m_editor->document());
+    all.select(QTextCursor::Document);
+    putFileText(all, *text, info.fileName());
+    rememberFolder("texts", path);
+}
+
+void MainWindow::putFileText(QTextCursor cursor, const QString& text, const QString& fileName)
+{
+    m_textStep = tr("Text from %1").arg(fileName);
+    cursor.insertText(text);
+    m_textStep.clear();
+    m_editor->setTextCursor(cursor);
+}
+
+bool MainWindow::isTextFile(const QString& path) const
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix != QLatin1String("json") && !QImageReader::supportedImageFormats().contains(suffix.toLatin1()) &&
+           suffix != QLatin1String("svg") && !kSoundSuffixes.contains(suffix) && !render::isVideoName(path.toStdString());
+}
+
+std::optional<QString> MainWindow::textOfFile(const QString& path)
+{
+    const QFileInfo info(path);
     // A plain file only (a FIFO would hold the window), and no longer than a crawl takes.
     auto read = scene::readPlainFile(path.toStdString(), "text", qint64(scene::kMaxTextBytes) + 3);
     if (const auto* problem = std::get_if<std::string>(&read)) {
         showError(QString::fromStdString(*problem));
-        return;
+        return std::nullopt;
     }
     const QByteArray& bytes = std::get<QByteArray>(read);
     const size_t mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark is no part of the text
     if (auto tooLong = scene::lengthProblem(size_t(bytes.size()) - mark, scene::kMaxTextBytes)) {
         showError(tr("%1 %2.").arg(info.fileName(), QString::fromStdString(*tooLong)));
-        return;
+        return std::nullopt;
     }
     if (bytes.contains('\0')) {
         showError(tr("%1 is not a text the crawl can take.").arg(info.fileName()));
-        return;
+        return std::nullopt;
     }
-    m_editor->setPlainText(QString::fromUtf8(bytes));
-    rememberFolder("texts", path);
+    return QString::fromUtf8(bytes.mid(qsizetype(mark)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

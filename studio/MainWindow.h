@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTextCursor>
 #include <QMessageBox>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -48,6 +50,9 @@ public:
     // Which starting scene File ▸ New makes (an index into starters()), or -1 for none;
     // replaceable in tests.
     std::function<int()> askStarter;
+    // Whether a dropped text file may take the place of the text there is, named by its
+    // file's name; replaceable in tests.
+    std::function<bool(const QString&)> askReplaceText;
 
     QStringList recentFiles() const;
 
@@ -70,6 +75,14 @@ private:
         return tr("The built-in story: type your own text on the left, or drop a file here.");
     }
     void buildMenus();
+    // A text file's words as the crawl takes them, or nothing (said) where it cannot.
+    std::optional<QString> textOfFile(const QString& path);
+    // Whether a file is read as a text when dropped (not a scene, a picture or a sound).
+    bool isTextFile(const QString& path) const;
+    // The words of a text file put into the editor as a step of their own: `cursor` (of
+    // the editor's) replaced by them.
+    void putFileText(QTextCursor cursor, const QString& text, const QString& fileName);
+    QString m_textStep;  // what the editor's next change is called, where not Typing
     int chooseStarter();
     void showText(const QString& text);
     void fitTheScreen();

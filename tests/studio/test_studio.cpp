@@ -32,6 +32,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QUrl>
+#include <QTextCursor>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -650,6 +654,60 @@ TEST(Studio, FrameSteppingTabAndTheGreeting)
         EXPECT_FALSE(box->toPlainText().contains('\t'));
         EXPECT_FALSE(box->hasFocus()) << "the focus moved on";
     }
+}
+
+// A text file dropped on the text puts its words where it falls, not its address; dropped
+// on the window it takes the text's place once the user says so, and Undo takes it back.
+TEST(Studio, ADroppedTextFileIsReadNotNamed)
+{
+    studio::MainWindow window;
+    window.show();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dropped.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Words from a file");
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    window.editor().setPlainText(QStringLiteral("Before after"));
+    QTextCursor at(window.editor().document());
+    at.setPosition(7);
+    const QPoint point = window.editor().cursorRect(at).center();
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.editor().viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.editor().viewport(), &drop);
+    EXPECT_EQ(window.editor().toPlainText(), QStringLiteral("Before Words from a fileafter"));
+    EXPECT_FALSE(window.editor().toPlainText().contains(QStringLiteral("file:")));
+
+    // On the window: asked first; refused, nothing changes; allowed, the text is the file's.
+    int asked = 0;
+    bool allow = false;
+    window.askReplaceText = [&](const QString& name) {
+        ++asked;
+        EXPECT_EQ(name, QStringLiteral("dropped.txt"));
+        return allow;
+    };
+    const QString before = window.editor().toPlainText();
+    const auto dropOnWindow = [&] {
+        QDragEnterEvent entering(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &entering);
+        QDropEvent dropping(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &dropping);
+    };
+    dropOnWindow();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window.editor().toPlainText(), before) << "refused: the text kept";
+    allow = true;
+    dropOnWindow();
+    EXPECT_EQ(window.editor().toPlainText(), QStringLiteral("Words from a file"));
+    auto* undo = window.findChild<QAction*>(QStringLiteral("undo"));
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    EXPECT_EQ(window.editor().toPlainText(), before) << "Undo takes the dropped text back";
 }
 
 // A 5,000-word text pasted into the editor: the window's thread never spends more than a
