@@ -129,6 +129,7 @@ The look (defaults are the demo's):
   --shadow X,Y,BLUR   a drop shadow under the letters, in the plane: moved X right and
                       Y down, softened by BLUR, each in percent of the letters' height
                       (4,4,3 is a soft one close by)	(none)
+  --shadow-across X, --shadow-down Y, --shadow-blur BLUR  the same one at a time
   --shadow-color COLOUR, --shadow-opacity PCT  its colour and strength
                                                                         ({value:crawl.shadowColor}, {value:crawl.shadowOpacity})
   --color COLOUR      text colour: a name (gold, white), #RGB or RRGGBB  (FFFF00, yellow)

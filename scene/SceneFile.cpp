@@ -383,10 +383,8 @@ std::variant<scene::Scene, std::string> readScene(const QByteArray& json, const 
             const scene::Setting* field = scene::settingAt(groupName, key);
             if (!field)
                 return "\"" + label + "\" is not a setting a scene has";
-            // Given with others under one option (the frame's size, the intro's times): read
-            // below. The shadow's numbers, which share --shadow, are each read as they are.
-            if (!field->option && groupName != "crawl")
-                continue;
+            if (!field->option)
+                continue;  // given with others under one option (the frame's size, the intro's times): read below
             const std::string wrongType = label + " must be ";
             const auto giveNumber = [&] {
                 given.push_back({field->option ? field->option : "", {}, label, false, field, value.toDouble()});

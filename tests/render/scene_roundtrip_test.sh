@@ -56,6 +56,9 @@ rows=$(cat <<'ROWS'
 --outline|10||gif
 --outline-color|white|--outline 10|gif
 --shadow|8,8,4||gif
+--shadow-across|-6|--shadow 8,8,4|gif
+--shadow-down|-6|--shadow 8,8,4|gif
+--shadow-blur|30|--shadow 8,8,4|gif
 --shadow-color|red|--shadow 8,8,4|gif
 --shadow-opacity|90|--shadow 8,8,4|gif
 --angle|60||gif
