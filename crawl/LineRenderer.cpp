@@ -382,10 +382,10 @@ void LineRenderer::buildEdges(FrameJob& job, int part)
 }
 
 void LineRenderer::addGlyphEdges(const LineWork& work, const LineLayout& glyphs, std::vector<gfx::PointF>& mapped,
-                                 gfx::EdgeList& edges)
+                                 gfx::EdgeList& edges, gfx::PointF shift)
 {
     for (const auto& [outline, relative] : glyphs) {
-        const gfx::PointF origin{work.topCentre.x + relative.x, work.topCentre.y + relative.y};
+        const gfx::PointF origin{work.topCentre.x + shift.x + relative.x, work.topCentre.y + shift.y + relative.y};
         mapped.resize(outline->points.size());
         work.map.mapPoints(outline->points.data(), outline->points.size(), origin, mapped.data());
         edges.addContours(mapped.data(), outline->contourEnds);
@@ -477,10 +477,9 @@ void LineRenderer::layShadows(FrameJob& job)
     std::vector<gfx::PointF>& mapped = m_mapped[0];
     for (size_t k = 0; k < job.lines.published(); ++k) {
         const LineWork& work = m_lines[k];
-        LineWork moved = work;
-        moved.topCentre = {work.topCentre.x + shadow.dxPx, work.topCentre.y + shadow.dyPx};
         m_shadowEdges.reset(width, height);
-        addGlyphEdges(moved, work.outlined ? *work.outlined : *work.glyphs, mapped, m_shadowEdges);
+        addGlyphEdges(work, work.outlined ? *work.outlined : *work.glyphs, mapped, m_shadowEdges,
+                      {shadow.dxPx, shadow.dyPx});
         if (m_shadowEdges.isEmpty())
             continue;
         const double sigma = double(shadow.blurPx) * work.screenScale;
@@ -511,7 +510,10 @@ void LineRenderer::layShadows(FrameJob& job)
                 boxPass(row, spare, across, reach);
                 std::copy(spare, spare + across, row);
             }
-            std::vector<uint16_t> column(static_cast<size_t>(down)), spare(static_cast<size_t>(down));
+            std::vector<uint16_t>& column = m_blurColumn;
+            std::vector<uint16_t>& spare = m_blurSpare;
+            column.resize(size_t(down));
+            spare.resize(size_t(down));
             for (int x = 0; x < across; ++x) {
                 for (int y = 0; y < down; ++y)
                     column[size_t(y)] = a[size_t(y) * size_t(across) + size_t(x)];

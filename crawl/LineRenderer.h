@@ -175,8 +175,9 @@ private:
     void layShadows(FrameJob& job);
     void noteDrawnArea(FrameJob& job);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
+    // `glyphs` carried by the line's warp, moved by `shift` in the plane first.
     static void addGlyphEdges(const LineWork& work, const LineLayout& glyphs, std::vector<gfx::PointF>& mapped,
-                              gfx::EdgeList& edges);
+                              gfx::EdgeList& edges, gfx::PointF shift = {0, 0});
 
     FontUse m_fontUse;
     gfx::FontSpec m_ownAsked;  // with FontUse::Own, the face last asked for and our copy of it
@@ -193,7 +194,7 @@ private:
     // channel of a frame-sized picture, and the rows being softened.
     std::vector<uint32_t> m_shadowPixels;
     gfx::EdgeList m_shadowEdges;
-    std::vector<uint16_t> m_blurFrom, m_blurTo;
+    std::vector<uint16_t> m_blurFrom, m_blurTo, m_blurColumn, m_blurSpare;
     std::vector<int> m_bandEnds;  // one past the last row of each band
     gfx::DrawnArea m_drawn;
     gfx::WorkerPair m_workers;

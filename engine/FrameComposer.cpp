@@ -70,30 +70,27 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
 {
     if (!settings.typeset || settings.width <= 0 || settings.height <= 0 || settings.fontEmPx <= 0)
         return settings;
+    // The measure the lines are set in, and the title-safe one it narrows at steep angles.
+    const TypesetMeasure set = typesetMeasure(settings.width, settings.height, settings.angleDeg, settings.version1Layout);
+    const TypesetMeasure titleSafe = typesetMeasure(settings.width, settings.height, settings.angleDeg, true);
     // Letters the angle sets smaller than the frame's width would: said.
-    if (!settings.version1Layout) {
-        const float legible = typesetMeasure(settings.width, settings.height, settings.angleDeg).emPx();
-        const float titleSafe = typesetMeasure(settings.width, settings.height, settings.angleDeg, true).emPx();
-        if (legible < titleSafe * 0.99f && std::fabs(settings.fontEmPx - legible) <= legible * 0.01f)
-            notes.push_back({scene::Diagnostic::Code::LettersSmallerForAngle, "crawl.angle",
-                             {double(legible), double(titleSafe)}});
-    }
+    const float legible = set.emPx();
+    if (!settings.version1Layout && legible < titleSafe.emPx() * 0.99f &&
+        std::fabs(settings.fontEmPx - legible) <= legible * 0.01f)
+        notes.push_back({scene::Diagnostic::Code::LettersSmallerForAngle, "crawl.angle",
+                         {double(legible), double(titleSafe.emPx())}});
     if (settings.wrapToWidth) {
         const auto probe = crawlFont(settings, kWrapProbeEmPx, use);
-        const double ems = typesetMeasure(settings.width, settings.height, settings.angleDeg, settings.version1Layout).ems;
-        settings.text = crawl::wrapToWidth(settings.text, *probe, float(ems * kWrapProbeEmPx),
+        settings.text = crawl::wrapToWidth(settings.text, *probe, float(set.ems * kWrapProbeEmPx),
                                            settings.version1Layout ? crawl::Breaking::AsUnicode : crawl::Breaking::AsSet);
         return settings;
     }
     const float widest =
         crawlFont(settings, settings.fontEmPx, use)->measureBlock(kit::decodeText(settings.text, kit::TextEncoding::Utf8)).width;
-    const TypesetMeasure set = typesetMeasure(settings.width, settings.height, settings.angleDeg, settings.version1Layout);
-    const double measure = set.px;
-    if (widest > measure) {
-        const float smaller = std::max(1.0f, float(std::floor(settings.fontEmPx * measure / widest)));
-        const bool narrowed = set.px < typesetMeasure(settings.width, settings.height, settings.angleDeg, true).px;
+    if (widest > set.px) {
+        const float smaller = std::max(1.0f, float(std::floor(settings.fontEmPx * set.px / widest)));
         notes.push_back({scene::Diagnostic::Code::TextSetSmaller, "text.wrap",
-                         {double(smaller), std::round(settings.fontEmPx), narrowed ? 1.0 : 0.0}});
+                         {double(smaller), std::round(settings.fontEmPx), set.px < titleSafe.px ? 1.0 : 0.0}});
         settings.fontEmPx = smaller;
     }
     return settings;
@@ -130,7 +127,8 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     constexpr double kUprightRiseEms = 0.6;
     m_uprightWidth = crawl::uprightBlockWidth(frameRect(), float(m_settings.angleDeg), m_settings.perspective,
                                               float(kUprightRiseEms * m_settings.fontEmPx));
-    m_measure = float(typesetMeasure(m_settings.width, m_settings.height, m_settings.angleDeg, m_settings.version1Layout).px);
+    const double measure = typesetMeasure(m_settings.width, m_settings.height, m_settings.angleDeg, m_settings.version1Layout).px;
+    m_measure = float(measure);
     m_font = crawlFace(m_settings, m_settings.fontEmPx);
     m_opening.setPerspective(m_settings.perspective);
     m_frame.setSize(m_settings.width, m_settings.height);
@@ -145,8 +143,7 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     if (m_settings.typeset && m_opening.hasHeadings()) {
         // Headings as long as the measure at most, a line each; the text's lines did not
         // change, but the headings above them did.
-        m_opening.wrapHeadings(start.lineHeight, typesetMeasure(m_settings.width, m_settings.height, m_settings.angleDeg,
-                                                                m_settings.version1Layout).px);
+        m_opening.wrapHeadings(start.lineHeight, measure);
         start = textGeometryAt(0);
     }
     m_lineHeight = start.lineHeight;
@@ -166,15 +163,14 @@ crawl::LineSettings FrameComposer::lineSettings() const
 {
     crawl::LineSettings settings{kit::TextEncoding::Utf8, m_settings.align, m_settings.minFilledHeightPx,
                                  m_settings.horizonFade, m_settings.perspective, std::nullopt};
-    if (m_settings.shadowXEms != 0 || m_settings.shadowYEms != 0 || m_settings.shadowBlurEms > 0) {
-        const float em = std::fabs(m_settings.fontEmPx);
+    const float em = std::fabs(m_settings.fontEmPx);
+    if (m_settings.hasShadow()) {
         settings.shadow = crawl::LineSettings::Shadow{m_settings.shadowXEms * em, m_settings.shadowYEms * em,
                                                       m_settings.shadowBlurEms * em, m_settings.shadowRgb,
                                                       m_settings.shadowOpacity};
     }
     if (m_settings.outlineEms > 0)
-        settings.outline = crawl::LineSettings::Outline{m_settings.outlineEms * std::fabs(m_settings.fontEmPx),
-                                                        m_settings.outlineRgb};
+        settings.outline = crawl::LineSettings::Outline{m_settings.outlineEms * em, m_settings.outlineRgb};
     if (m_settings.typeset)
         settings.setBlock = crawl::LineSettings::SetBlock{m_uprightWidth, m_measure,
                                                           float(kMaxGapGrowthEms * m_settings.fontEmPx),

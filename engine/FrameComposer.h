@@ -62,6 +62,7 @@ struct ComposerSettings {
     float shadowXEms = 0, shadowYEms = 0, shadowBlurEms = 0;
     uint32_t shadowRgb = 0x000000;
     float shadowOpacity = 0.6f;
+    bool hasShadow() const { return shadowXEms != 0 || shadowYEms != 0 || shadowBlurEms > 0; }
     int32_t angleDeg = 35;
     crawl::LineAlign align = crawl::LineAlign::Center;
     long double minFilledHeightPx = crawl::kMinFilledHeightPx;

@@ -377,6 +377,15 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     addRow(form, "background", "drift", drift);
     addNote(form, "picture");
 
+    // A part's outline: its width, and its colour (open while there is one).
+    const auto outlineRows = [&, this](QFormLayout* in, const char* group, const QString& name, const QString& colourTip,
+                                       auto font) {
+        addRow(in, group, "outline", number((name + "Outline").toLatin1().constData(), group, "outline"));
+        auto* colour = colorButton(colourTip, [=, this] { return font(m_document.scene()).outlineRgb; },
+                                   [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { font(o).outlineRgb = rgb; }); });
+        m_refreshers.push_back([=, this] { colour->setEnabled(font(m_document.scene()).outlinePct > 0); });
+        addRow(in, group, "outlineColor", colour);
+    };
     // The opening's parts.
     layout->addWidget(group(tr("Intro"), form));
     auto* intro = new QPlainTextEdit;
@@ -400,11 +409,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
            partFont("introFont", [](scene::Scene& o) -> std::string& { return o.intro.font.family; }));
     addNote(form, "intro");
     addRow(form, "intro", "size", number("introSize", "intro", "size"));
-    addRow(form, "intro", "outline", number("introOutline", "intro", "outline"));
-    auto* introOutlineColour = colorButton(tr("The colour of the intro's outline"), [this] { return m_document.scene().intro.font.outlineRgb; },
-                                      [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.intro.font.outlineRgb = rgb; }); });
-    m_refreshers.push_back([=, this] { introOutlineColour->setEnabled(m_document.scene().intro.font.outlinePct > 0); });
-    addRow(form, "intro", "outlineColor", introOutlineColour);
+    outlineRows(form, "intro", "intro", tr("The colour of the intro's outline"),
+                [](auto& o) -> auto& { return o.intro.font; });
     addRow(form, "intro", "fadeIn", number("introFadeIn", "intro", "fadeIn"));
     addRow(form, "intro", "hold", number("introHold", "intro", "hold"));
     addRow(form, "intro", "fadeOut", number("introFadeOut", "intro", "fadeOut"));
@@ -453,11 +459,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
            partFont("titleFont", [](scene::Scene& o) -> std::string& { return o.title.font.family; }));
     addNote(form, "title");
     addRow(form, "title", "size", number("titleSize", "title", "size"));
-    addRow(form, "title", "outline", number("titleOutline", "title", "outline"));
-    auto* titleOutlineColour = colorButton(tr("The colour of the title's outline"), [this] { return m_document.scene().title.font.outlineRgb; },
-                                      [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.title.font.outlineRgb = rgb; }); });
-    m_refreshers.push_back([=, this] { titleOutlineColour->setEnabled(m_document.scene().title.font.outlinePct > 0); });
-    addRow(form, "title", "outlineColor", titleOutlineColour);
+    outlineRows(form, "title", "title", tr("The colour of the title's outline"),
+                [](auto& o) -> auto& { return o.title.font; });
     addRow(form, "title", "seconds", number("titleSeconds", "title", "seconds"));
 
     layout->addWidget(group(tr("Headings"), form));
@@ -491,11 +494,8 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         headings->setPlainText(lines.join(QLatin1Char('\n')));
     });
     // (Above the lines, which the keyboard test finds at the foot of the settings.)
-    addRow(form, "headings", "outline", number("headingOutline", "headings", "outline"));
-    auto* headingOutlineColour = colorButton(tr("The colour of the headings' outline"), [this] { return m_document.scene().headings.font.outlineRgb; },
-                                      [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.headings.font.outlineRgb = rgb; }); });
-    m_refreshers.push_back([=, this] { headingOutlineColour->setEnabled(m_document.scene().headings.font.outlinePct > 0); });
-    addRow(form, "headings", "outlineColor", headingOutlineColour);
+    outlineRows(form, "headings", "heading", tr("The colour of the headings' outline"),
+                [](auto& o) -> auto& { return o.headings.font; });
     addRow(form, "headings", "lines", headings);
     addRow(form, "headings", "scale", number("headingScale", "headings", "scale"));
     addRow(form, "headings", "color",

@@ -299,9 +299,9 @@ TEST(Scripts, EachRunOfChineseJapaneseOrKoreanHasOneFace)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
-        gfx::FontSpec spec{"DejaVu Sans", -30, true, false, 1, 0, true};
-        spec.language = row.language;
-        const auto font = gfx::Font::resolve(spec);
+        gfx::FontSpec face{"DejaVu Sans", -30, true, false, 1, 0, true};
+        face.language = row.language;
+        const auto font = gfx::Font::resolve(face);
         std::set<std::string> faces;
         for (const gfx::PlacedGlyph& glyph : font->layoutLine(QString::fromStdString(row.line).toStdU16String(), {0, 0}))
             if (!glyph.blank)
