@@ -89,7 +89,7 @@ std::vector<scene::Passage> timedPassages(const std::vector<scene::ExportFrame>&
             return;
         }
         if (headings > title) {
-            const auto placed = scene::titleAt(opening.title(), shownFrame.crawlSeconds, width, height,
+            const auto placed = scene::titleAt(opening.title(), shownFrame.titleSeconds, width, height,
                                                composer.horizonX(), composer.horizonY());
             if (placed && placed->opacity >= kReadableOpacity)
                 shown.push_back(title);

@@ -330,14 +330,16 @@ std::variant<scene::TimelineSettings, scene::Diagnostic> timelineOf(const scene:
     timeline.speedPct = o.speedPct;
     timeline.holdSeconds = o.holdSeconds;
     timeline.fadeOutSeconds = o.fadeOutSeconds;
+    timeline.titleHoldSeconds = composer.titleHoldSeconds();
     std::optional<double> duration = o.duration;
     if (o.durationFromSound && sound)
         duration = sound->seconds + sound->offsetSeconds;
     if (duration) {
-        // The intro comes first; the pass fills what it leaves.
-        const double intro = composer.introSeconds();
+        // The intro and the title's hold come first; the pass fills what they leave.
+        const double intro = composer.introSeconds() + timeline.titleHoldSeconds;
         if (*duration <= intro)
-            return scene::Diagnostic{scene::Diagnostic::Code::DurationLeavesNoCrawl, "crawl.duration", {*duration, intro}};
+            return scene::Diagnostic{scene::Diagnostic::Code::DurationLeavesNoCrawl, "crawl.duration",
+                                     {*duration, intro, timeline.titleHoldSeconds}};
         const double pass = *duration - intro;
         const auto speed = scene::speedForDuration(timeline, pass, composer.filledAt());
         if (!speed || *speed <= 0 || *speed > kMaxSpeedPct)

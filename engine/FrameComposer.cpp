@@ -184,6 +184,11 @@ double FrameComposer::introSeconds() const
     return m_opening.hasIntro() ? m_opening.intro().totalSeconds() : 0;
 }
 
+double FrameComposer::titleHoldSeconds() const
+{
+    return m_opening.hasTitle() ? m_opening.title().holdSeconds : 0;
+}
+
 scene::FilledAt FrameComposer::filledAt()
 {
     return [this](float position) { return textPosition(position) < 0 || geometryAt(position).result; };
@@ -400,7 +405,7 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
     if (draw(moment.positionPct, fillRgb).isNull())
         return {};
     if (m_opening.hasTitle()) {
-        if (const auto placed = scene::titleAt(m_opening.title(), moment.crawlSeconds, m_settings.width,
+        if (const auto placed = scene::titleAt(m_opening.title(), moment.titleSeconds, m_settings.width,
                                                m_settings.height, m_horizonX, m_horizonY))
             m_changed.addRows(m_opening.drawTitle(m_frame.imageToPaint(), *placed));
     }

@@ -152,6 +152,8 @@ public:
     double horizonY() const { return m_horizonY; }
     // How long the intro lasts before the crawl starts.
     double introSeconds() const;
+    // How long the title is held after the intro, before it recedes and the crawl rises.
+    double titleHoldSeconds() const;
 
     // Whether anything of the crawl is still to come or filled: the pass's end.
     scene::FilledAt filledAt();

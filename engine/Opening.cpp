@@ -214,6 +214,8 @@ double introOpacity(const IntroSettings& intro, double seconds)
 std::optional<TitlePlacement> titleAt(const TitleSettings& title, double seconds, int width, int height,
                                       double horizonX, double horizonY)
 {
+    if (seconds >= 0)  // held at its start, then receding
+        seconds = std::max(0.0, seconds - title.holdSeconds);
     if (seconds < 0 || !(seconds < title.seconds))
         return std::nullopt;
     const double share = seconds / title.seconds;

@@ -26,11 +26,11 @@ namespace scene {
 // fade-in, 1 while held, falling over the fade-out, 0 before and after.
 double introOpacity(const IntroSettings& intro, double seconds);
 
-// Where the title is `seconds` after the crawl starts: its size as a share of its
+// Where the title is `seconds` after it first shows (its hold, then the crawl): its size as a share of its
 // starting size, the centre it is drawn around, and how opaque it is. It recedes at a
 // steady speed, so its size falls as 1 / (1 + k·t), and its centre slides from the
 // frame's middle toward `horizon` in proportion to its size; it fades over the last
-// fifth of its time. None once it is gone.
+// fifth of its time. Over its hold it keeps its start. None once it is gone.
 struct TitlePlacement {
     double scale = 1;
     double centreX = 0, centreY = 0;

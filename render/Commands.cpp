@@ -251,7 +251,8 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
         scene::ExportFrame at;
         at.positionPct = position;
         at.crawlSeconds = double(position) * scene::kTickSeconds / double(timeline.speedPct);
-        at.seconds = composer.introSeconds() + at.crawlSeconds;  // its time in an export, the intro first
+        at.titleSeconds = timeline.titleHoldSeconds + at.crawlSeconds;
+        at.seconds = composer.introSeconds() + at.titleSeconds;  // its time in an export, the intro and the title's hold first
         return Selection{{at}, 1, {}};
     };
     // A position where something is still filled lies inside the pass, however long the

@@ -171,6 +171,8 @@ The opening (each part optional; times in seconds):
   --title-outline PCT, --title-outline-color COLOUR  an outline around its letters
                                                                         (0: none; {value:title.outlineColor})
   --title-seconds S   from full size to gone	({value:title.seconds})
+  --title-hold S      kept at its full size this long first, the crawl waiting
+                      below the frame (counted in --duration)	({value:title.hold})
   --heading TEXT      a line drawn larger above the text, moving with it; give it
                       once for each line (an episode line, a chapter name)
   --heading-font F    a font file or family for the headings              (the text's face)

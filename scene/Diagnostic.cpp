@@ -86,7 +86,7 @@ std::string englishWords(const Diagnostic& d, Naming naming)
     }
     case Code::DurationLeavesNoCrawl:
         return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " leaves no time for the crawl after the " +
-               shortNumber(at(d, 1)) + " seconds of the intro";
+               shortNumber(at(d, 1)) + (at(d, 2) > 0 ? " seconds of the intro and the title's hold" : " seconds of the intro");
     case Code::DurationUnfillable:
         return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " cannot be filled by any speed up to " +
                shortNumber(at(d, 1));

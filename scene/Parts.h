@@ -38,6 +38,7 @@ struct TitleSettings {
     double startPct = 90;   // its width at the start, in percent of the frame's (or its
                             // height's share, when that limits first)
     double seconds = 8;     // from full size to gone
+    double holdSeconds = 0;  // kept at its starting size before it recedes, the crawl waiting
 };
 
 struct HeadingSettings {

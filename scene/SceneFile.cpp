@@ -204,6 +204,8 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
             title["text"] = QString::fromStdString(o.title.text);
         title["size"] = o.title.startPct;
         title["seconds"] = o.title.seconds;
+        if (o.title.holdSeconds > 0)
+            title["hold"] = o.title.holdSeconds;
         root["title"] = title;
     }
     if (!o.headings.lines.empty()) {

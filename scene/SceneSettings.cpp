@@ -337,6 +337,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--title-outline", number("--title-outline")},
         {"--title-outline-color", [&o](const std::string& v) { return parseColor(v, o.title.font.outlineRgb); }},
         {"--title-seconds", number("--title-seconds")},
+        {"--title-hold", number("--title-hold")},
         {"--heading", [&o, this](const std::string& v) -> std::optional<std::string> {
              if (v.find('\0') != std::string::npos || v.find('\n') != std::string::npos || v.find('\r') != std::string::npos)
                  return std::string("is one line: give --heading once for each");

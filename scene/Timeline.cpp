@@ -99,8 +99,9 @@ std::optional<FramePlan> planFrames(const TimelineSettings& settings, const Fill
     FramePlan plan;
     plan.m_settings = settings;
     plan.m_intro = framesIn(introSeconds, fps);
-    const int64_t limit = std::max<int64_t>(maxFrames - plan.m_intro, 0);
-    if (plan.m_intro > maxFrames)
+    plan.m_titleHold = framesIn(settings.titleHoldSeconds, fps);
+    const int64_t limit = std::max<int64_t>(maxFrames - plan.m_intro - plan.m_titleHold, 0);
+    if (plan.m_intro + plan.m_titleHold > maxFrames)
         return std::nullopt;
     // The pass ends with its first frame without a filled line. Lines only thin as the
     // crawl rises, so frames with a filled line come first and the rest after: the end is
@@ -152,12 +153,18 @@ std::vector<ExportFrame> FramePlan::frames(int64_t first, int64_t count) const
             made.push_back(frame);
             continue;
         }
+        if (k < m_intro + m_titleHold) {  // the title held, the crawl not yet risen
+            frame.titleSeconds = double(k - m_intro) / fps;
+            made.push_back(frame);
+            continue;
+        }
         // Along the crawl: the pass, with its last frame with text held before its end.
-        const int64_t j = k - m_intro;
+        const int64_t j = k - m_intro - m_titleHold;
         const int64_t shown = j < m_pass - 1 ? j + 1 : j < m_pass - 1 + m_hold ? m_pass - 1 : m_pass;
         clock = clockAt(m_settings, clock, shown);
         frame.positionPct = clock.position;
         frame.crawlSeconds = double(j + 1) / fps;
+        frame.titleSeconds = double(m_titleHold + j + 1) / fps;
         const int64_t fading = j - (crawlFrames() - m_fade) + 1;  // 1 to m_fade over the last frames
         if (fading >= 1)
             frame.brightness = float(m_fade - fading) / float(m_fade);

@@ -18,6 +18,7 @@ struct ExportFrame {
     float brightness = 1;      // 1 as drawn, down to 0 (black) at the end of a fade
     double introSeconds = -1;  // an intro frame: its time from the opening's start
     double crawlSeconds = 0;   // a crawl frame: its time from the crawl's start
+    double titleSeconds = 0;   // a crawl frame: its time from the title's start, its hold first
     double seconds = 0;        // when it shows, from the export's start (a video picture's time)
     bool isIntro() const { return introSeconds >= 0; }
 };
@@ -30,6 +31,9 @@ struct TimelineSettings {
     long double speedPct = 0.3L;  // the rise per 30 ms, in percent of the height
     double holdSeconds = 0;       // the last frame with text, kept this long before the end
     double fadeOutSeconds = 0;    // the end fades to black over this long
+    // After the intro, the title kept at its starting size this long with the crawl
+    // waiting below the frame, before the title recedes and the crawl rises.
+    double titleHoldSeconds = 0;
     // Without a rate, the position up to which the ticks are summed; past it each
     // frame's position comes from its time since. None: summed all the way.
     std::optional<long double> sumsUpToPct;
@@ -52,12 +56,12 @@ long double demoSumsCarry(long double speedPct);
 // none below 2^40 percent.
 std::optional<long double> passEnd(const FilledAt& filledAt);
 
-// An export's frames, planned without being listed: the intro's, then the pass's up to
+// An export's frames, planned without being listed: the intro's, the title's hold, then the pass's up to
 // and with its first frame without a filled line, the hold before that frame and the
 // fade over the last frames. Its memory does not grow with its length.
 class FramePlan {
 public:
-    int64_t size() const { return m_intro + crawlFrames(); }
+    int64_t size() const { return m_intro + m_titleHold + crawlFrames(); }
     // Frames `first` to `first + count - 1` (from 0), made now: where the demo's ticks are
     // summed, from the start of the pass.
     std::vector<ExportFrame> frames(int64_t first, int64_t count) const;
@@ -67,7 +71,7 @@ private:
     friend std::optional<FramePlan> planFrames(const TimelineSettings&, const FilledAt&, int64_t, double);
     int64_t crawlFrames() const { return m_pass + m_hold; }
     TimelineSettings m_settings;
-    int64_t m_intro = 0, m_pass = 0, m_hold = 0, m_fade = 0;
+    int64_t m_intro = 0, m_titleHold = 0, m_pass = 0, m_hold = 0, m_fade = 0;
 };
 
 // The plan of an export with `introSeconds` of intro first: none when it is longer than

@@ -461,6 +461,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     addRow(form, "title", "size", number("titleSize", "title", "size"));
     outlineRows(form, "title", "title", tr("The colour of the title's outline"),
                 [](auto& o) -> auto& { return o.title.font; });
+    addRow(form, "title", "hold", number("titleHold", "title", "hold"));
     addRow(form, "title", "seconds", number("titleSeconds", "title", "seconds"));
 
     layout->addWidget(group(tr("Headings"), form));

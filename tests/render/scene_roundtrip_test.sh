@@ -93,6 +93,7 @@ rows=$(cat <<'ROWS'
 --title-outline|8|--title BIG|gif
 --title-outline-color|red|--title BIG --title-outline 8|gif
 --title-seconds|2|--title BIG|gif
+--title-hold|0.5|--title BIG|gif
 --heading|Part One||gif
 --heading-font|DejaVu Serif|--heading One|gif
 --heading-color|00FF00|--heading One|gif

@@ -1,7 +1,9 @@
 // The opening's parts (intro, receding title, headings) and scene files.
 #include "crawl/CrawlGeometry.h"
 #include "crawl/DemoCrawl.h"
+#include "engine/Composition.h"
 #include "engine/FrameComposer.h"
+#include "io/OutputTarget.h"
 #include "render/RenderOptions.h"
 #include "scene/SceneFile.h"
 #include "scene/Settings.h"
@@ -101,6 +103,43 @@ TEST(Opening, IntroFramesComeFirstAndTheCrawlKeepsItsTimes)
     EXPECT_DOUBLE_EQ(frames[144].crawlSeconds, 10 / 30.0);
     EXPECT_FALSE(scene::planFrames(timeline, [](float position) { return position < 10; }, 140, 4.5))
         << "intro and pass together held to the frames allowed";
+}
+
+// A held title stands at its starting size over a frame without the crawl, and the
+// opening then goes on as it would have without the hold; a duration counts the hold.
+TEST(Opening, TheTitleIsHeldBeforeItRecedesAndTheCrawlWaits)
+{
+    struct Made {
+        std::unique_ptr<render::FrameComposer> composer;
+        std::vector<scene::ExportFrame> frames;
+    };
+    const auto exported = [](std::vector<std::string> options) {
+        options.insert(options.end(), {"--title", "Low Tide", "--size", "320x180", "--fps", "10", "--out", "x.mp4"});
+        auto parsed = render::parseOptions(options);
+        EXPECT_TRUE(std::holds_alternative<render::RenderOptions>(parsed));
+        const scene::Scene o = std::get<render::RenderOptions>(parsed).scene;
+        render::Inputs inputs;
+        EXPECT_FALSE(render::readInputs(o, inputs));
+        Made made{std::make_unique<render::FrameComposer>(render::composerSettingsOf(o, inputs)), {}};
+        const auto timeline = render::timelineOf(o, render::OutputKind::Video, *made.composer);
+        made.frames = std::get<std::vector<scene::ExportFrame>>(
+            render::frameList(100000, std::get<scene::TimelineSettings>(timeline), *made.composer));
+        return made;
+    };
+    Made plain = exported({}), held = exported({"--title-hold", "1.5"});
+    ASSERT_EQ(held.frames.size(), plain.frames.size() + 15);
+    const QImage start = held.composer->compose(held.frames[0], render::kBlackRgb).copy();
+    scene::ExportFrame unmoved;  // the title at its start, nothing of the crawl risen
+    EXPECT_EQ(start, plain.composer->compose(unmoved, render::kBlackRgb));
+    EXPECT_GT(inkBounds(start).width(), 320 * 0.8) << "the title at its starting size";
+    for (size_t k = 1; k < 15; ++k)
+        EXPECT_EQ(held.composer->compose(held.frames[k], render::kBlackRgb), start) << "frame " << k;
+    for (const size_t k : {size_t(0), size_t(1), size_t(40), plain.frames.size() - 1}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(held.composer->compose(held.frames[k + 15], render::kBlackRgb),
+                  plain.composer->compose(plain.frames[k], render::kBlackRgb));
+    }
+    EXPECT_EQ(exported({"--title-hold", "3", "--duration", "40"}).frames.size(), 400u);
 }
 
 TEST(OpeningPainter, IntroIsDrawnInTheMiddleInItsColourAndOpacity)
@@ -312,7 +351,7 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         {"intro.size", 6.0}, {"intro.outline", 0.0}, {"intro.outlineColor", std::string("#000000")},           {"intro.fadeIn", 1.0},            {"intro.hold", 2.5},
         {"intro.fadeOut", 1.0},        {"title.text", {}},               {"title.image", {}},
         {"title.font", {}},            {"title.color", {}},              {"title.size", 90.0}, {"title.outline", 0.0}, {"title.outlineColor", std::string("#000000")},
-        {"title.seconds", 8.0},        {"headings.lines", std::vector<std::string>{}},
+        {"title.seconds", 8.0}, {"title.hold", 0.0}, {"headings.lines", std::vector<std::string>{}},
         {"headings.font", {}},         {"headings.color", {}},           {"headings.scale", 1.5}, {"headings.outline", 0.0}, {"headings.outlineColor", std::string("#000000")},
     };
     QFile file(QStringLiteral(TRELVIN_SOURCE_DIR "/tests/render/scenes/version-1.trelvin.json"));
