@@ -197,8 +197,9 @@ void BM_ComposedPass(benchmark::State& state)
     timeMeanFrame(state, composer);
 }
 // The default layout's 1080p pass of the built-in text, the mean frame: plain (0, 0), with
-// an outline of that many percent of the letters' height, and (second argument 1) a
-// shadow of 4, 4 and 3 percent as well (the looks for text over a light picture).
+// an outline of that many percent of the letters' height, (second argument 1) a shadow of
+// 4, 4 and 3 percent as well (the looks for text over a light picture), and (third) a glow
+// reaching that many percent.
 void BM_TypesetPassLook(benchmark::State& state)
 {
     render::ComposerSettings settings;
@@ -212,14 +213,16 @@ void BM_TypesetPassLook(benchmark::State& state)
     settings.outlineEms = float(state.range(0)) / 100;
     if (state.range(1) != 0)
         settings.shadowXEms = settings.shadowYEms = 0.04f, settings.shadowBlurEms = 0.03f;
+    settings.glowEms = float(state.range(2)) / 100;
     render::FrameComposer composer(settings);
     timeMeanFrame(state, composer);
 }
 BENCHMARK(BM_TypesetPassLook)
-    ->Args({0, 0})
-    ->Args({8, 0})
-    ->Args({8, 1})
-    ->Args({0, 1})
+    ->Args({0, 0, 0})
+    ->Args({8, 0, 0})
+    ->Args({8, 1, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 6})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

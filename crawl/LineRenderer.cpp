@@ -272,7 +272,7 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
     // Room for every line up front: the helper reads the list while it is filled in.
     if (m_lines.size() < geometry.lines.size())
         m_lines.resize(geometry.lines.size());
-    FrameJob job{geometry, *font, target, rgb, settings, {}, {}, {}, {}};
+    FrameJob job{geometry, *font, target, rgb, settings, float(bottomScale(angle)), {}, {}, {}, {}, {}, {}};
     // A part that fails (memory that runs out) closes what the other waits for and says
     // so; the failure is thrown again here once both have returned.
     std::exception_ptr failures[2];
@@ -284,18 +284,27 @@ bool LineRenderer::draw(const gfx::FontSpec& wanted, const gfx::PixelSpan& targe
                 job.built.waitFor(job.lines.published(), job.failed);
                 if (job.failed.load())
                     return;
-                // Under every letter: laid before the bands are handed out to be filled.
-                if (job.settings.shadow)
-                    layShadows(job);
+                // Under every letter: softened before the bands are handed out to be filled.
+                const size_t soft = softLayerCount(job) * job.lines.published();
+                if (m_soft.size() < soft)
+                    m_soft.resize(soft);
+                job.soft.publish(soft);
+                job.soft.close();
+                softenLayers(job, 0);
+                job.softened.waitFor(soft, job.failed);
+                if (job.failed.load())
+                    return;
                 cutIntoBands(job);
             } else {
                 buildEdges(job, 1);
+                softenLayers(job, 1);
             }
             fillBands(job, index);
         } catch (...) {
             failures[index] = std::current_exception();
             job.failed.store(true);
             job.lines.close();
+            job.soft.close();
             job.bands.close();
         }
     };
@@ -326,6 +335,11 @@ void LineRenderer::noteDrawnArea(FrameJob& job)
         if (work.outlined && !work.outlineEdges.isEmpty())
             m_drawn.addBox({work.outlineEdges.left(), work.outlineEdges.top(), work.outlineEdges.right(),
                             work.outlineEdges.bottom()});
+        for (size_t layer = 0; layer < softLayerCount(job); ++layer) {
+            const SoftPiece& piece = m_soft[layer * job.lines.published() + k];
+            if (piece.across > 0)
+                m_drawn.addBox({piece.left, piece.top, piece.left + piece.across, piece.top + piece.down});
+        }
         if (work.colours == nullptr)
             continue;
         for (const auto& [glyph, relative] : *work.colours) {
@@ -368,6 +382,14 @@ void LineRenderer::layOutLines(FrameJob& job)
         next.opacity = job.settings.horizonFade ? horizonOpacity(line.height, job.settings.minFilledHeightPx) : 1;
         next.topCentre = {job.geometry.centreX, line.source.y};
         next.screenScale = line.source.height > 0 ? line.height / line.source.height : 1;
+        next.rgb = job.rgb;
+        next.top = line.corners.upperLeft.y, next.foot = line.corners.lowerLeft.y;
+        if (job.settings.gradient && job.settings.gradient->alongDepth && line.source.height > 0) {
+            // From the scale at the bottom edge to the smallest that is filled.
+            const float farScale = float(job.settings.minFilledHeightPx) / line.source.height;
+            const float share = job.nearScale > farScale ? (job.nearScale - next.screenScale) / (job.nearScale - farScale) : 0;
+            next.rgb = gfx::mixRgb(job.rgb, job.settings.gradient->toRgb, std::clamp(share, 0.0f, 1.0f));
+        }
         job.lines.publish(++drawn);
     }
     job.lines.close();
@@ -443,105 +465,157 @@ void LineRenderer::cutIntoBands(FrameJob& job)
 
 namespace {
 
-// One pass of a box `2·reach + 1` wide along `count` values `step` apart, from `from` into
-// `to` (each the mean of the box around it, the ends held).
-void boxPass(const uint16_t* from, uint16_t* to, int count, int reach)
+// One pass of a box `2·reach + 1` wide along each of `rows` rows of `count` values, from
+// `from` into `to` (each the mean of the box around it, the ends held).
+void boxPassAcross(const uint16_t* from, uint16_t* to, int count, int rows, int reach)
 {
-    if (reach <= 0) {
-        std::copy(from, from + count, to);
-        return;
-    }
     const int width = 2 * reach + 1;
-    int sum = 0;
-    for (int i = -reach; i <= reach; ++i)
-        sum += from[std::clamp(i, 0, count - 1)];
-    for (int i = 0; i < count; ++i) {
-        to[i] = uint16_t((sum + width / 2) / width);
-        sum += from[std::min(i + reach + 1, count - 1)] - from[std::max(i - reach, 0)];
+    const uint32_t inverse = (1u << 16) / uint32_t(width) + 1;  // a division, to a hundredth of a level
+    for (int y = 0; y < rows; ++y) {
+        const uint16_t* in = from + size_t(y) * size_t(count);
+        uint16_t* out = to + size_t(y) * size_t(count);
+        uint32_t sum = 0;
+        for (int i = -reach; i <= reach; ++i)
+            sum += in[std::clamp(i, 0, count - 1)];
+        const auto mean = [&] { return uint16_t((sum * inverse + (1u << 15)) >> 16); };
+        // The ends, where the box reaches past the row, held; the middle without checks.
+        const int middleFrom = std::min(reach, count), middleTo = std::max(middleFrom, count - reach - 1);
+        int i = 0;
+        for (; i < middleFrom; ++i) {
+            out[i] = mean();
+            sum += in[std::min(i + reach + 1, count - 1)];
+            sum -= in[std::max(i - reach, 0)];
+        }
+        for (; i < middleTo; ++i) {
+            out[i] = mean();
+            sum += in[i + reach + 1];
+            sum -= in[i - reach];
+        }
+        for (; i < count; ++i) {
+            out[i] = mean();
+            sum += in[std::min(i + reach + 1, count - 1)];
+            sum -= in[std::max(i - reach, 0)];
+        }
+    }
+}
+
+// The same down each of `count` columns `rows` long, a row at a time: `sums` holds each
+// column's box as it slides down.
+void boxPassDown(const uint16_t* from, uint16_t* to, int count, int rows, int reach, std::vector<int>& sums)
+{
+    const int width = 2 * reach + 1;
+    const uint32_t inverse = (1u << 16) / uint32_t(width) + 1;
+    sums.assign(size_t(count), 0);
+    int* sum = sums.data();
+    const auto row = [&](int y) { return from + size_t(std::clamp(y, 0, rows - 1)) * size_t(count); };
+    for (int i = -reach; i <= reach; ++i) {
+        const uint16_t* in = row(i);
+        for (int x = 0; x < count; ++x)
+            sum[x] += in[x];
+    }
+    for (int y = 0; y < rows; ++y) {
+        uint16_t* out = to + size_t(y) * size_t(count);
+        const uint16_t* entering = row(y + reach + 1);
+        const uint16_t* leaving = row(y - reach);
+        for (int x = 0; x < count; ++x) {
+            out[x] = uint16_t((uint32_t(sum[x]) * inverse + (1u << 15)) >> 16);
+            sum[x] += int(entering[x]) - int(leaving[x]);
+        }
     }
 }
 
 } // namespace
 
-// Each line's shadow on its own: its letters moved in the plane, filled white into a
-// black scratch, softened there by three boxes across and three down (a Gaussian of the
-// deviation its line's scale gives the blur), and laid onto the frame in the shadow's
-// colour. Lines whose softened shadows overlap are laid one after the other.
-void LineRenderer::layShadows(FrameJob& job)
+size_t LineRenderer::softLayerCount(const FrameJob& job) const
 {
-    const LineSettings::Shadow& shadow = *job.settings.shadow;
-    const gfx::PixelSpan& target = job.target;
-    const int width = target.width, height = target.height;
-    m_shadowPixels.resize(size_t(width) * size_t(height));  // each line's box is cleared before it is used
-    const gfx::PixelSpan scratch{m_shadowPixels.data(), width, height, width};
-    std::vector<gfx::PointF>& mapped = m_mapped[0];
-    for (size_t k = 0; k < job.lines.published(); ++k) {
-        const LineWork& work = m_lines[k];
-        m_shadowEdges.reset(width, height);
-        addGlyphEdges(work, work.outlined ? *work.outlined : *work.glyphs, mapped, m_shadowEdges,
-                      {shadow.dxPx, shadow.dyPx});
-        if (m_shadowEdges.isEmpty())
-            continue;
-        const double sigma = double(shadow.blurPx) * work.screenScale;
+    return (job.settings.shadow ? 1u : 0u) + (job.settings.glow ? 1u : 0u);
+}
+
+// Each line's shadow (or glow) on its own: its letters moved in the plane, filled white
+// into a black scratch, and softened there by three boxes across and three down (a
+// Gaussian of the deviation its line's scale gives the blur). The pieces are taken by
+// both parts; each part has its own scratch.
+void LineRenderer::softenLayers(FrameJob& job, int part)
+{
+    const int width = job.target.width, height = job.target.height;
+    const size_t lineCount = job.lines.published();
+    SoftScratch& scratch = m_softScratch[part];
+    std::vector<gfx::PointF>& mapped = m_mapped[part];
+    while (const auto index = job.soft.take()) {
+        const LineWork& work = m_lines[*index % lineCount];
+        const bool glow = *index >= lineCount || !job.settings.shadow;
+        // A glow's two deviations make about the radius it is seen to reach.
+        const gfx::PointF shift = glow ? gfx::PointF{0, 0} : gfx::PointF{job.settings.shadow->dxPx, job.settings.shadow->dyPx};
+        const float sigmaPx = glow ? job.settings.glow->radiusPx / 2 : job.settings.shadow->blurPx;
+        SoftPiece& piece = m_soft[*index];
+        piece.rgb = glow ? job.settings.glow->rgb : job.settings.shadow->rgb;
+        piece.gain = (glow ? job.settings.glow->strength : job.settings.shadow->opacity) * work.opacity;
+        piece.across = piece.down = 0;
+        scratch.edges.reset(width, height);
+        addGlyphEdges(work, work.outlined ? *work.outlined : *work.glyphs, mapped, scratch.edges, shift);
+        const double sigma = double(sigmaPx) * work.screenScale;
         // Three boxes of this reach make about that deviation.
         const int reach = sigma > 0.3 ? int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)) : 0;
         const int margin = 3 * reach + 1;
-        const int left = std::max(0, m_shadowEdges.left() - margin), right = std::min(width, m_shadowEdges.right() + margin);
-        const int top = std::max(0, m_shadowEdges.top() - margin), bottom = std::min(height, m_shadowEdges.bottom() + margin);
-        if (right <= left || bottom <= top)
+        const int left = std::max(0, scratch.edges.left() - margin), right = std::min(width, scratch.edges.right() + margin);
+        const int top = std::max(0, scratch.edges.top() - margin), bottom = std::min(height, scratch.edges.bottom() + margin);
+        if (scratch.edges.isEmpty() || right <= left || bottom <= top) {
+            job.softened.add();
             continue;
+        }
+        scratch.pixels.resize(size_t(width) * size_t(height));  // each box is cleared before it is used
+        const gfx::PixelSpan pixels{scratch.pixels.data(), width, height, width};
         for (int y = top; y < bottom; ++y)
-            std::fill(scratch.row(y) + left, scratch.row(y) + right, 0u);
-        m_rasterizers[0].fillEvenOdd(m_shadowEdges, scratch, 0xFFFFFF, top, bottom, 1);
-        const int across = right - left, down = bottom - top;
-        std::vector<uint16_t>& a = m_blurFrom;
-        std::vector<uint16_t>& b = m_blurTo;
-        a.resize(size_t(across) * size_t(down));
-        b.resize(a.size());
-        for (int y = 0; y < down; ++y)
-            for (int x = 0; x < across; ++x)
-                a[size_t(y) * size_t(across) + size_t(x)] = uint16_t((scratch.row(top + y)[left + x] >> 16) & 0xFF);
+            std::fill(pixels.row(y) + left, pixels.row(y) + right, 0u);
+        m_rasterizers[part].fillEvenOdd(scratch.edges, pixels, 0xFFFFFF, top, bottom, 1);
+        piece.left = left, piece.top = top, piece.across = right - left, piece.down = bottom - top;
+        const size_t area = size_t(piece.across) * size_t(piece.down);
+        std::vector<uint16_t>& a = piece.cover;
+        a.resize(area);
+        for (int y = 0; y < piece.down; ++y) {
+            const uint32_t* in = pixels.row(top + y) + left;
+            uint16_t* out = a.data() + size_t(y) * size_t(piece.across);
+            for (int x = 0; x < piece.across; ++x)
+                out[x] = uint16_t((in[x] >> 16) & 0xFF);
+        }
         if (reach > 0) {
-            for (int y = 0; y < down; ++y) {
-                uint16_t* row = a.data() + size_t(y) * size_t(across);
-                uint16_t* spare = b.data() + size_t(y) * size_t(across);
-                boxPass(row, spare, across, reach);
-                boxPass(spare, row, across, reach);
-                boxPass(row, spare, across, reach);
-                std::copy(spare, spare + across, row);
-            }
-            std::vector<uint16_t>& column = m_blurColumn;
-            std::vector<uint16_t>& spare = m_blurSpare;
-            column.resize(size_t(down));
-            spare.resize(size_t(down));
-            for (int x = 0; x < across; ++x) {
-                for (int y = 0; y < down; ++y)
-                    column[size_t(y)] = a[size_t(y) * size_t(across) + size_t(x)];
-                boxPass(column.data(), spare.data(), down, reach);
-                boxPass(spare.data(), column.data(), down, reach);
-                boxPass(column.data(), spare.data(), down, reach);
-                for (int y = 0; y < down; ++y)
-                    a[size_t(y) * size_t(across) + size_t(x)] = spare[size_t(y)];
-            }
+            std::vector<uint16_t>& b = scratch.spare;
+            b.resize(area);
+            boxPassAcross(a.data(), b.data(), piece.across, piece.down, reach);
+            boxPassAcross(b.data(), a.data(), piece.across, piece.down, reach);
+            boxPassAcross(a.data(), b.data(), piece.across, piece.down, reach);
+            boxPassDown(b.data(), a.data(), piece.across, piece.down, reach, scratch.sums);
+            boxPassDown(a.data(), b.data(), piece.across, piece.down, reach, scratch.sums);
+            boxPassDown(b.data(), a.data(), piece.across, piece.down, reach, scratch.sums);
         }
-        const float strength = shadow.opacity * work.opacity;
-        const int sr = int((shadow.rgb >> 16) & 0xFF), sg = int((shadow.rgb >> 8) & 0xFF), sb = int(shadow.rgb & 0xFF);
-        for (int y = 0; y < down; ++y) {
-            uint32_t* out = target.row(top + y) + left;
-            const uint16_t* cover = a.data() + size_t(y) * size_t(across);
-            for (int x = 0; x < across; ++x) {
-                const int alpha = int(float(cover[x]) * strength + 0.5f);  // 0 to 255
-                if (alpha <= 0)
+        job.softened.add();
+    }
+}
+
+// The softened pieces' rows in [begin, end), in their order (the shadow's lines, then the
+// glow's), each in its colour over what is there.
+void LineRenderer::laySoftRows(const FrameJob& job, int begin, int end)
+{
+    const size_t count = softLayerCount(job) * job.lines.published();
+    for (size_t i = 0; i < count; ++i) {
+        const SoftPiece& piece = m_soft[i];
+        const int from = std::max(begin, piece.top), to = std::min(end, piece.top + piece.down);
+        const uint32_t sr = (piece.rgb >> 16) & 0xFF, sg = (piece.rgb >> 8) & 0xFF, sb = piece.rgb & 0xFF;
+        const uint32_t gain = uint32_t(std::lround(std::clamp(piece.gain, 0.0f, 64.0f) * 256));
+        // a·b / 255, rounded, for a and b up to 255.
+        const auto scaled = [](uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
+        for (int y = from; y < to; ++y) {
+            uint32_t* out = job.target.row(y) + piece.left;
+            const uint16_t* cover = piece.cover.data() + size_t(y - piece.top) * size_t(piece.across);
+            for (int x = 0; x < piece.across; ++x) {
+                if (cover[x] == 0)
                     continue;
-                const uint32_t p = out[x];
-                const auto mix = [&](int shift, int to) {
-                    const int was = int((p >> shift) & 0xFF);
-                    return uint32_t((was * (255 - alpha) + to * alpha + 127) / 255) << shift;
-                };
-                out[x] = (p & 0xFF000000u) | mix(16, sr) | mix(8, sg) | mix(0, sb);
+                const uint32_t alpha = std::min(255u, (uint32_t(cover[x]) * gain + 128) >> 8);
+                const uint32_t p = out[x], keep = 255 - alpha;
+                out[x] = (p & 0xFF000000u) | scaled(((p >> 16) & 0xFF) * keep + sr * alpha) << 16 |
+                         scaled(((p >> 8) & 0xFF) * keep + sg * alpha) << 8 | scaled((p & 0xFF) * keep + sb * alpha);
             }
         }
-        m_drawn.addBox({left, top, right, bottom});
     }
 }
 
@@ -566,12 +640,19 @@ void LineRenderer::fillBands(FrameJob& job, int part)
     const size_t lineCount = job.lines.published();
     while (const auto b = job.bands.take()) {
         const int begin = *b == 0 ? 0 : m_bandEnds[*b - 1];
+        laySoftRows(job, begin, m_bandEnds[*b]);
         for (size_t k = 0; k < lineCount; ++k) {
             if (m_lines[k].outlined)
                 m_rasterizers[part].fillEvenOdd(m_lines[k].outlineEdges, job.target, job.settings.outline->rgb, begin,
                                                 m_bandEnds[*b], m_lines[k].opacity);
-            m_rasterizers[part].fillEvenOdd(m_lines[k].edges, job.target, job.rgb, begin, m_bandEnds[*b],
-                                            m_lines[k].opacity);
+            const LineWork& work = m_lines[k];
+            if (job.settings.gradient && !job.settings.gradient->alongDepth)
+                m_rasterizers[part].fillEvenOdd(work.edges, job.target,
+                                                gfx::Rasterizer::RowGradient{work.top, work.foot, job.rgb,
+                                                                             job.settings.gradient->toRgb},
+                                                begin, m_bandEnds[*b], work.opacity);
+            else
+                m_rasterizers[part].fillEvenOdd(work.edges, job.target, work.rgb, begin, m_bandEnds[*b], work.opacity);
         }
     }
 }

@@ -68,6 +68,26 @@ struct LineSettings {
         friend bool operator==(const Shadow&, const Shadow&) = default;
     };
     std::optional<Shadow> shadow = {};
+    // A glow around the letters (and their outline): the same shapes softened by a
+    // Gaussian reaching about `radiusPx` (unwarped, as the shadow's), laid on in `rgb`,
+    // their coverage times `strength` (above 1 it is brighter near the letters), after the
+    // shadow and before the letters.
+    struct Glow {
+        float radiusPx = 0;
+        uint32_t rgb = 0;
+        float strength = 1;
+        friend bool operator==(const Glow&, const Glow&) = default;
+    };
+    std::optional<Glow> glow = {};
+    // The letters' fill runs from the drawn colour to `toRgb`: down each line (from its
+    // top to its foot, as the line is drawn) or, `alongDepth`, over the plane from the
+    // nearest lines (at the frame's foot) to the farthest (at the horizon).
+    struct Gradient {
+        uint32_t toRgb = 0;
+        bool alongDepth = false;
+        friend bool operator==(const Gradient&, const Gradient&) = default;
+    };
+    std::optional<Gradient> gradient = {};
 };
 
 // How opaque a line `heightPx` high is drawn with the horizon fade: nothing at the
@@ -138,6 +158,8 @@ private:
         const LineLayout* outlined = nullptr;  // with an outline: its letters grown, filled first
         const ColourLayout* colours = nullptr;
         float opacity = 1;
+        uint32_t rgb = 0;  // its fill's colour: the drawn one, or its depth's on a gradient
+        float top = 0, foot = 0;  // the rows its box's top and foot land on
         gfx::PointF topCentre;
         float screenScale = 1;  // the line's height on screen over its height in the block
         gfx::EdgeList edges;
@@ -151,8 +173,11 @@ private:
         const gfx::PixelSpan& target;
         uint32_t rgb;
         const LineSettings& settings;
+        float nearScale;  // a line's scale at the bottom edge, where a depth gradient starts
         gfx::IndexFeed lines;  // lines laid out, ready for their edges
         gfx::DoneCount built;  // lines whose edges are made
+        gfx::IndexFeed soft;   // the soft layers' pieces (a line's shadow or glow), ready to soften
+        gfx::DoneCount softened;
         gfx::IndexFeed bands;  // bands of rows, ready to fill
         std::atomic<bool> failed{false};  // a part has given up: nobody waits for it
     };
@@ -172,7 +197,11 @@ private:
     void cutIntoBands(FrameJob& job);
     void fillBands(FrameJob& job, int part);
     void paintColourGlyphs(FrameJob& job);
-    void layShadows(FrameJob& job);
+    // The shadow and the glow, under every letter: each line's softened by either part
+    // (softenLayers), then laid on band by band before the band's letters (laySoftRows).
+    size_t softLayerCount(const FrameJob& job) const;
+    void softenLayers(FrameJob& job, int part);
+    void laySoftRows(const FrameJob& job, int begin, int end);
     void noteDrawnArea(FrameJob& job);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
     // `glyphs` carried by the line's warp, moved by `shift` in the plane first.
@@ -190,11 +219,24 @@ private:
     std::vector<gfx::PointF> m_mapped[2];
     gfx::Rasterizer m_rasterizers[2];
     std::vector<double> m_rowCost;
-    // The shadows' working storage: one line's shadow at a time, its coverage in the red
-    // channel of a frame-sized picture, and the rows being softened.
-    std::vector<uint32_t> m_shadowPixels;
-    gfx::EdgeList m_shadowEdges;
-    std::vector<uint16_t> m_blurFrom, m_blurTo, m_blurColumn, m_blurSpare;
+    // A line's shadow or glow, softened: its coverage (0 to 255) over its box, and how it
+    // is laid on.
+    struct SoftPiece {
+        int left = 0, top = 0, across = 0, down = 0;
+        std::vector<uint16_t> cover;
+        uint32_t rgb = 0;
+        float gain = 0;  // coverage times this, at most whole
+    };
+    std::vector<SoftPiece> m_soft;  // the shadow's lines, then the glow's
+    // Each part's working storage for the soft layers: its coverage in the red channel of a
+    // frame-sized picture, the edges and a spare for the passes.
+    struct SoftScratch {
+        std::vector<uint32_t> pixels;
+        gfx::EdgeList edges;
+        std::vector<uint16_t> spare;
+        std::vector<int> sums;
+    };
+    SoftScratch m_softScratch[2];
     std::vector<int> m_bandEnds;  // one past the last row of each band
     gfx::DrawnArea m_drawn;
     gfx::WorkerPair m_workers;

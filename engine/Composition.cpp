@@ -293,6 +293,11 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     settings.shadowBlurEms = float(o.shadowBlurPct / 100);
     settings.shadowRgb = o.shadowRgb;
     settings.shadowOpacity = float(o.shadowOpacityPct / 100);
+    settings.glowEms = float(o.glowPct / 100);
+    settings.glowRgb = o.glowRgb.value_or(o.colorRgb);
+    settings.glowStrength = float(o.glowStrengthPct / 100);
+    settings.gradientRgb = o.gradientRgb;
+    settings.gradientAlongDepth = o.gradientAlong == scene::FillGradient::Depth;
     settings.letterSpacingEms = float(o.letterSpacingPct / 100);
     settings.language = scene::fontconfigLanguage(o.language);
     settings.lineSpacing = float(o.lineSpacing);

@@ -169,6 +169,10 @@ crawl::LineSettings FrameComposer::lineSettings() const
                                                       m_settings.shadowBlurEms * em, m_settings.shadowRgb,
                                                       m_settings.shadowOpacity};
     }
+    if (m_settings.glowEms > 0)
+        settings.glow = crawl::LineSettings::Glow{m_settings.glowEms * em, m_settings.glowRgb, m_settings.glowStrength};
+    if (m_settings.gradientRgb)
+        settings.gradient = crawl::LineSettings::Gradient{*m_settings.gradientRgb, m_settings.gradientAlongDepth};
     if (m_settings.outlineEms > 0)
         settings.outline = crawl::LineSettings::Outline{m_settings.outlineEms * em, m_settings.outlineRgb};
     if (m_settings.typeset)

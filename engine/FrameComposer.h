@@ -63,6 +63,12 @@ struct ComposerSettings {
     uint32_t shadowRgb = 0x000000;
     float shadowOpacity = 0.6f;
     bool hasShadow() const { return shadowXEms != 0 || shadowYEms != 0 || shadowBlurEms > 0; }
+    float glowEms = 0;  // a glow around the letters, this far in ems; 0: none
+    uint32_t glowRgb = 0xFFFF00;
+    float glowStrength = 1;
+    // The letters' fill from colorRgb to this (none: one colour), down each line or near to far.
+    std::optional<uint32_t> gradientRgb;
+    bool gradientAlongDepth = false;
     int32_t angleDeg = 35;
     crawl::LineAlign align = crawl::LineAlign::Center;
     long double minFilledHeightPx = crawl::kMinFilledHeightPx;

@@ -107,6 +107,25 @@ void Rasterizer::fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uin
     coverRows(window, target, rgb, opacity);
 }
 
+uint32_t Rasterizer::RowGradient::at(int row) const
+{
+    const float middle = float(row) + 0.5f;
+    const float share = bottom > top ? std::clamp((middle - top) / (bottom - top), 0.0f, 1.0f) : 0.0f;
+    return mixRgb(fromRgb, toRgb, share);
+}
+
+void Rasterizer::fillEvenOdd(const EdgeList& shape, const PixelSpan& target, const RowGradient& gradient,
+                             int rowBegin, int rowEnd, float opacity)
+{
+    if (shape.isEmpty() || target.isEmpty())
+        return;
+    const CellWindow window = prepareCells(shape, target, rowBegin, rowEnd);
+    if (window.columns <= 0 || window.rows <= 0)
+        return;
+    accumulateEdges(shape, window);
+    coverRows(window, target, gradient.fromRgb, opacity, &gradient);
+}
+
 Rasterizer::CellWindow Rasterizer::prepareCells(const EdgeList& shape, const PixelSpan& target, int rowBegin,
                                                 int rowEnd)
 {
@@ -144,13 +163,15 @@ void Rasterizer::accumulateEdges(const EdgeList& shape, const CellWindow& window
     }
 }
 
-void Rasterizer::coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb, float opacity)
+void Rasterizer::coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb, float opacity,
+                           const RowGradient* gradient)
 {
     Q_ASSERT(window.firstRow >= 0 && window.firstRow + window.rows <= target.height);
     Q_ASSERT(window.originX >= 0 && window.originX + window.columns <= target.width);
     for (int y = 0; y < window.rows; ++y) {
         float* cells = m_cells.data() + size_t(y) * window.stride;
-        coverRow(cells, target.row(window.firstRow + y) + window.originX, window.columns, rgb, opacity);
+        coverRow(cells, target.row(window.firstRow + y) + window.originX, window.columns,
+                 gradient ? gradient->at(window.firstRow + y) : rgb, opacity);
         std::fill(cells + window.columns, cells + window.stride, 0.0f);
     }
 }

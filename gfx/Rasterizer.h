@@ -36,6 +36,17 @@ public:
     void fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd,
                      float opacity = 1);
 
+    // A colour for each row: `fromRgb` at row `top` (and above), `toRgb` at `bottom` (and
+    // below), mixed between.
+    struct RowGradient {
+        float top = 0, bottom = 0;
+        uint32_t fromRgb = 0, toRgb = 0;
+        uint32_t at(int row) const;
+    };
+    // The same, each row in its colour of `gradient`.
+    void fillEvenOdd(const EdgeList& shape, const PixelSpan& target, const RowGradient& gradient, int rowBegin,
+                     int rowEnd, float opacity = 1);
+
 private:
     // The cells a fill works on: `columns` × `rows` pixels from (originX, firstRow),
     // `stride` cells a row.
@@ -48,7 +59,8 @@ private:
     };
     CellWindow prepareCells(const EdgeList& shape, const PixelSpan& target, int rowBegin, int rowEnd);
     void accumulateEdges(const EdgeList& shape, const CellWindow& window);
-    void coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb, float opacity);
+    void coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb, float opacity,
+                   const RowGradient* gradient = nullptr);
 
     EdgeList m_shape;
     std::vector<float> m_cells;

@@ -132,6 +132,13 @@ The look (defaults are the demo's):
   --shadow-across X, --shadow-down Y, --shadow-blur BLUR  the same one at a time
   --shadow-color COLOUR, --shadow-opacity PCT  its colour and strength
                                                                         ({value:crawl.shadowColor}, {value:crawl.shadowOpacity})
+  --glow R            a soft light around the letters, in the plane, reaching R
+                      percent of the letters' height (6 is a halo)	(0: none)
+  --glow-color COLOUR, --glow-strength PCT  its colour and brightness, {range:crawl.glowStrength}
+                                                                        (the text's colour, {value:crawl.glowStrength})
+  --gradient COLOUR   the letters filled from --color to COLOUR	(one colour)
+  --gradient-along height|depth  down each line (--color at its top), or from the
+                      near lines (--color) to the far ones	({value:crawl.gradientAlong})
   --color COLOUR      text colour: a name (gold, white), #RGB or RRGGBB  (FFFF00, yellow)
   --speed PERCENT     rise per 30 ms tick in percent of the height,
                       {range:crawl.speed}	({value:crawl.speed})

@@ -34,6 +34,10 @@ enum class TextLanguage { Auto, ChineseSimplified, ChineseTraditional, ChineseHo
 // version 1 were captioned, kept for them).
 enum class CaptionTiming { Entry, Band };
 
+// Which way a two-colour fill of the letters runs: down each line, or over the plane's
+// depth from the near lines to the far.
+enum class FillGradient { Height, Depth };
+
 struct Scene {
     // The frame.
     int width = crawl::demo::kWidthPx;
@@ -71,6 +75,15 @@ struct Scene {
     uint32_t shadowRgb = 0x000000;
     double shadowOpacityPct = 60;
     bool hasShadow() const { return shadowXPct != 0 || shadowYPct != 0 || shadowBlurPct != 0; }
+    // A glow around the letters, reaching this far in percent of their height (0: none),
+    // in its colour (none: the text's) at its strength.
+    double glowPct = 0;
+    std::optional<uint32_t> glowRgb;
+    double glowStrengthPct = 100;
+    // The letters' fill runs from the text's colour to this one (none: one colour), down
+    // each line or from the near lines to the far.
+    std::optional<uint32_t> gradientRgb;
+    FillGradient gradientAlong = FillGradient::Height;
     // Lines fade out toward the horizon; none: they do, unless the demo's rules are asked for.
     std::optional<bool> horizonFade;
     // How depth is drawn; none: the product's, or the demo's curve with its rules.

@@ -151,6 +151,16 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         crawlPart["shadowColor"] = QString::fromStdString(scene::colorWord(o.shadowRgb));
         crawlPart["shadowOpacity"] = o.shadowOpacityPct;
     }
+    if (o.glowPct > 0) {
+        crawlPart["glow"] = o.glowPct;
+        if (o.glowRgb)
+            crawlPart["glowColor"] = QString::fromStdString(scene::colorWord(*o.glowRgb));
+        crawlPart["glowStrength"] = o.glowStrengthPct;
+    }
+    if (o.gradientRgb) {
+        crawlPart["gradient"] = QString::fromStdString(scene::colorWord(*o.gradientRgb));
+        crawlPart["gradientAlong"] = o.gradientAlong == scene::FillGradient::Depth ? "depth" : "height";
+    }
     if (o.horizonFade)
         crawlPart["horizonFade"] = *o.horizonFade;
     if (o.perspective)

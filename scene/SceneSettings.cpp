@@ -257,6 +257,11 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--shadow-blur", number("--shadow-blur")},
         {"--shadow-color", [&o](const std::string& v) { return parseColor(v, o.shadowRgb); }},
         {"--shadow-opacity", number("--shadow-opacity")},
+        {"--glow", number("--glow")},
+        {"--glow-color", color(o.glowRgb)},
+        {"--glow-strength", number("--glow-strength")},
+        {"--gradient", color(o.gradientRgb)},
+        {"--gradient-along", choice("--gradient-along")},
         {"--horizon-fade",
          [&o](const std::string& v) -> std::optional<std::string> {
              const std::string name = lowered(v);

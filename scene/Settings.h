@@ -35,6 +35,8 @@ inline constexpr double kMinLineSpacing = 0.8, kMaxLineSpacing = 3;
 inline constexpr double kMaxStarDriftPct = 50;
 inline constexpr double kMaxOutlinePct = 30;
 inline constexpr double kMaxShadowPct = 50;
+inline constexpr double kMaxGlowPct = 50;
+inline constexpr double kMaxGlowStrengthPct = 400;
 inline constexpr double kMaxSeconds = 36000;
 
 enum class SettingType {

@@ -254,6 +254,41 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     });
     addRow(form, "crawl", "shadowColor", shadowColour);
     addRow(form, "crawl", "shadowOpacity", shadowStrength);
+    addRow(form, "crawl", "glow", number("glow", "crawl", "glow"));
+    auto* glowColour = colorButton(tr("The glow's colour"),
+                                   [this] { return m_document.scene().glowRgb.value_or(m_document.scene().colorRgb); },
+                                   [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.glowRgb = rgb; }); });
+    auto* glowStrength = number("glowStrength", "crawl", "glowStrength");
+    m_refreshers.push_back([=, this] {
+        glowColour->setEnabled(m_document.scene().glowPct > 0);
+        glowStrength->setEnabled(m_document.scene().glowPct > 0);
+    });
+    addRow(form, "crawl", "glowColor", glowColour);
+    addRow(form, "crawl", "glowStrength", glowStrength);
+    // None, then in the order of scene::FillGradient.
+    auto* gradient = new QComboBox;
+    gradient->setObjectName("gradientAlong");
+    gradient->addItems({tr("One colour"), tr("Down each line"), tr("Near lines to far")});
+    connect(gradient, &QComboBox::activated, this, [=, this](int index) {
+        edit([&](scene::Scene& o) {
+            if (index == 0) {
+                o.gradientRgb.reset();
+                return;
+            }
+            o.gradientRgb = o.gradientRgb.value_or(0xFF0000);
+            o.gradientAlong = scene::FillGradient(index - 1);
+        });
+    });
+    auto* gradientColour = colorButton(tr("The gradient's second colour"),
+                                       [this] { return m_document.scene().gradientRgb.value_or(0xFF0000); },
+                                       [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.gradientRgb = rgb; }); });
+    m_refreshers.push_back([=, this] {
+        const scene::Scene& o = m_document.scene();
+        gradient->setCurrentIndex(o.gradientRgb ? 1 + int(o.gradientAlong) : 0);
+        gradientColour->setEnabled(o.gradientRgb.has_value());
+    });
+    addRow(form, "crawl", "gradientAlong", gradient);
+    addRow(form, "crawl", "gradient", gradientColour);
     auto* angle = new QSpinBox;
     angle->setObjectName("angle");
     follow(angle, row("crawl", "angle"), int(row("crawl", "angle").range.low));

@@ -61,6 +61,11 @@ rows=$(cat <<'ROWS'
 --shadow-blur|30|--shadow 8,8,4|gif
 --shadow-color|red|--shadow 8,8,4|gif
 --shadow-opacity|90|--shadow 8,8,4|gif
+--glow|8||gif
+--glow-color|red|--glow 8|gif
+--glow-strength|250|--glow 8|gif
+--gradient|red||gif
+--gradient-along|depth|--gradient red|gif
 --angle|60||gif
 --horizon-fade|off||gif
 --perspective|plane||gif

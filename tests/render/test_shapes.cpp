@@ -405,3 +405,108 @@ TEST(Typeset, ADropShadowFallsWhereItsOffsetSays)
     EXPECT_GT(softRight, rightOf) << "a blurred shadow spreads further";
     EXPECT_GT(softDarkest, darkest) << "and is lighter at its darkest";
 }
+
+// A glow, in the plane: a yellow I over black with a red glow. The red reaches either side
+// of the stem alike, about as far as its radius says at the line's scale (a Gaussian of
+// half the radius is above 4% out to 0.875 of it), and the stem keeps its own colour.
+TEST(Typeset, AGlowSpreadsEvenlyAsFarAsItsRadius)
+{
+    render::ComposerSettings settings = yellowOverWhite("I\r\n");
+    settings.picture.reset();  // over black
+    settings.glowRgb = 0xFF0000;
+    const QRawFont raw(QString::fromLatin1(kFamily), 200);
+    const double ownHeight = raw.pathForGlyph(raw.glyphIndexesForString(QStringLiteral("I")).front()).boundingRect().height();
+    for (const float radiusEms : {0.0f, 0.1f, 0.25f}) {
+        SCOPED_TRACE(radiusEms);
+        settings.glowEms = radiusEms;
+        render::FrameComposer composer(settings);
+        const QImage frame = composer.draw(float(100.0 * 1.5 * composer.lineHeight() / 720), render::kBlackRgb);
+        const auto stem = [](QRgb p) { return qGreen(p) > 192; };
+        const auto glow = [](QRgb p) { return qRed(p) > 10 && qGreen(p) < 40; };
+        int top = frame.height(), bottom = -1;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (stem(frame.pixel(x, y)))
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        ASSERT_LT(top, bottom);
+        const int row = (top + bottom) / 2;
+        int left = -1, right = -1, glowLeft = 0, glowRight = 0;
+        for (int x = 0; x < frame.width(); ++x)
+            if (stem(frame.pixel(x, row)))
+                left = left < 0 ? x : left, right = x;
+        for (int x = 0; x < frame.width(); ++x) {
+            if (glow(frame.pixel(x, row)))
+                (x < left ? glowLeft : glowRight) += 1;
+        }
+        const double reach = 0.875 * radiusEms * (bottom - top + 1) * 200 / ownHeight;
+        EXPECT_NEAR(glowLeft, reach, 1.5 + reach * 0.15) << "stem " << left << " to " << right;
+        EXPECT_NEAR(glowRight, glowLeft, 1.5);
+        EXPECT_EQ(qRgb(255, 255, 0), frame.pixel((left + right) / 2, row) | 0xFF000000) << "the stem stays yellow";
+    }
+}
+
+// A fill from yellow to blue, measured by the share of blue in the ink (which a letter's
+// coverage does not change): down a tall I, each row as far as its place between the
+// line's top and foot; along the depth, the nearest line yellow and the farthest blue.
+TEST(Typeset, AGradientRunsDownEachLineOrFromNearToFar)
+{
+    const auto blueShare = [](QRgb p) {
+        const int sum = qRed(p) + qBlue(p);
+        return sum > 60 ? double(qBlue(p)) / sum : -1.0;
+    };
+    render::ComposerSettings settings = yellowOverWhite("I\r\n");
+    settings.picture.reset();
+    settings.gradientRgb = 0x0000FF;
+    {
+        render::FrameComposer composer(settings);
+        const float position = float(100.0 * 1.5 * composer.lineHeight() / 720);
+        const QImage frame = composer.draw(position, render::kBlackRgb);
+        const crawl::CrawlGeometry geometry = composer.geometryAt(position);
+        ASSERT_FALSE(geometry.lines.empty());
+        const crawl::LineGeometry& line = geometry.lines.front();
+        const double top = line.corners.upperLeft.y, foot = line.corners.lowerLeft.y;
+        int rows = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            double share = -1;
+            for (int x = 0; x < frame.width() && share < 0; ++x)
+                if (qGreen(frame.pixel(x, y)) + qBlue(frame.pixel(x, y)) > 250)
+                    share = blueShare(frame.pixel(x, y));
+            if (share < 0)
+                continue;
+            ++rows;
+            EXPECT_NEAR(share, std::clamp((y + 0.5 - top) / (foot - top), 0.0, 1.0), 0.03) << "row " << y;
+        }
+        EXPECT_GT(rows, 20);
+    }
+    // Along the depth: many lines, the first risen near the horizon (in the frame at 35°),
+    // the last at the foot.
+    settings.angleDeg = 35;
+    settings.fontEmPx = render::typesetMeasure(1280, 720, 35).emPx();
+    std::string text;
+    constexpr int kLines = 400;
+    for (int i = 0; i < kLines; ++i)
+        text += "IIIIIIII\r\n";
+    settings.text = text;
+    settings.gradientAlongDepth = true;
+    render::FrameComposer composer(settings);
+    const auto lastLineFoot = [&](float position) {
+        const crawl::CrawlGeometry geometry = composer.geometryAt(position);
+        for (size_t i = 0; i < geometry.lines.size(); ++i)
+            if (geometry.firstLine + int(i) == kLines - 1)
+                return geometry.lines[i].corners.lowerLeft.y;
+        return INFINITY;
+    };
+    float position = 0;
+    while (lastLineFoot(position) > 722)  // the last line come up to the foot
+        position += 0.5f;
+    const QImage frame = composer.draw(position, render::kBlackRgb);
+    double nearest = -1, farthest = -1;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (const double share = blueShare(frame.pixel(x, y)); share >= 0) {
+                farthest = farthest < 0 ? share : farthest;  // the first row with ink
+                nearest = share;
+            }
+    EXPECT_NEAR(nearest, 0, 0.05) << "the nearest line in the text's colour";
+    EXPECT_GT(farthest, 0.9) << "the farthest in the gradient's";
+}
