@@ -2,6 +2,7 @@
 #include "engine/Composition.h"
 #include "engine/Starfield.h"
 
+#include "scene/Presets.h"
 #include "scene/Settings.h"
 
 #include "kit/Resources.h"
@@ -269,6 +270,9 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     ComposerSettings settings;
     settings.width = o.width;
     settings.height = o.height;
+    const scene::FreeArea free = scene::freeArea(o);
+    settings.freeWidth = free.width, settings.freeHeight = free.height;
+    settings.preset = o.preset;
     const std::u16string decoded = kit::decodeText(in.text, in.encoding);
     settings.text = QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString();
     settings.picture = in.picture;
@@ -281,7 +285,7 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     // With the demo's rules, the points-to-pixels rule at the screen's resolution, as the
     // demo sizes its font; else as the typesetter's layout sets it for the frame's width.
     const double dpi = kit::screenDpiY();
-    settings.fontEmPx = o.sizePt ? -kit::fontHeightPx(*o.sizePt, dpi) : typesetMeasure(o.width, o.height, o.angleDeg, o.formatVersion < 2).emPx();
+    settings.fontEmPx = o.sizePt ? -kit::fontHeightPx(*o.sizePt, dpi) : typesetMeasure(free.width, free.height, o.angleDeg, o.formatVersion < 2).emPx();
     settings.version1Layout = o.formatVersion < 2;
     if (settings.version1Layout && !o.sizePt)
         settings.fontEmPx = std::max(1.0f, std::round(settings.fontEmPx));
@@ -336,6 +340,10 @@ std::variant<scene::TimelineSettings, scene::Diagnostic> timelineOf(const scene:
     timeline.holdSeconds = o.holdSeconds;
     timeline.fadeOutSeconds = o.fadeOutSeconds;
     timeline.titleHoldSeconds = composer.titleHoldSeconds();
+    if (const scene::Preset* preset = scene::presetNamed(o.preset)) {
+        timeline.longestSeconds = preset->longestSeconds;
+        timeline.cutAtLongest = o.cutToPreset;
+    }
     std::optional<double> duration = o.duration;
     if (o.durationFromSound && sound)
         duration = sound->seconds + sound->offsetSeconds;
@@ -379,6 +387,17 @@ std::variant<scene::FramePlan, scene::Diagnostic> framePlan(int64_t maxFrames, s
     if (!plan)
         return scene::Diagnostic{scene::Diagnostic::Code::TooManyFrames, "crawl.speed",
                                  {double(maxFrames), scene::frameRate(timeline)}};
+    if (timeline.longestSeconds > 0) {
+        const double fps = scene::frameRate(timeline);
+        const auto longest = int64_t(std::floor(timeline.longestSeconds * fps + 1e-6));
+        if (plan->size() > longest) {
+            if (!timeline.cutAtLongest)
+                return scene::Diagnostic{scene::Diagnostic::Code::LongerThanPreset, "frame.preset",
+                                         {double(plan->size()) / fps, timeline.longestSeconds},
+                                         {composer.settings().preset}};
+            plan->cutAt(longest);
+        }
+    }
     return std::move(*plan);
 }
 

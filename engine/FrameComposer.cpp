@@ -71,8 +71,9 @@ ComposerSettings withTextSet(ComposerSettings settings, crawl::FontUse use, std:
     if (!settings.typeset || settings.width <= 0 || settings.height <= 0 || settings.fontEmPx <= 0)
         return settings;
     // The measure the lines are set in, and the title-safe one it narrows at steep angles.
-    const TypesetMeasure set = typesetMeasure(settings.width, settings.height, settings.angleDeg, settings.version1Layout);
-    const TypesetMeasure titleSafe = typesetMeasure(settings.width, settings.height, settings.angleDeg, true);
+    const TypesetMeasure set =
+        typesetMeasure(settings.crawlWidth(), settings.crawlHeight(), settings.angleDeg, settings.version1Layout);
+    const TypesetMeasure titleSafe = typesetMeasure(settings.crawlWidth(), settings.crawlHeight(), settings.angleDeg, true);
     // Letters the angle sets smaller than the frame's width would: said.
     const float legible = set.emPx();
     if (!settings.version1Layout && legible < titleSafe.emPx() * 0.99f &&
@@ -120,14 +121,15 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     : m_settings(withTextSet(withPartsLaidOutAlike(std::move(settings)), fonts, m_notes)),
       m_fontUse(fonts),
       m_lines(fonts),
-      m_opening(m_settings.intro, m_settings.title, m_settings.headings, m_settings.width, m_settings.height)
+      m_opening(m_settings.intro, m_settings.title, m_settings.headings, m_settings.crawlWidth(), m_settings.crawlHeight())
 {
     // Upright in the middle of a capital standing on the bottom edge: a line's descent and
     // half a capital above it, about 0.6 em in most faces.
     constexpr double kUprightRiseEms = 0.6;
     m_uprightWidth = crawl::uprightBlockWidth(frameRect(), float(m_settings.angleDeg), m_settings.perspective,
                                               float(kUprightRiseEms * m_settings.fontEmPx));
-    const double measure = typesetMeasure(m_settings.width, m_settings.height, m_settings.angleDeg, m_settings.version1Layout).px;
+    const double measure =
+        typesetMeasure(m_settings.crawlWidth(), m_settings.crawlHeight(), m_settings.angleDeg, m_settings.version1Layout).px;
     m_measure = float(measure);
     m_font = crawlFace(m_settings, m_settings.fontEmPx);
     m_opening.setPerspective(m_settings.perspective);
@@ -148,8 +150,8 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     }
     m_lineHeight = start.lineHeight;
     m_blockWidth = start.lines.empty() ? 0 : start.lines.front().source.width;
-    m_textDelayPct = scene::headingsOffsetPct(m_opening.headings(), m_lineHeight, m_settings.height);
-    scene::crawlHorizon(start, m_settings.height, m_horizonX, m_horizonY);
+    m_textDelayPct = scene::headingsOffsetPct(m_opening.headings(), m_lineHeight, m_settings.crawlHeight());
+    scene::crawlHorizon(start, m_settings.crawlHeight(), m_horizonX, m_horizonY);
 }
 
 void FrameComposer::handOverTo(QThread* thread)
@@ -377,7 +379,11 @@ QImage FrameComposer::draw(float position, uint32_t fillRgb)
     if (text >= 0) {
         // Marked changed before the drawing, so that a drawing cut short is made again.
         m_changed.addRows({0, m_settings.height});
-        m_lines.draw(m_font, m_frame.pixels(), frameRect(), m_settings.text, lineSettings(), m_settings.colorRgb,
+        // Drawn within the free part only (the same pixels, cut off at its right and foot).
+        gfx::PixelSpan free = m_frame.pixels();
+        free.width = std::min(free.width, m_settings.crawlWidth());
+        free.height = std::min(free.height, m_settings.crawlHeight());
+        m_lines.draw(m_font, free, frameRect(), m_settings.text, lineSettings(), m_settings.colorRgb,
                      float(m_settings.angleDeg), text);
         m_changed.clear(m_settings.width, m_settings.height);
         m_changed.add(m_lines.drawnArea());
@@ -409,8 +415,8 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
     if (draw(moment.positionPct, fillRgb).isNull())
         return {};
     if (m_opening.hasTitle()) {
-        if (const auto placed = scene::titleAt(m_opening.title(), moment.titleSeconds, m_settings.width,
-                                               m_settings.height, m_horizonX, m_horizonY))
+        if (const auto placed = scene::titleAt(m_opening.title(), moment.titleSeconds, m_settings.crawlWidth(),
+                                               m_settings.crawlHeight(), m_horizonX, m_horizonY))
             m_changed.addRows(m_opening.drawTitle(m_frame.imageToPaint(), *placed));
     }
     if (m_settings.backgroundMoves())

@@ -18,6 +18,7 @@
 
 class QThread;
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,12 @@ inline constexpr uint32_t kBlackRgb = 0x000000, kWhiteRgb = 0xFFFFFF;
 // What the composer draws, in the product's own units.
 struct ComposerSettings {
     int width = 0, height = 0;               // the frame, in pixels
+    // The part of it, from its top left corner, that the crawl and the opening's parts are
+    // laid out and drawn in (a platform's interface covers the rest); 0: the whole frame.
+    int freeWidth = 0, freeHeight = 0;
+    std::string preset;  // where the opening goes (scene/Presets.h), as its notes name it
+    int crawlWidth() const { return freeWidth > 0 ? std::min(freeWidth, width) : width; }
+    int crawlHeight() const { return freeHeight > 0 ? std::min(freeHeight, height) : height; }
     std::string text;                        // UTF-8, lines ended by CR LF
     std::shared_ptr<const QImage> picture;   // none: the frame is filled with a colour
     // A video as the picture (`picture` its first frame): each frame of the export shows
@@ -192,7 +199,7 @@ public:
 private:
     crawl::LineSettings lineSettings() const;
     std::shared_ptr<const gfx::Font> font() const;
-    gfx::RectI frameRect() const { return {0, 0, m_settings.width, m_settings.height}; }
+    gfx::RectI frameRect() const { return {0, 0, m_settings.crawlWidth(), m_settings.crawlHeight()}; }
 
     std::vector<scene::Diagnostic> m_notes;
     ComposerSettings m_settings;

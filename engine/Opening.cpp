@@ -465,8 +465,9 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
     gfx::RowSpan drawn;
     // Filled by the crawl's own rasteriser, as the text's lines are: the outlines are
     // flattened once, and only their points are warped here.
-    const gfx::PixelSpan target{reinterpret_cast<uint32_t*>(frame.bits()), frame.width(), frame.height(),
-                                ptrdiff_t(frame.bytesPerLine() / 4)};
+    // Within the part of the frame the opening is laid out in.
+    const gfx::PixelSpan target{reinterpret_cast<uint32_t*>(frame.bits()), std::min(frame.width(), m_width),
+                                std::min(frame.height(), m_height), ptrdiff_t(frame.bytesPerLine() / 4)};
     for (size_t i = 0; i < placed.size() && i < m_headingOutlines.size(); ++i) {
         const crawl::LineGeometry& g = placed[i].geometry;
         if (!g.filled || g.corners.upperLeft.y >= float(m_height) || g.corners.lowerLeft.y <= 0)

@@ -270,6 +270,13 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
         return said(*problem);
     const scene::FramePlan& plan = std::get<scene::FramePlan>(planned);
     const int64_t count = plan.size();
+    // Said once what is left out is known, whatever part is drawn.
+    const std::string cutNote =
+        plan.isCut() ? said(scene::Diagnostic{scene::Diagnostic::Code::CutToPreset, "frame.preset",
+                                              {double(plan.uncutSize()) / scene::frameRate(timeline),
+                                               timeline.longestSeconds},
+                                              {composer.settings().preset}})
+                     : std::string();
     if (o.run.position) {
         const float end = plan.frames(count - 1, 1).front().positionPct;
         if (*o.run.position > end)
@@ -295,7 +302,7 @@ std::variant<Selection, std::string> selectFrames(const render::RenderOptions& o
                          "the busiest frame is frame " + std::to_string(busiest + 1) + " of " + std::to_string(count) +
                              ", at --position " + positionText(all[busiest].positionPct)};
     }
-    return Selection{all, 1, {}};
+    return Selection{all, 1, cutNote};
 }
 
 // What an interrupted export leaves: nothing, or only the scene it was asked to save first.

@@ -107,7 +107,7 @@ static int run(int argc, char** argv)
             // A size typed here that the video cannot take is refused; one left out (the
             // demo's window) or a scene's own is made even where it must be, and said, as
             // scenes saved before were.
-            const bool sizeTyped = given("--size"), sizeLeftOut = !sizeTyped && !given("--scene");
+            const bool sizeTyped = given("--size"), sizeLeftOut = !sizeTyped && !given("--scene") && !given("--preset");
             const bool alpha = options.scene.noPicture && render::carriesAlpha(target->container);
             if (auto problem = render::videoSizeProblem(target->container, alpha, options.scene.width, options.scene.height);
                 problem && !options.run.padToEven && sizeTyped)

@@ -87,6 +87,14 @@ std::string englishWords(const Diagnostic& d, Naming naming)
     case Code::DurationLeavesNoCrawl:
         return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " leaves no time for the crawl after the " +
                shortNumber(at(d, 1)) + (at(d, 2) > 0 ? " seconds of the intro and the title's hold" : " seconds of the intro");
+    case Code::LongerThanPreset:
+        return "the opening lasts " + shortNumber(at(d, 0)) + " seconds, and " + named(d.setting, naming) + " " +
+               word(d, 0) + " takes " + shortNumber(at(d, 1)) + " at most: shorten it (" +
+               named("crawl.duration", naming) + " " + shortNumber(at(d, 1)) + " fits it), or give " +
+               named("frame.cutToPreset", naming) + " to cut it there";
+    case Code::CutToPreset:
+        return "the opening is cut at " + shortNumber(at(d, 1)) + " seconds, the longest " + named(d.setting, naming) +
+               " " + word(d, 0) + " takes (it lasts " + shortNumber(at(d, 0)) + ")";
     case Code::DurationUnfillable:
         return named(d.setting, naming) + " " + shortNumber(at(d, 0)) + " cannot be filled by any speed up to " +
                shortNumber(at(d, 1));

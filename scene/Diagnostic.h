@@ -37,6 +37,10 @@ struct Diagnostic {
         // The measure narrowed at a steep angle holds too few letters: they are set
         // smaller: {letters px, instead of px}
         LettersSmallerForAngle,
+        // The export lasts longer than its preset takes: refused, or (`cut`) cut there:
+        // {its seconds, the preset's longest}
+        LongerThanPreset,
+        CutToPreset,
     };
     Diagnostic(Code what, std::string key = {}, std::vector<double> values = {}, std::vector<std::string> names = {})
         : code(what), setting(std::move(key)), numbers(std::move(values)), words(std::move(names))

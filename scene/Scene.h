@@ -44,6 +44,10 @@ struct Scene {
     int height = crawl::demo::kHeightPx;
     std::optional<double> fps;  // none: 30 for video, the demo's 30 ms frames otherwise
     Quality quality = Quality::Good;
+    // Where it goes (scene/Presets.h; empty: nowhere in particular): its zones kept free,
+    // and an opening longer than it takes refused, or cut at its longest when asked.
+    std::string preset;
+    bool cutToPreset = false;
 
     // The text: carried inside (UTF-8, lines ending in LF), or read from a file (its
     // encoding given), or else the built-in first text.

@@ -111,6 +111,10 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
     QJsonObject frame{{"width", o.width}, {"height", o.height}, {"quality", QString::fromLatin1(scene::qualityWord(o.quality))}};
     if (o.fps)
         frame["fps"] = *o.fps;
+    if (!o.preset.empty())
+        frame["preset"] = QString::fromStdString(o.preset);
+    if (o.cutToPreset)
+        frame["cutToPreset"] = true;
     root["frame"] = frame;
 
     QJsonObject textPart{{"align", QString::fromLatin1(scene::alignWord(o.align))}};

@@ -1,6 +1,8 @@
 // Every setting of a scene, checked as it is given.
 #include "scene/SceneSettings.h"
 
+#include "scene/Presets.h"
+
 #include "scene/TextPrep.h"
 
 #include <QColor>
@@ -308,6 +310,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--audio-volume", number("--audio-volume")},
         {"--hold", number("--hold")},
         {"--quality", choice("--quality")},
+        {"--preset", choice("--preset")},
         {"--fade-out", number("--fade-out")},
         {"--intro", [&o, this, set = words(o.intro.text)](const std::string& v) {
              m_given.insert("--intro");
@@ -367,6 +370,7 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
 
 std::optional<std::string> SceneSettings::apply(const std::string& option, const std::string& value)
 {
+    m_given.insert(option);
     return m_handlers.at(option)(value);
 }
 
@@ -398,6 +402,8 @@ std::optional<std::string> SceneSettings::setNumber(const scene::Setting& settin
     setting.setNumber(m_scene, value);
     if (option == "--speed")
         m_speed = m_scene.speedPct;
+    if (!option.empty())
+        m_given.insert(std::string(option));
     return std::nullopt;
 }
 
@@ -417,6 +423,17 @@ void SceneSettings::settle()
 {
     if (m_introRgb)
         m_scene.intro.font.rgb = *m_introRgb;
+    // A preset gives the frame where it is not given itself.
+    if (const scene::Preset* preset = scene::presetNamed(m_scene.preset); preset && m_given.count("--preset")) {
+        scene::Scene made = m_scene;
+        scene::applyPreset(made, *preset);
+        if (!m_given.count("--size"))
+            m_scene.width = made.width, m_scene.height = made.height;
+        if (!m_given.count("--fps"))
+            m_scene.fps = made.fps;
+        if (!m_given.count("--quality"))
+            m_scene.quality = made.quality;
+    }
 }
 
 std::optional<std::string> SceneSettings::checkParts() const

@@ -1,6 +1,8 @@
 // The table of settings: one row for each setting a scene has.
 #include "scene/Settings.h"
 
+#include "scene/Presets.h"
+
 #include "scene/Timeline.h"
 
 #include <algorithm>
@@ -53,6 +55,13 @@ const Setting kSettings[] = {
      "draft, good or best: the video encoder's settings",
      [](const Scene& o) { return SettingValue(std::string(qualityWord(o.quality))); }, nullptr, nullptr,
      "draft good best", [](Scene& o, size_t word) { o.quality = Quality(word); }},
+    {"frame", "preset", "--preset", T::Choice, {}, 0, 0, "", "", "Made for",
+     "where the opening goes: its size, rate and quality where not given, its longest length and the zones its interface covers",
+     [](const Scene& o) { return o.preset.empty() ? SettingValue() : SettingValue(o.preset); }, nullptr, nullptr,
+     presetWords(), [](Scene& o, size_t word) { o.preset = presets()[word].name; }},
+    {"frame", "cutToPreset", "--cut-to-preset", T::Flag, {}, 0, 0, "", "", "Cut to its length",
+     "an opening longer than its preset takes is cut at the preset's longest, with a note (without it, refused)",
+     [](const Scene& o) { return SettingValue(o.cutToPreset); }, nullptr, [](Scene& o, bool on) { o.cutToPreset = on; }},
     {"text", "wrap", "--wrap", T::Whole, {0, double(kMaxWrapColumns)}, 1, 0, " characters", "", "Break lines",
      "width (broken to the frame's title-safe width), lines (as written, also 0), or a number of characters; left out: width, or as written with the demo's rules",
      [](const Scene& o) {

@@ -2,6 +2,7 @@
 // the frame's time, a hold on the last frame with text, and a fade to black at the end.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,6 +35,10 @@ struct TimelineSettings {
     // After the intro, the title kept at its starting size this long with the crawl
     // waiting below the frame, before the title recedes and the crawl rises.
     double titleHoldSeconds = 0;
+    // The longest the export may last (0: as long as it is): past it, refused, or cut
+    // there with `cutAtLongest`.
+    double longestSeconds = 0;
+    bool cutAtLongest = false;
     // Without a rate, the position up to which the ticks are summed; past it each
     // frame's position comes from its time since. None: summed all the way.
     std::optional<long double> sumsUpToPct;
@@ -61,7 +66,11 @@ std::optional<long double> passEnd(const FilledAt& filledAt);
 // fade over the last frames. Its memory does not grow with its length.
 class FramePlan {
 public:
-    int64_t size() const { return m_intro + m_titleHold + crawlFrames(); }
+    int64_t size() const { return m_cutAt >= 0 ? std::min(m_cutAt, uncutSize()) : uncutSize(); }
+    // The whole export's frames, and whether it is cut short of them.
+    int64_t uncutSize() const { return m_intro + m_titleHold + crawlFrames(); }
+    bool isCut() const { return size() < uncutSize(); }
+    void cutAt(int64_t frames) { m_cutAt = std::max<int64_t>(1, frames); }
     // Frames `first` to `first + count - 1` (from 0), made now: where the demo's ticks are
     // summed, from the start of the pass.
     std::vector<ExportFrame> frames(int64_t first, int64_t count) const;
@@ -72,6 +81,7 @@ private:
     int64_t crawlFrames() const { return m_pass + m_hold; }
     TimelineSettings m_settings;
     int64_t m_intro = 0, m_titleHold = 0, m_pass = 0, m_hold = 0, m_fade = 0;
+    int64_t m_cutAt = -1;  // none
 };
 
 // The plan of an export with `introSeconds` of intro first: none when it is longer than

@@ -91,7 +91,7 @@ Document::~Document()
     blockSignals(true);
 }
 
-void Document::reset(const Starter* starter)
+void Document::reset(const Starter* starter, const scene::Preset* preset)
 {
     m_scene = scene::Scene{};
     m_scene.width = kStudioWidth;
@@ -100,6 +100,8 @@ void Document::reset(const Starter* starter)
     m_text = builtInStory();
     if (starter != nullptr)
         starter->make(m_scene, m_text);
+    if (preset != nullptr)
+        scene::applyPreset(m_scene, *preset);
     m_path.clear();
     m_undo.clear();
     emit pathChanged(m_path);

@@ -2,6 +2,7 @@
 // disk, and whether it has changed since.
 #pragma once
 
+#include "scene/Presets.h"
 #include "scene/Scene.h"
 #include "scene/Settings.h"
 
@@ -23,8 +24,8 @@ public:
     ~Document() override;
 
     // The built-in story in a 1080p frame at 30 frames a second: what a new scene is;
-    // with a starter, what it makes of that.
-    void reset(const Starter* starter = nullptr);
+    // with a starter, what it makes of that; with a preset, in its frame.
+    void reset(const Starter* starter = nullptr, const scene::Preset* preset = nullptr);
 
     const scene::Scene& scene() const { return m_scene; }
     // The scene as a render takes it: the text carried inside.

@@ -3,6 +3,7 @@
 
 #include "export/VideoEncoding.h"
 #include "io/Cores.h"
+#include "scene/Presets.h"
 #include "scene/SceneSettings.h"
 
 #include "studio/Document.h"
@@ -90,6 +91,14 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     for (const Format& format : kFormats)
         m_format->addItem(tr(format.name));
     form->addRow(tr("Format"), m_format);
+    m_madeFor = new QComboBox;
+    m_madeFor->setObjectName("preset");
+    m_madeFor->addItem(tr("Anywhere"));
+    for (const scene::Preset& preset : scene::presets())
+        m_madeFor->addItem(QString::fromUtf8(preset.label));
+    m_madeFor->setToolTip(tr("Where the opening goes: its size, frame rate and quality, its longest length, and the "
+                             "parts of the frame its buttons and captions cover, which the text keeps out of"));
+    form->addRow(tr("Made for"), m_madeFor);
     m_size = new QComboBox;
     m_size->setObjectName("size");
     for (const SizePreset& size : kSizes)
@@ -187,6 +196,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_out->setText(QDir(folder).filePath(QString(base).remove(QStringLiteral(".trelvin")) + ".mp4"));
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::formatChanged);
     connect(m_size, &QComboBox::currentIndexChanged, this, &ExportDialog::sizeChanged);
+    connect(m_madeFor, &QComboBox::activated, this, &ExportDialog::presetChosen);
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::sayEvenSides);
     for (QSpinBox* side : {m_width, m_height})
         connect(side, &QSpinBox::valueChanged, this, &ExportDialog::sayEvenSides);
@@ -216,9 +226,33 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     for (size_t i = 0; i + 1 < std::size(kSizes); ++i)
         if (kSizes[i].width == document.scene().width && kSizes[i].height == document.scene().height)
             m_size->setCurrentIndex(int(i));
+    for (size_t i = 0; i < scene::presets().size(); ++i)
+        if (document.scene().preset == scene::presets()[i].name)
+            m_madeFor->setCurrentIndex(int(i) + 1);
     sizeChanged();
     sayEvenSides();
     m_format->setFocus();
+}
+
+void ExportDialog::presetChosen(int index)
+{
+    const scene::Preset* preset = index > 0 ? &scene::presets()[size_t(index - 1)] : nullptr;
+    m_document.edit([&](scene::Scene& o) {
+        if (preset)
+            scene::applyPreset(o, *preset);
+        else
+            o.preset.clear();
+    });
+    if (!preset)
+        return;
+    m_size->setCurrentIndex(int(std::size(kSizes)) - 1);
+    for (size_t i = 0; i + 1 < std::size(kSizes); ++i)
+        if (kSizes[i].width == preset->width && kSizes[i].height == preset->height)
+            m_size->setCurrentIndex(int(i));
+    m_width->setValue(preset->width);
+    m_height->setValue(preset->height);
+    m_fps->setValue(preset->fps);
+    m_quality->setCurrentIndex(int(preset->quality));
 }
 
 ExportSettings ExportDialog::settings() const

@@ -52,6 +52,8 @@ protected:
 private:
     void formatChanged();
     void sizeChanged();
+    // A preset chosen: its size, rate and quality here, and its name in the scene.
+    void presetChosen(int index);
     // Says under the size what a video that takes only even sides makes of an odd one.
     void sayEvenSides();
     // The size a video export with `s` is made at; none for pictures.
@@ -65,6 +67,7 @@ private:
     Document& m_document;
     Exporter m_exporter;
     QComboBox* m_format;
+    QComboBox* m_madeFor;
     QComboBox* m_size;
     QSpinBox* m_width;
     QSpinBox* m_height;

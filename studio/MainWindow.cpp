@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -406,7 +408,10 @@ void MainWindow::newScene()
     const int chosen = askStarter();
     if (chosen < 0 || size_t(chosen) >= starters().size())
         return;
-    m_document->reset(&starters()[size_t(chosen)]);
+    const auto presets = scene::presets();
+    m_document->reset(&starters()[size_t(chosen)],
+                      m_newPreset >= 0 && size_t(m_newPreset) < presets.size() ? &presets[size_t(m_newPreset)] : nullptr);
+    m_newPreset = -1;
     // The sample text selected, so that typing replaces it.
     m_editor->setFocus();
     m_editor->selectAll();
@@ -429,6 +434,15 @@ int MainWindow::chooseStarter()
     connect(list, &QListWidget::currentRowChanged, about,
             [about](int row) { about->setText(row >= 0 ? starters()[size_t(row)].description : QString()); });
     list->setCurrentRow(std::clamp(QSettings().value("new/starter", 0).toInt(), 0, int(starters().size()) - 1));
+    // Where it goes: the starter's own frame, or a platform's.
+    auto* madeFor = new QComboBox;
+    madeFor->setObjectName("newPreset");
+    madeFor->addItem(tr("The starter's own frame"));
+    for (const scene::Preset& preset : scene::presets())
+        madeFor->addItem(tr("%1 (%2 × %3)").arg(QString::fromUtf8(preset.label)).arg(preset.width).arg(preset.height));
+    madeFor->setCurrentIndex(std::clamp(QSettings().value("new/preset", 0).toInt(), 0, madeFor->count() - 1));
+    auto* madeForRow = new QFormLayout;
+    madeForRow->addRow(tr("Made for"), madeFor);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Create"));
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -438,10 +452,13 @@ int MainWindow::chooseStarter()
     layout->addWidget(new QLabel(tr("Start from:")));
     layout->addWidget(list);
     layout->addWidget(about);
+    layout->addLayout(madeForRow);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     QSettings().setValue("new/starter", list->currentRow());
+    QSettings().setValue("new/preset", madeFor->currentIndex());
+    m_newPreset = madeFor->currentIndex() - 1;
     return list->currentRow();
 }
 

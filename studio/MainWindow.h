@@ -84,6 +84,7 @@ private:
     void putFileText(QTextCursor cursor, const QString& text, const QString& fileName);
     QString m_textStep;  // what the editor's next change is called, where not Typing
     int chooseStarter();
+    int m_newPreset = -1;  // the preset the New dialog chose last, or none
     void showText(const QString& text);
     void fitTheScreen();
     void updateTitle();

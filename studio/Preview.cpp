@@ -444,6 +444,24 @@ void Preview::paintEvent(QPaintEvent*)
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_frame);
+    if (m_safeAreas && m_composer) {
+        // What a platform's interface covers, where the text keeps out: shaded.
+        const render::ComposerSettings& drawn = m_composer->settings();
+        if (drawn.width > 0 && drawn.height > 0) {
+            const double freeAcross = double(drawn.crawlWidth()) / drawn.width, freeDown = double(drawn.crawlHeight()) / drawn.height;
+            const QColor covered(200, 40, 40, 90);
+            const QRectF right(target.left() + target.width() * freeAcross, target.top(), target.width() * (1 - freeAcross),
+                               target.height() * freeDown);
+            const QRectF foot(target.left(), target.top() + target.height() * freeDown, target.width(),
+                              target.height() * (1 - freeDown));
+            for (const QRectF& zone : {right, foot}) {
+                if (zone.width() < 0.5 || zone.height() < 0.5)
+                    continue;
+                painter.fillRect(zone, covered);
+                painter.fillRect(zone, QBrush(QColor(255, 255, 255, 50), Qt::BDiagPattern));
+            }
+        }
+    }
     if (m_safeAreas) {
         // Dashed, light over a dark line, so that they show over any picture.
         constexpr double kTitleSafe = 0.9, kActionSafe = 0.93;

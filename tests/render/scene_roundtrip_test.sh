@@ -99,6 +99,8 @@ rows=$(cat <<'ROWS'
 --title-outline-color|red|--title BIG --title-outline 8|gif
 --title-seconds|2|--title BIG|gif
 --title-hold|0.5|--title BIG|gif
+--preset|shorts||gif
+--cut-to-preset||--preset instagram-square --hold 70 --fps 5|gif
 --heading|Part One||gif
 --heading-font|DejaVu Serif|--heading One|gif
 --heading-color|00FF00|--heading One|gif

@@ -50,6 +50,27 @@ scene::Scene parsed(const std::vector<std::string>& arguments, const scene::Scen
     return std::get<render::RenderOptions>(result).scene;
 }
 
+// An export's frames, as the renderer plans them for a video with `options`, and the
+// composer that draws them.
+struct Made {
+    std::unique_ptr<render::FrameComposer> composer;
+    std::vector<scene::ExportFrame> frames;
+};
+Made exportOf(std::vector<std::string> options)
+{
+    options.insert(options.end(), {"--out", "x.mp4"});
+    auto parsed = render::parseOptions(options);
+    EXPECT_TRUE(std::holds_alternative<render::RenderOptions>(parsed));
+    const scene::Scene o = std::get<render::RenderOptions>(parsed).scene;
+    render::Inputs inputs;
+    EXPECT_FALSE(render::readInputs(o, inputs));
+    Made made{std::make_unique<render::FrameComposer>(render::composerSettingsOf(o, inputs)), {}};
+    const auto timeline = render::timelineOf(o, render::OutputKind::Video, *made.composer);
+    made.frames = std::get<std::vector<scene::ExportFrame>>(
+        render::frameList(100000, std::get<scene::TimelineSettings>(timeline), *made.composer));
+    return made;
+}
+
 } // namespace
 
 TEST(Opening, IntroFadesInHoldsAndFadesOut)
@@ -109,22 +130,10 @@ TEST(Opening, IntroFramesComeFirstAndTheCrawlKeepsItsTimes)
 // opening then goes on as it would have without the hold; a duration counts the hold.
 TEST(Opening, TheTitleIsHeldBeforeItRecedesAndTheCrawlWaits)
 {
-    struct Made {
-        std::unique_ptr<render::FrameComposer> composer;
-        std::vector<scene::ExportFrame> frames;
-    };
-    const auto exported = [](std::vector<std::string> options) {
-        options.insert(options.end(), {"--title", "Low Tide", "--size", "320x180", "--fps", "10", "--out", "x.mp4"});
-        auto parsed = render::parseOptions(options);
-        EXPECT_TRUE(std::holds_alternative<render::RenderOptions>(parsed));
-        const scene::Scene o = std::get<render::RenderOptions>(parsed).scene;
-        render::Inputs inputs;
-        EXPECT_FALSE(render::readInputs(o, inputs));
-        Made made{std::make_unique<render::FrameComposer>(render::composerSettingsOf(o, inputs)), {}};
-        const auto timeline = render::timelineOf(o, render::OutputKind::Video, *made.composer);
-        made.frames = std::get<std::vector<scene::ExportFrame>>(
-            render::frameList(100000, std::get<scene::TimelineSettings>(timeline), *made.composer));
-        return made;
+    const std::vector<std::string> titled = {"--title", "Low Tide", "--size", "320x180", "--fps", "10"};
+    const auto exported = [&](std::vector<std::string> options) {
+        options.insert(options.end(), titled.begin(), titled.end());
+        return exportOf(options);
     };
     Made plain = exported({}), held = exported({"--title-hold", "1.5"});
     ASSERT_EQ(held.frames.size(), plain.frames.size() + 15);
@@ -140,6 +149,32 @@ TEST(Opening, TheTitleIsHeldBeforeItRecedesAndTheCrawlWaits)
                   plain.composer->compose(plain.frames[k], render::kBlackRgb));
     }
     EXPECT_EQ(exported({"--title-hold", "3", "--duration", "40"}).frames.size(), 400u);
+}
+
+// A vertical short's zones (the foot's fifth, the right-hand edge) stay as the backdrop
+// through the whole opening: its intro, its title, its headings and every line of the
+// crawl, drawn in the part the platform leaves free, which they do reach.
+TEST(Opening, AShortKeepsItsZonesFree)
+{
+    Made made = exportOf({"--preset", "shorts", "--size", "180x320", "--fps", "5", "--picture", "none", "--intro",
+                          "Far out, once", "--title", "Salt Roads", "--heading", "Part Two", "--align", "left",
+                          "--duration", "30"});
+    ASSERT_GT(made.frames.size(), 100u);
+    const int freeWidth = int(std::lround(180 * 0.85)), freeHeight = 320 * 4 / 5;
+    int inZones = 0, nearEdges = 0;
+    for (const scene::ExportFrame& frame : made.frames) {
+        const QImage image = made.composer->compose(frame, render::kBlackRgb);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool ink = (image.pixel(x, y) & 0xFFFFFF) != 0;
+                if (x >= freeWidth || y >= freeHeight)
+                    inZones += ink;
+                else
+                    nearEdges += ink && (y >= freeHeight - 10 || x < 10);
+            }
+    }
+    EXPECT_EQ(inZones, 0);
+    EXPECT_GT(nearEdges, 100) << "the crawl comes up to the zone's edge";
 }
 
 TEST(OpeningPainter, IntroIsDrawnInTheMiddleInItsColourAndOpacity)
@@ -290,7 +325,7 @@ TEST(SceneFile, EverySettingSurvivesARoundTrip)
         parsed({"--size", "1280x720", "--fps", "25", "--quality", "best", "--wrap", "33", "--align", "justify",
                 "--font", "Some Family", "--size-pt", "31", "--color", "12AB34", "--angle", "40", "--duration", "62.5",
                 "--hold", "2", "--fade-out", "1.5", "--picture", picture, "--tile", "--audio", "/music/theme.ogg",
-                "--audio-offset", "-0.25", "--intro", "Far away,\nlong ago", "--intro-color", "AABBCC",
+                "--audio-offset", "-0.25", "--intro", "Down the road,\nlast winter", "--intro-color", "AABBCC",
                 "--intro-size", "7.5", "--intro-times", "0.5,3,2", "--title", "THE TITLE", "--title-color", "red",
                 "--title-size", "80", "--title-seconds", "6", "--heading", "Part I", "--heading", "Night \"falls\"",
                 "--heading-scale", "2", "--heading-color", "00FF00", "--out", "x.mp4"});
@@ -309,7 +344,7 @@ TEST(SceneFile, EverySettingSurvivesARoundTrip)
     EXPECT_EQ(back.pictureFile, picture);
     EXPECT_EQ(back.fit, scene::PictureFit::Tile);
     EXPECT_EQ(back.audioOffsetSeconds, -0.25);
-    EXPECT_EQ(back.intro.text, "Far away,\nlong ago");
+    EXPECT_EQ(back.intro.text, "Down the road,\nlast winter");
     EXPECT_EQ(back.intro.font.rgb, 0xAABBCCu);
     EXPECT_EQ(back.intro.fadeOutSeconds, 2);
     EXPECT_EQ(back.title.text, "THE TITLE");
@@ -336,7 +371,7 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
     };
     const Expected version1[] = {
         {"frame.width", 384.0},        {"frame.height", 261.0},          {"frame.fps", {}},
-        {"frame.quality", std::string("good")}, {"text.wrap", std::string("width")},
+        {"frame.quality", std::string("good")}, {"frame.preset", {}}, {"frame.cutToPreset", false}, {"text.wrap", std::string("width")},
         {"text.align", std::string("center")}, {"text.language", {}}, {"text.letterSpacing", 0.0}, {"text.lineSpacing", 1.0},  {"crawl.font", {}},       {"crawl.sizePt", {}},
         {"crawl.fontWeight", {}},      {"crawl.fontStyle", std::string("normal")},
         {"crawl.color", std::string("#FFFF00")}, {"crawl.angle", 35.0}, {"crawl.outline", 0.0}, {"crawl.outlineColor", std::string("#000000")},

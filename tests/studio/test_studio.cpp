@@ -604,6 +604,49 @@ TEST(Studio, ThePreviewHasTheExportsShapeAndItsSafeAreas)
     EXPECT_TRUE(columns->isEnabled());
 }
 
+// A preset chosen in the export dialog gives the dialog its frame and the scene its name
+// (one undo step); with the guides on, the preview shades the zones the platform covers.
+TEST(Studio, APresetSetsTheFrameAndShowsWhatItCovers)
+{
+    QSettings().remove(QStringLiteral("view"));
+    studio::MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    studio::ExportDialog* dialog = window.exportDialog();
+    auto* madeFor = child<QComboBox>(*dialog, "preset");
+    const int shorts = madeFor->findText(QStringLiteral("YouTube Shorts"));
+    ASSERT_GT(shorts, 0);
+    madeFor->setCurrentIndex(shorts);
+    madeFor->activated(shorts);
+    EXPECT_EQ(child<QSpinBox>(*dialog, "width")->value(), 1080);
+    EXPECT_EQ(child<QSpinBox>(*dialog, "height")->value(), 1920);
+    EXPECT_EQ(window.document().scene().preset, "shorts");
+    EXPECT_EQ(window.document().scene().height, 1920);
+    const QStringList arguments = studio::Exporter::arguments("s.json", dialog->settings());
+    EXPECT_TRUE(arguments.contains("1080x1920")) << arguments.join(' ').toStdString();
+    dialog->close();
+
+    window.preview().rebuildNow();
+    window.preview().setPlaying(false);
+    const QRectF shown = window.preview().frameRect();
+    const QImage plain = window.preview().grab().toImage();
+    window.findChild<QAction*>(QStringLiteral("safeAreas"))->trigger();
+    const QImage guided = window.preview().grab().toImage();
+    const double scale = plain.devicePixelRatio();
+    const auto redder = [&](QPointF at) {
+        const QPoint p = (at * scale).toPoint();
+        return qRed(guided.pixel(p)) - qBlue(guided.pixel(p)) > qRed(plain.pixel(p)) - qBlue(plain.pixel(p)) + 20;
+    };
+    // (Away from the safe areas' outlines, at 5% and 3.5% in from the edges.)
+    EXPECT_TRUE(redder(shown.topLeft() + QPointF(shown.width() * 0.3, shown.height() * 0.9))) << "the foot's zone";
+    EXPECT_TRUE(redder(shown.topLeft() + QPointF(shown.width() * 0.9, shown.height() * 0.3))) << "the right edge's";
+    EXPECT_FALSE(redder(shown.topLeft() + QPointF(shown.width() * 0.3, shown.height() * 0.3))) << "the free part";
+    window.findChild<QAction*>(QStringLiteral("safeAreas"))->trigger();
+
+    window.document().undoStack().undo();
+    EXPECT_EQ(window.document().scene().preset, "");
+}
+
 // Left and Right step the paused preview a frame at a time, within the opening; Tab leaves
 // the text editor; the greeting about the built-in story goes once the text is one's own;
 // long lines wrap on screen only.
