@@ -123,8 +123,34 @@ std::optional<std::string> readText(const scene::Scene& o, Inputs& in)
     return std::nullopt;
 }
 
+namespace {
+
+// What the camera tilts to after the pass: the end picture or a planet below, more sky above.
+std::optional<std::string> readEndPicture(const scene::Scene& o, Inputs& in)
+{
+    constexpr uint32_t kEndSkySeed = kStarfieldSeed + 1;
+    if (o.endCamera == scene::EndCamera::Up) {
+        in.endPicture = std::make_shared<const QImage>(drawnStarfield(o.width, o.height, kEndSkySeed));
+    } else if (o.endCamera == scene::EndCamera::Down && !o.endPictureFile) {
+        in.endPicture = std::make_shared<const QImage>(drawnPlanet(o.width, o.height, kEndSkySeed));
+    } else if (o.endCamera == scene::EndCamera::Down) {
+        auto read = scene::readPicture(*o.endPictureFile, "end picture", kMaxPictureBytes);
+        if (const auto* problem = std::get_if<std::string>(&read))
+            return *problem;
+        auto picture = scene::decodePicture(std::get<scene::PictureBytes>(read).bytes, *o.endPictureFile, "end picture");
+        if (const auto* problem = std::get_if<std::string>(&picture))
+            return *problem;
+        in.endPicture = std::make_shared<const QImage>(std::move(std::get<QImage>(picture)));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
 {
+    if (auto problem = readEndPicture(o, in))
+        return problem;
     if (o.starDriftPct > 0 && !scene::drawsSky(o))
         in.notes.push_back({scene::Diagnostic::Code::DriftWithoutSky, "background.drift"});
     if (o.noPicture)
@@ -273,6 +299,8 @@ ComposerSettings composerSettingsOf(const scene::Scene& o, const Inputs& in)
     const scene::FreeArea free = scene::freeArea(o);
     settings.freeWidth = free.width, settings.freeHeight = free.height;
     settings.preset = o.preset;
+    settings.endPicture = in.endPicture;
+    settings.endCameraUp = o.endCamera == scene::EndCamera::Up;
     const std::u16string decoded = kit::decodeText(in.text, in.encoding);
     settings.text = QString::fromUtf16(decoded.data(), qsizetype(decoded.size())).toStdString();
     settings.picture = in.picture;
@@ -340,6 +368,10 @@ std::variant<scene::TimelineSettings, scene::Diagnostic> timelineOf(const scene:
     timeline.holdSeconds = o.holdSeconds;
     timeline.fadeOutSeconds = o.fadeOutSeconds;
     timeline.titleHoldSeconds = composer.titleHoldSeconds();
+    if (o.endCamera != scene::EndCamera::None) {
+        timeline.cameraSeconds = o.endSeconds;
+        timeline.cameraEasing = o.endEasing;
+    }
     if (const scene::Preset* preset = scene::presetNamed(o.preset)) {
         timeline.longestSeconds = preset->longestSeconds;
         timeline.cutAtLongest = o.cutToPreset;

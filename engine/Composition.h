@@ -30,6 +30,7 @@ struct Inputs {
     std::optional<std::string> sceneText;  // the text as a scene keeps it; none: the built-in one
     std::shared_ptr<const QImage> picture;  // a video's first frame, where the picture is a video
     std::optional<MovingPicture> moving;    // the video, where the picture is one
+    std::shared_ptr<const QImage> endPicture;  // what the camera tilts to at the end, where it moves
     std::string family;
     // The opening's parts with their faces found and their colours settled.
     scene::IntroSettings intro;

@@ -136,6 +136,15 @@ FrameComposer::FrameComposer(ComposerSettings settings, crawl::FontUse fonts)
     m_frame.setSize(m_settings.width, m_settings.height);
     if (m_settings.picture)
         showPicture(*m_settings.picture);
+    if (m_settings.endPicture && !m_settings.endPicture->isNull()) {
+        // Filled, as a picture fills the frame: cropped to its shape, then scaled.
+        const QImage& end = *m_settings.endPicture;
+        const gfx::RectI shown = shownPart(scene::PictureFit::Fill, end.width(), end.height(), m_settings.width,
+                                           m_settings.height);
+        m_endFrame = end.copy(shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top)
+                         .scaled(m_settings.width, m_settings.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(m_frame.image().format());
+    }
     if (!ready())
         return;
     if (m_settings.typeset && m_settings.align == crawl::LineAlign::Justify && !m_settings.wrapToWidth &&
@@ -421,7 +430,51 @@ QImage FrameComposer::compose(const scene::ExportFrame& moment, uint32_t fillRgb
     }
     if (m_settings.backgroundMoves())
         m_changed.addRows({0, m_settings.height});
+    if (moment.cameraShare > 0 && !m_endFrame.isNull())
+        return movedCamera(moment.cameraShare);
     return m_frame.image();
+}
+
+// The camera tilted `share` of the way: the frame as drawn and the end picture, one above
+// the other (the picture below it, or above when it looks up), seen that far along, a
+// fraction of a row by mixing two. The sky, the plane and what is left on it move as one.
+QImage FrameComposer::movedCamera(float share)
+{
+    const QImage& drawn = m_frame.image();
+    const int width = drawn.width(), height = drawn.height();
+    if (m_cameraFrame.size() != drawn.size() || m_cameraFrame.format() != drawn.format())
+        m_cameraFrame = QImage(drawn.size(), drawn.format());
+    if (m_cameraFrame.isNull() || m_endFrame.size() != drawn.size())
+        return {};
+    const double moved = double(share) * height;
+    // Row `r` of the two stacked: the frame's rows 0 to height - 1, the picture's beyond.
+    const auto stacked = [&](int r) -> const uint32_t* {
+        if (!m_settings.endCameraUp)
+            return reinterpret_cast<const uint32_t*>(r < height ? drawn.constScanLine(r) : m_endFrame.constScanLine(std::min(r - height, height - 1)));
+        return reinterpret_cast<const uint32_t*>(r >= 0 ? drawn.constScanLine(r) : m_endFrame.constScanLine(std::max(r + height, 0)));
+    };
+    for (int y = 0; y < height; ++y) {
+        const double from = m_settings.endCameraUp ? y - moved : y + moved;
+        const int row = int(std::floor(from));
+        const uint32_t mix = uint32_t(std::lround((from - row) * 256));  // of the row after
+        const uint32_t* a = stacked(row);
+        const uint32_t* b = stacked(row + 1);
+        auto* out = reinterpret_cast<uint32_t*>(m_cameraFrame.scanLine(y));
+        if (mix == 0) {
+            std::copy(a, a + width, out);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = 0;
+            for (const int shift : {24, 16, 8, 0}) {
+                const uint32_t u = (a[x] >> shift) & 0xFF, v = (b[x] >> shift) & 0xFF;
+                p |= ((u * (256 - mix) + v * mix + 128) >> 8) << shift;
+            }
+            out[x] = p;
+        }
+    }
+    m_changed.addRows({0, height});
+    return m_cameraFrame;
 }
 
 } // namespace render

@@ -35,6 +35,10 @@ struct ComposerSettings {
     // The part of it, from its top left corner, that the crawl and the opening's parts are
     // laid out and drawn in (a platform's interface covers the rest); 0: the whole frame.
     int freeWidth = 0, freeHeight = 0;
+    // What the camera tilts to in the move after the pass, fitted to the frame as `fit`
+    // fills it: below the frame, or above it (`endCameraUp`); none: no move.
+    std::shared_ptr<const QImage> endPicture;
+    bool endCameraUp = false;
     std::string preset;  // where the opening goes (scene/Presets.h), as its notes name it
     int crawlWidth() const { return freeWidth > 0 ? std::min(freeWidth, width) : width; }
     int crawlHeight() const { return freeHeight > 0 ? std::min(freeHeight, height) : height; }
@@ -210,6 +214,9 @@ private:
     std::unique_ptr<gfx::Bitmap> m_picture;
     std::unique_ptr<MovingPictureFrames> m_moving;  // made on the first frame that needs it
     QImage m_drifted;  // the sky where it has drifted to
+    // The camera's move after the pass: its picture fitted to the frame, and the frame seen.
+    QImage m_endFrame, m_cameraFrame;
+    QImage movedCamera(float share);
     std::optional<std::string> m_failure;
     void showPicture(const QImage& picture);
     void followMovingPicture(double seconds);

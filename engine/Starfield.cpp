@@ -1,6 +1,8 @@
 // The sky drawn star by star, each a round Gaussian spot added into the picture.
 #include "engine/Starfield.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -100,6 +102,32 @@ void driftedSky(const QImage& sky, double rows, QImage& into)
             out[x] = qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
         }
     }
+}
+
+QImage drawnPlanet(int width, int height, uint32_t seed)
+{
+    QImage sky = drawnStarfield(width, height, seed);
+    if (sky.isNull())
+        return sky;
+    QPainter painter(&sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A sphere far wider than the frame, its top two fifths of the height above the foot.
+    const double radius = std::max(width, height) * 1.6;
+    const QPointF centre(width / 2.0, height * 0.6 + radius);
+    QRadialGradient air(centre, radius * 1.03);
+    air.setColorAt(radius / (radius * 1.03), QColor(110, 180, 255, 150));
+    air.setColorAt(1, QColor(110, 180, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(air);
+    painter.drawEllipse(centre, radius * 1.03, radius * 1.03);
+    // Lit from above: bright at its top, darker toward the foot.
+    QLinearGradient light(QPointF(0, centre.y() - radius), QPointF(0, height));
+    light.setColorAt(0, QColor(96, 150, 190));
+    light.setColorAt(0.05, QColor(40, 92, 140));
+    light.setColorAt(1, QColor(10, 26, 52));
+    painter.setBrush(light);
+    painter.drawEllipse(centre, radius, radius);
+    return sky;
 }
 
 } // namespace render

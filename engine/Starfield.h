@@ -17,6 +17,11 @@ inline constexpr uint32_t kStarfieldSeed = 0x7E1A1;
 // so that the sky can drift (see driftedSky) without a seam.
 QImage drawnStarfield(int width, int height, uint32_t seed = kStarfieldSeed, bool wrapsDown = false);
 
+// The sky of `seed` with a planet rising from the foot of the frame: the cap of a great
+// sphere, lit from above, with a thin bright rim of air; what the camera tilts down to
+// at the end when no picture is given.
+QImage drawnPlanet(int width, int height, uint32_t seed = kStarfieldSeed);
+
 // A sky drawn with `wrapsDown` moved up by `rows` (a fraction of a row too, by mixing
 // two), those that leave at the top coming in at the bottom; into `into`, made once.
 void driftedSky(const QImage& sky, double rows, QImage& into);

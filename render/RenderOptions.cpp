@@ -156,6 +156,12 @@ Time:
   --duration SECONDS  make the whole export last that long by choosing the speed
                       (the speed chosen is printed)
   --hold SECONDS      keep the last frame with text this long before the end	({value:crawl.hold})
+  --end-camera none|down|up  after the last line, the camera tilts down to a picture
+                      rising into the frame, or up into the stars; the sky and the
+                      plane move with it (counted in --duration)	({value:crawl.endCamera})
+  --end-camera-seconds S, --end-camera-easing ease|linear|ease-in|ease-out  its length
+                      and how it starts and stops	({value:crawl.endSeconds}, {value:crawl.endEasing})
+  --end-picture FILE  what it tilts down to, filling the frame	(a planet, drawn)
   --fade-out SECONDS  fade the whole frame to black, and the sound with it, over the
                       last seconds	({value:crawl.fadeOut})
 

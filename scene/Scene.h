@@ -9,6 +9,7 @@
 #include "kit/Colors.h"
 #include "kit/Cp1251.h"
 #include "scene/Parts.h"
+#include "scene/Timeline.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,8 @@ enum class TextLanguage { Auto, ChineseSimplified, ChineseTraditional, ChineseHo
 // or while the middle of it crosses the middle of the frame (Band: how scenes of format
 // version 1 were captioned, kept for them).
 enum class CaptionTiming { Entry, Band };
+
+enum class EndCamera { None, Down, Up };
 
 // Which way a two-colour fill of the letters runs: down each line, or over the plane's
 // depth from the near lines to the far.
@@ -99,6 +102,13 @@ struct Scene {
     bool durationFromSound = false;  // as long as the sound track
     double holdSeconds = 0;
     double fadeOutSeconds = 0;
+    // After the pass, the camera tilts down to a picture that rises into the frame (the
+    // end picture; none: a planet drawn for the frame) or up into the stars, over
+    // endSeconds, eased; None: the opening ends with the pass.
+    EndCamera endCamera = EndCamera::None;
+    double endSeconds = 4;
+    Easing endEasing = Easing::Ease;
+    std::optional<std::string> endPictureFile;
 
     // The background.
     std::optional<std::string> pictureFile;  // none: the built-in picture

@@ -155,6 +155,14 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         crawlPart["shadowColor"] = QString::fromStdString(scene::colorWord(o.shadowRgb));
         crawlPart["shadowOpacity"] = o.shadowOpacityPct;
     }
+    if (o.endCamera != scene::EndCamera::None) {
+        crawlPart["endCamera"] = o.endCamera == scene::EndCamera::Down ? "down" : "up";
+        crawlPart["endSeconds"] = o.endSeconds;
+        const char* easings[] = {"ease", "linear", "ease-in", "ease-out"};
+        crawlPart["endEasing"] = easings[size_t(o.endEasing)];
+        if (o.endPictureFile)
+            crawlPart["endPicture"] = absolute(*o.endPictureFile);
+    }
     if (o.glowPct > 0) {
         crawlPart["glow"] = o.glowPct;
         if (o.glowRgb)

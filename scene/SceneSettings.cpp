@@ -259,6 +259,14 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--shadow-blur", number("--shadow-blur")},
         {"--shadow-color", [&o](const std::string& v) { return parseColor(v, o.shadowRgb); }},
         {"--shadow-opacity", number("--shadow-opacity")},
+        {"--end-camera", choice("--end-camera")},
+        {"--end-camera-seconds", number("--end-camera-seconds")},
+        {"--end-camera-easing", choice("--end-camera-easing")},
+        {"--end-picture",
+         [&o](const std::string& v) {
+             o.endPictureFile = v.empty() ? std::nullopt : std::optional(v);
+             return std::optional<std::string>();
+         }},
         {"--glow", number("--glow")},
         {"--glow-color", color(o.glowRgb)},
         {"--glow-strength", number("--glow-strength")},

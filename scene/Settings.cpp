@@ -173,6 +173,23 @@ const Setting kSettings[] = {
     {"crawl", "hold", "--hold", T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Hold at the end",
      "keep the last frame with text this long before the end",
      [](const Scene& o) { return SettingValue(o.holdSeconds); }, [](Scene& o, double v) { o.holdSeconds = v; }},
+    {"crawl", "endCamera", "--end-camera", T::Choice, {}, 0, 0, "", "", "Camera at the end",
+     "after the last line, the camera tilts down to a picture rising into the frame (--end-picture; a planet) or up into the stars",
+     [](const Scene& o) { return SettingValue(std::string(o.endCamera == EndCamera::Down ? "down" : o.endCamera == EndCamera::Up ? "up" : "none")); },
+     nullptr, nullptr, "none down up", [](Scene& o, size_t word) { o.endCamera = EndCamera(word); }},
+    {"crawl", "endSeconds", "--end-camera-seconds", T::Number, {0.1, 60}, 0.5, 2, " s", "seconds", "Camera moves for",
+     "how long the camera's move at the end takes",
+     [](const Scene& o) { return SettingValue(o.endSeconds); }, [](Scene& o, double v) { o.endSeconds = v; }},
+    {"crawl", "endEasing", "--end-camera-easing", T::Choice, {}, 0, 0, "", "", "Camera easing",
+     "ease (slow at both ends), linear, ease-in (slow at the start) or ease-out (slow at the end)",
+     [](const Scene& o) {
+         const char* words[] = {"ease", "linear", "ease-in", "ease-out"};
+         return SettingValue(std::string(words[size_t(o.endEasing)]));
+     },
+     nullptr, nullptr, "ease linear ease-in ease-out", [](Scene& o, size_t word) { o.endEasing = Easing(word); }},
+    {"crawl", "endPicture", "--end-picture", T::File, {}, 0, 0, "", "", "Tilts down to",
+     "the picture the camera tilts down to (any image Qt reads); left out: a planet drawn for the frame",
+     [](const Scene& o) { return o.endPictureFile ? SettingValue(*o.endPictureFile) : SettingValue(); }, nullptr},
     {"crawl", "fadeOut", "--fade-out", T::Number, {0, kMaxSeconds}, 0.5, 2, " s", "seconds", "Fade to black",
      "fade the whole frame to black, and the sound with it, over the last seconds",
      [](const Scene& o) { return SettingValue(o.fadeOutSeconds); }, [](Scene& o, double v) { o.fadeOutSeconds = v; }},

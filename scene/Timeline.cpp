@@ -49,6 +49,22 @@ Clock clockAt(const TimelineSettings& settings, Clock clock, int64_t frame)
 
 } // namespace
 
+double eased(Easing easing, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    switch (easing) {
+    case Easing::Linear:
+        return t;
+    case Easing::EaseIn:
+        return t * t;
+    case Easing::EaseOut:
+        return t * (2 - t);
+    case Easing::Ease:
+        break;
+    }
+    return t * t * (3 - 2 * t);
+}
+
 std::optional<long double> passEnd(const FilledAt& filledAt)
 {
     long double low = 0, high = 1;
@@ -133,7 +149,12 @@ std::optional<FramePlan> planFrames(const TimelineSettings& settings, const Fill
             return std::nullopt;
         plan.m_hold = hold;
     }
-    plan.m_fade = std::min<int64_t>(framesIn(settings.fadeOutSeconds, fps), plan.crawlFrames());
+    if (const int camera = framesIn(settings.cameraSeconds, fps); camera > 0) {
+        if (plan.crawlFrames() + camera > limit)
+            return std::nullopt;
+        plan.m_camera = camera;
+    }
+    plan.m_fade = std::min<int64_t>(framesIn(settings.fadeOutSeconds, fps), plan.crawlFrames() + plan.m_camera);
     return plan;
 }
 
@@ -163,9 +184,11 @@ std::vector<ExportFrame> FramePlan::frames(int64_t first, int64_t count) const
         const int64_t shown = j < m_pass - 1 ? j + 1 : j < m_pass - 1 + m_hold ? m_pass - 1 : m_pass;
         clock = clockAt(m_settings, clock, shown);
         frame.positionPct = clock.position;
+        if (j >= crawlFrames())  // the camera moving, the pass over
+            frame.cameraShare = float(eased(m_settings.cameraEasing, double(j - crawlFrames() + 1) / double(m_camera)));
         frame.crawlSeconds = double(j + 1) / fps;
         frame.titleSeconds = double(m_titleHold + j + 1) / fps;
-        const int64_t fading = j - (crawlFrames() - m_fade) + 1;  // 1 to m_fade over the last frames
+        const int64_t fading = j - (crawlFrames() + m_camera - m_fade) + 1;  // 1 to m_fade over the last frames
         if (fading >= 1)
             frame.brightness = float(m_fade - fading) / float(m_fade);
         made.push_back(frame);
@@ -186,7 +209,8 @@ std::optional<long double> speedForDuration(const TimelineSettings& settings, do
                                             const FilledAt& filledAt)
 {
     const double fps = frameRate(settings);
-    const int motion = framesIn(seconds, fps) - framesIn(settings.holdSeconds, fps);
+    const int motion =
+        framesIn(seconds, fps) - framesIn(settings.holdSeconds, fps) - framesIn(settings.cameraSeconds, fps);
     const auto end = passEnd(filledAt);
     if (motion < 2 || !end)
         return std::nullopt;

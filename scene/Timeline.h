@@ -14,6 +14,12 @@ namespace scene {
 inline constexpr double kTickSeconds = 0.030;
 inline constexpr double kTickFps = 1.0 / kTickSeconds;
 
+// How a move goes from its start to its end: slow at both ends, steady, slow at the
+// start only, slow at the end only.
+enum class Easing { Ease, Linear, EaseIn, EaseOut };
+// The share of the way a move with `easing` has come at `t` (0 to 1) of its time.
+double eased(Easing easing, double t);
+
 struct ExportFrame {
     float positionPct = 0;
     float brightness = 1;      // 1 as drawn, down to 0 (black) at the end of a fade
@@ -21,6 +27,7 @@ struct ExportFrame {
     double crawlSeconds = 0;   // a crawl frame: its time from the crawl's start
     double titleSeconds = 0;   // a crawl frame: its time from the title's start, its hold first
     double seconds = 0;        // when it shows, from the export's start (a video picture's time)
+    float cameraShare = 0;     // a frame of the camera move after the pass: how far it has come (0 to 1)
     bool isIntro() const { return introSeconds >= 0; }
 };
 
@@ -39,6 +46,9 @@ struct TimelineSettings {
     // there with `cutAtLongest`.
     double longestSeconds = 0;
     bool cutAtLongest = false;
+    // After the pass (and its hold), a camera move this long, eased; the fade comes last.
+    double cameraSeconds = 0;
+    Easing cameraEasing = Easing::Ease;
     // Without a rate, the position up to which the ticks are summed; past it each
     // frame's position comes from its time since. None: summed all the way.
     std::optional<long double> sumsUpToPct;
@@ -68,7 +78,7 @@ class FramePlan {
 public:
     int64_t size() const { return m_cutAt >= 0 ? std::min(m_cutAt, uncutSize()) : uncutSize(); }
     // The whole export's frames, and whether it is cut short of them.
-    int64_t uncutSize() const { return m_intro + m_titleHold + crawlFrames(); }
+    int64_t uncutSize() const { return m_intro + m_titleHold + crawlFrames() + m_camera; }
     bool isCut() const { return size() < uncutSize(); }
     void cutAt(int64_t frames) { m_cutAt = std::max<int64_t>(1, frames); }
     // Frames `first` to `first + count - 1` (from 0), made now: where the demo's ticks are
@@ -80,7 +90,7 @@ private:
     friend std::optional<FramePlan> planFrames(const TimelineSettings&, const FilledAt&, int64_t, double);
     int64_t crawlFrames() const { return m_pass + m_hold; }
     TimelineSettings m_settings;
-    int64_t m_intro = 0, m_titleHold = 0, m_pass = 0, m_hold = 0, m_fade = 0;
+    int64_t m_intro = 0, m_titleHold = 0, m_pass = 0, m_hold = 0, m_camera = 0, m_fade = 0;
     int64_t m_cutAt = -1;  // none
 };
 
@@ -94,7 +104,7 @@ std::optional<std::vector<ExportFrame>> exportFrames(const TimelineSettings& set
                                                    int maxFrames);
 
 // The speed (percent per 30 ms) that makes the export last `seconds` with the other
-// settings kept: the pass's motion takes what the hold leaves. None when no speed can
+// settings kept: the pass's motion takes what the hold and the camera move leave. None when no speed can
 // (a hold as long as the whole, or a pass that never ends).
 std::optional<long double> speedForDuration(const TimelineSettings& settings, double seconds,
                                             const FilledAt& filledAt);

@@ -339,6 +339,42 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     addNote(form, "duration");
     form->addRow(QString(), fitSound);
     addRow(form, "crawl", "hold", number("hold", "crawl", "hold"));
+    // In the order of scene::EndCamera, and of scene::Easing.
+    auto* endCamera = new QComboBox;
+    endCamera->setObjectName("endCamera");
+    endCamera->addItems({tr("Still"), tr("Tilts down to a picture"), tr("Tilts up into the stars")});
+    connect(endCamera, &QComboBox::activated, this, [=, this](int index) {
+        edit([&](scene::Scene& o) { o.endCamera = scene::EndCamera(index); });
+    });
+    auto* endSeconds = number("endSeconds", "crawl", "endSeconds");
+    auto* endEasing = new QComboBox;
+    endEasing->setObjectName("endEasing");
+    endEasing->addItems({tr("Slow at both ends"), tr("Steady"), tr("Slow at the start"), tr("Slow at the end")});
+    connect(endEasing, &QComboBox::activated, this, [=, this](int index) {
+        edit([&](scene::Scene& o) { o.endEasing = scene::Easing(index); });
+    });
+    auto* endPicture = fileRow(
+        tr("The picture the camera tilts down to"),
+        tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)"),
+        [this] { return QString::fromStdString(m_document.scene().endPictureFile.value_or(std::string())); },
+        [=, this](const QString& file) {
+            editAs("crawl", "endPicture", [&](scene::Scene& o) {
+                o.endPictureFile = file.isEmpty() ? std::nullopt : std::optional(file.toStdString());
+            });
+        },
+        "endPicture");
+    m_refreshers.push_back([=, this] {
+        const scene::Scene& o = m_document.scene();
+        endCamera->setCurrentIndex(int(o.endCamera));
+        endEasing->setCurrentIndex(int(o.endEasing));
+        endSeconds->setEnabled(o.endCamera != scene::EndCamera::None);
+        endEasing->setEnabled(o.endCamera != scene::EndCamera::None);
+        endPicture->setEnabled(o.endCamera == scene::EndCamera::Down);
+    });
+    addRow(form, "crawl", "endCamera", endCamera);
+    addRow(form, "crawl", "endSeconds", endSeconds);
+    addRow(form, "crawl", "endEasing", endEasing);
+    addRow(form, "crawl", "endPicture", endPicture);
     addRow(form, "crawl", "fadeOut", number("fadeOut", "crawl", "fadeOut"));
 
     // The background.

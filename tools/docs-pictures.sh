@@ -52,10 +52,27 @@ for version in 1 2; do
 done
 convert \( "$work/chinese-1.png" -background '#05070d' -flatten \) \( -size 900x2 xc:'#404040' \) \
   \( "$work/chinese-2.png" -background '#05070d' -flatten \) -append -strip docs/type/chinese-one-face.png
-# Text over a light picture (a pale sky of our own), plain and with outlines.
+# Text over a light picture (a pale sky of our own), plain and with outlines and a shadow.
 mkdir -p docs/looks
 convert -size 800x450 gradient:'#f4f1e2'-'#bcd3ee' -fill '#e9e4cf' -draw 'ellipse 600,120 160,50 0,360' "$work/light.png"
 light=(--text bench/opening.txt --picture "$work/light.png" --size 800x450 --heading "PART TWO" --position 60 --force)
 "$render" "${light[@]}" --out "$work/plain.png" >/dev/null
-"$render" "${light[@]}" --outline 8 --heading-outline 8 --out "$work/outlined.png" >/dev/null
+"$render" "${light[@]}" --outline 8 --heading-outline 8 --shadow 4,4,3 --out "$work/outlined.png" >/dev/null
 convert "$work/plain.png" \( -size 800x2 xc:'#404040' \) "$work/outlined.png" -append -strip docs/looks/outline-over-light.png
+# A glow over the drawn sky, and a fill from gold to red down the plane's depth.
+"$render" --text bench/opening.txt --size 800x450 --position 70 --glow 8 --glow-color '#ffb040' --force \
+  --out "$work/glow.png" >/dev/null
+"$render" --text bench/opening.txt --size 800x450 --position 70 --color gold --gradient '#d03020' \
+  --gradient-along depth --force --out "$work/gradient.png" >/dev/null
+convert "$work/glow.png" \( -size 800x2 xc:'#404040' \) "$work/gradient.png" -append -strip docs/looks/glow-and-gradient.png
+# The camera at the end, tilting down to the drawn planet: a third, two thirds and all the way.
+"$render" --text bench/opening.txt --size 480x270 --fps 10 --end-camera down --end-camera-seconds 3 \
+  --force --out "$work/camera/" >/dev/null
+last=$(ls "$work/camera" | wc -l)
+convert "$work/camera/$(printf 'frame-%05d.png' $((last - 20)))" "$work/camera/$(printf 'frame-%05d.png' $((last - 10)))" \
+  "$work/camera/$(printf 'frame-%05d.png' "$last")" -bordercolor '#404040' -border 1 +append -strip docs/looks/end-camera.png
+# A vertical short: the text kept out of the part the app's buttons and captions cover
+# (shaded here as the studio's guides shade it).
+"$render" --preset shorts --size 360x640 --text bench/opening.txt --position 55 --force --out "$work/short.png" >/dev/null
+convert "$work/short.png" -fill 'rgba(200,40,40,0.35)' -draw 'rectangle 306,0 359,511' -draw 'rectangle 0,512 359,639' \
+  -strip docs/looks/shorts-zones.png

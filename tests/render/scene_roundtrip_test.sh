@@ -99,6 +99,10 @@ rows=$(cat <<'ROWS'
 --title-outline-color|red|--title BIG --title-outline 8|gif
 --title-seconds|2|--title BIG|gif
 --title-hold|0.5|--title BIG|gif
+--end-camera|up||gif
+--end-camera-seconds|1|--end-camera down|gif
+--end-camera-easing|linear|--end-camera down|gif
+--end-picture|picture.png|--end-camera down|gif
 --preset|shorts||gif
 --cut-to-preset||--preset instagram-square --hold 70 --fps 5|gif
 --heading|Part One||gif

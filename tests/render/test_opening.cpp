@@ -151,6 +151,58 @@ TEST(Opening, TheTitleIsHeldBeforeItRecedesAndTheCrawlWaits)
     EXPECT_EQ(exported({"--title-hold", "3", "--duration", "40"}).frames.size(), 400u);
 }
 
+// The camera's move after the pass: looking up, halfway through the frame shows the
+// pass's last frame moved down by half the frame, more sky above it; tilting down, its
+// last frame is the end picture filling the frame (scaled another way here), and the
+// move comes after the hold and before the fade, inside a duration.
+TEST(Opening, TheCameraMovesAfterThePass)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Four bands of colour, and a square in the middle, in a picture of another shape.
+    QImage picture(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            picture.setPixel(x, y, qRgb(40 + y * 2, x, std::abs(x - 100) < 20 && std::abs(y - 50) < 20 ? 250 : 30));
+    const QString file = folder.filePath(QStringLiteral("ground.png"));
+    ASSERT_TRUE(picture.save(file));
+    const std::vector<std::string> common = {"--size", "320x180", "--fps", "10", "--end-camera-seconds", "2"};
+    const auto exported = [&](std::vector<std::string> options) {
+        options.insert(options.end(), common.begin(), common.end());
+        return exportOf(options);
+    };
+    Made plain = exported({});
+    Made up = exported({"--end-camera", "up"});
+    ASSERT_EQ(up.frames.size(), plain.frames.size() + 20);
+    const QImage passEnd = plain.composer->compose(plain.frames.back(), render::kBlackRgb).copy();
+    const scene::ExportFrame& half = up.frames[plain.frames.size() + 9];  // 10 of 20: half the way, eased or not
+    ASSERT_FLOAT_EQ(half.cameraShare, 0.5f);
+    const QImage looking = up.composer->compose(half, render::kBlackRgb).copy();
+    EXPECT_EQ(looking.copy(0, 90, 320, 90), passEnd.copy(0, 0, 320, 90)) << "the sky and the plane moved down as one";
+    EXPECT_NE(looking.copy(0, 0, 320, 90), passEnd.copy(0, 90, 320, 90)) << "with other sky above";
+
+    Made down = exported({"--end-camera", "down", "--end-picture", file.toStdString(), "--fade-out", "1"});
+    ASSERT_EQ(down.frames.size(), plain.frames.size() + 20);
+    const scene::ExportFrame& last = down.frames.back();
+    EXPECT_FLOAT_EQ(last.cameraShare, 1);
+    EXPECT_LT(last.brightness, 0.2f) << "the fade comes last";
+    scene::ExportFrame seen = last;
+    seen.brightness = 1;
+    const QImage end = down.composer->compose(seen, render::kBlackRgb);
+    const QImage expanded = picture.scaled(320, 180, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage expected = expanded.copy((expanded.width() - 320) / 2, (expanded.height() - 180) / 2, 320, 180)
+                                .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(expected.size(), QSize(320, 180));
+    double difference = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            difference += std::abs(qRed(end.pixel(x, y)) - qRed(expected.pixel(x, y))) +
+                          std::abs(qGreen(end.pixel(x, y)) - qGreen(expected.pixel(x, y))) +
+                          std::abs(qBlue(end.pixel(x, y)) - qBlue(expected.pixel(x, y)));
+    EXPECT_LT(difference / (320 * 180 * 3), 3.0) << "the end picture, filling the frame";
+    EXPECT_EQ(exported({"--end-camera", "down", "--duration", "30"}).frames.size(), 300u) << "a duration counts the move";
+}
+
 // A vertical short's zones (the foot's fifth, the right-hand edge) stay as the backdrop
 // through the whole opening: its intro, its title, its headings and every line of the
 // crawl, drawn in the part the platform leaves free, which they do reach.
@@ -379,7 +431,8 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         {"crawl.shadowOpacity", 60.0}, {"crawl.glow", 0.0}, {"crawl.glowColor", {}}, {"crawl.glowStrength", 100.0},
         {"crawl.gradient", {}}, {"crawl.gradientAlong", std::string("height")},   {"crawl.horizonFade", {}},
         {"crawl.perspective", {}},     {"crawl.speed", 0.3},             {"crawl.duration", {}},
-        {"crawl.hold", 0.0},           {"crawl.fadeOut", 0.0},           {"background.picture", {}},
+        {"crawl.hold", 0.0}, {"crawl.endCamera", std::string("none")}, {"crawl.endSeconds", 4.0},
+        {"crawl.endEasing", std::string("ease")}, {"crawl.endPicture", {}},           {"crawl.fadeOut", 0.0},           {"background.picture", {}},
         {"background.tile", false},    {"background.fit", std::string("stretch")}, {"background.loop", false}, {"background.drift", 0.0},
         {"background.fitColor", std::string("#000000")},    {"sound.file", {}},               {"sound.offset", 0.0},
         {"sound.fadeIn", 0.0},         {"sound.volume", 0.0},
