@@ -1,6 +1,8 @@
 // The line renderer: the text cache, and a frame's stages shared between two threads.
 #include "crawl/LineRenderer.h"
 
+#include "gfx/Soften.h"
+
 #include "gfx/ImageWarp.h"
 #include "kit/TextLines.h"
 
@@ -463,68 +465,6 @@ void LineRenderer::cutIntoBands(FrameJob& job)
     job.bands.close();
 }
 
-namespace {
-
-// One pass of a box `2·reach + 1` wide along each of `rows` rows of `count` values, from
-// `from` into `to` (each the mean of the box around it, the ends held).
-void boxPassAcross(const uint16_t* from, uint16_t* to, int count, int rows, int reach)
-{
-    const int width = 2 * reach + 1;
-    const uint32_t inverse = (1u << 16) / uint32_t(width) + 1;  // a division, to a hundredth of a level
-    for (int y = 0; y < rows; ++y) {
-        const uint16_t* in = from + size_t(y) * size_t(count);
-        uint16_t* out = to + size_t(y) * size_t(count);
-        uint32_t sum = 0;
-        for (int i = -reach; i <= reach; ++i)
-            sum += in[std::clamp(i, 0, count - 1)];
-        const auto mean = [&] { return uint16_t((sum * inverse + (1u << 15)) >> 16); };
-        // The ends, where the box reaches past the row, held; the middle without checks.
-        const int middleFrom = std::min(reach, count), middleTo = std::max(middleFrom, count - reach - 1);
-        int i = 0;
-        for (; i < middleFrom; ++i) {
-            out[i] = mean();
-            sum += in[std::min(i + reach + 1, count - 1)];
-            sum -= in[std::max(i - reach, 0)];
-        }
-        for (; i < middleTo; ++i) {
-            out[i] = mean();
-            sum += in[i + reach + 1];
-            sum -= in[i - reach];
-        }
-        for (; i < count; ++i) {
-            out[i] = mean();
-            sum += in[std::min(i + reach + 1, count - 1)];
-            sum -= in[std::max(i - reach, 0)];
-        }
-    }
-}
-
-// The same down each of `count` columns `rows` long, a row at a time: `sums` holds each
-// column's box as it slides down.
-void boxPassDown(const uint16_t* from, uint16_t* to, int count, int rows, int reach, std::vector<int>& sums)
-{
-    const int width = 2 * reach + 1;
-    const uint32_t inverse = (1u << 16) / uint32_t(width) + 1;
-    sums.assign(size_t(count), 0);
-    int* sum = sums.data();
-    const auto row = [&](int y) { return from + size_t(std::clamp(y, 0, rows - 1)) * size_t(count); };
-    for (int i = -reach; i <= reach; ++i) {
-        const uint16_t* in = row(i);
-        for (int x = 0; x < count; ++x)
-            sum[x] += in[x];
-    }
-    for (int y = 0; y < rows; ++y) {
-        uint16_t* out = to + size_t(y) * size_t(count);
-        const uint16_t* entering = row(y + reach + 1);
-        const uint16_t* leaving = row(y - reach);
-        for (int x = 0; x < count; ++x) {
-            out[x] = uint16_t((uint32_t(sum[x]) * inverse + (1u << 15)) >> 16);
-            sum[x] += int(entering[x]) - int(leaving[x]);
-        }
-    }
-}
-
-} // namespace
 
 size_t LineRenderer::softLayerCount(const FrameJob& job) const
 {
@@ -554,8 +494,7 @@ void LineRenderer::softenLayers(FrameJob& job, int part)
         scratch.edges.reset(width, height);
         addGlyphEdges(work, work.outlined ? *work.outlined : *work.glyphs, mapped, scratch.edges, shift);
         const double sigma = double(sigmaPx) * work.screenScale;
-        // Three boxes of this reach make about that deviation.
-        const int reach = sigma > 0.3 ? int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)) : 0;
+        const int reach = gfx::boxReach(sigma);
         const int margin = 3 * reach + 1;
         const int left = std::max(0, scratch.edges.left() - margin), right = std::min(width, scratch.edges.right() + margin);
         const int top = std::max(0, scratch.edges.top() - margin), bottom = std::min(height, scratch.edges.bottom() + margin);
@@ -578,16 +517,7 @@ void LineRenderer::softenLayers(FrameJob& job, int part)
             for (int x = 0; x < piece.across; ++x)
                 out[x] = uint16_t((in[x] >> 16) & 0xFF);
         }
-        if (reach > 0) {
-            std::vector<uint16_t>& b = scratch.spare;
-            b.resize(area);
-            boxPassAcross(a.data(), b.data(), piece.across, piece.down, reach);
-            boxPassAcross(b.data(), a.data(), piece.across, piece.down, reach);
-            boxPassAcross(a.data(), b.data(), piece.across, piece.down, reach);
-            boxPassDown(b.data(), a.data(), piece.across, piece.down, reach, scratch.sums);
-            boxPassDown(a.data(), b.data(), piece.across, piece.down, reach, scratch.sums);
-            boxPassDown(b.data(), a.data(), piece.across, piece.down, reach, scratch.sums);
-        }
+        gfx::soften(a.data(), piece.across, piece.down, reach, scratch.spare, scratch.sums);
         job.softened.add();
     }
 }
@@ -600,22 +530,8 @@ void LineRenderer::laySoftRows(const FrameJob& job, int begin, int end)
     for (size_t i = 0; i < count; ++i) {
         const SoftPiece& piece = m_soft[i];
         const int from = std::max(begin, piece.top), to = std::min(end, piece.top + piece.down);
-        const uint32_t sr = (piece.rgb >> 16) & 0xFF, sg = (piece.rgb >> 8) & 0xFF, sb = piece.rgb & 0xFF;
-        const uint32_t gain = uint32_t(std::lround(std::clamp(piece.gain, 0.0f, 64.0f) * 256));
-        // a·b / 255, rounded, for a and b up to 255.
-        const auto scaled = [](uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
-        for (int y = from; y < to; ++y) {
-            uint32_t* out = job.target.row(y) + piece.left;
-            const uint16_t* cover = piece.cover.data() + size_t(y - piece.top) * size_t(piece.across);
-            for (int x = 0; x < piece.across; ++x) {
-                if (cover[x] == 0)
-                    continue;
-                const uint32_t alpha = std::min(255u, (uint32_t(cover[x]) * gain + 128) >> 8);
-                const uint32_t p = out[x], keep = 255 - alpha;
-                out[x] = (p & 0xFF000000u) | scaled(((p >> 16) & 0xFF) * keep + sr * alpha) << 16 |
-                         scaled(((p >> 8) & 0xFF) * keep + sg * alpha) << 8 | scaled((p & 0xFF) * keep + sb * alpha);
-            }
-        }
+        gfx::layCoverage(job.target, piece.left, piece.top, piece.across, piece.cover.data(), from - piece.top,
+                         to - piece.top, piece.rgb, piece.gain);
     }
 }
 
