@@ -6,6 +6,7 @@
 #include "crawl/LineRenderer.h"
 #include "gfx/ImageWarp.h"
 #include "gfx/Perspective.h"
+#include "gfx/Soften.h"
 #include "gfx/TextOutline.h"
 
 #include <QBuffer>
@@ -58,6 +59,7 @@ PartOutline centredBlock(const PartFont& font, const std::vector<std::u16string>
     const gfx::TextOutline probe = gfx::textOutline(font.family, font.bold, u"", kProbeEmPx, font.shaped, font.language);
     const float em = probe.lineHeight > 0 ? float(kProbeEmPx * lineHeight / probe.lineHeight) : kProbeEmPx;
     PartOutline block;
+    block.emPx = em;
     for (size_t i = 0; i < lines.size(); ++i) {
         const gfx::TextOutline line = gfx::textOutline(font.family, font.bold, lines[i], em, font.shaped, font.language);
         const QPointF offset(-line.advance / 2.0, double(i) * lineHeight);
@@ -76,10 +78,80 @@ PartOutline centredBlock(const PartFont& font, const std::vector<std::u16string>
     return block;
 }
 
+// A part's shadow and glow, under its letters: its shapes (grown by the outline, where it
+// has one) moved, filled into a mask, softened and laid onto the opaque `frame` in their
+// colours, at `opacity`. `toDevice` carries the outline's units to the frame's pixels.
+gfx::RowSpan laySoftLayers(QImage& frame, const PartOutline& outline, const PartFont& font, const QTransform& toDevice,
+                           double opacity)
+{
+    gfx::RowSpan drawn;
+    const QPainterPath& shape = outline.grown.isEmpty() ? outline.path : outline.grown;
+    if (shape.isEmpty() || frame.depth() != 32 || opacity <= 0)
+        return drawn;
+    const double scale = std::sqrt(std::fabs(toDevice.determinant())), em = outline.emPx;
+    struct Soft {
+        QPointF shift;
+        double sigmaPx;
+        uint32_t rgb;
+        double gain;
+    };
+    std::vector<Soft> layers;
+    if (font.hasShadow())
+        layers.push_back({{font.shadowXPct / 100 * em, font.shadowYPct / 100 * em}, font.shadowBlurPct / 100 * em * scale,
+                          font.shadowRgb, font.shadowOpacityPct / 100});
+    if (font.glowPct > 0)  // two deviations: about the reach it is seen to have
+        layers.push_back({{0, 0}, font.glowPct / 100 * em * scale / 2, font.glowRgb.value_or(font.rgb), font.glowStrengthPct / 100});
+    const gfx::PixelSpan target{reinterpret_cast<uint32_t*>(frame.bits()), frame.width(), frame.height(),
+                                ptrdiff_t(frame.bytesPerLine() / 4)};
+    std::vector<uint16_t> cover, spare;
+    std::vector<int> sums;
+    for (const Soft& soft : layers) {
+        const int reach = gfx::boxReach(soft.sigmaPx);
+        const QPainterPath moved = shape.translated(soft.shift);
+        const QRect box = toDevice.mapRect(moved.boundingRect()).toAlignedRect().adjusted(-3 * reach - 2, -3 * reach - 2,
+                                                                                           3 * reach + 2, 3 * reach + 2)
+                              .intersected(frame.rect());
+        if (box.isEmpty())
+            continue;
+        QImage mask(box.size(), QImage::Format_Alpha8);
+        if (mask.isNull())
+            return drawn;
+        mask.fill(0);
+        QPainter onMask(&mask);
+        onMask.setRenderHint(QPainter::Antialiasing);
+        onMask.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
+        onMask.fillPath(moved, Qt::white);
+        onMask.end();
+        cover.resize(size_t(box.width()) * size_t(box.height()));
+        for (int y = 0; y < box.height(); ++y) {
+            const uchar* row = mask.constScanLine(y);
+            std::copy(row, row + box.width(), cover.begin() + ptrdiff_t(y) * box.width());
+        }
+        gfx::soften(cover.data(), box.width(), box.height(), reach, spare, sums);
+        gfx::layCoverage(target, box.x(), box.y(), box.width(), cover.data(), 0, box.height(), soft.rgb,
+                         float(soft.gain * opacity));
+        drawn = drawn.united({box.top(), box.bottom() + 1});
+    }
+    return drawn;
+}
+
+// A part's letters' fill: its colour, or from it at the top of the block to the gradient's
+// colour at its foot.
+QBrush fillOf(const PartOutline& outline, const PartFont& font, const QColor& text)
+{
+    if (!font.gradientRgb)
+        return text;
+    const QRectF box = outline.path.boundingRect();
+    QLinearGradient down(box.topLeft(), box.bottomLeft());
+    down.setColorAt(0, text);
+    down.setColorAt(1, QColor::fromRgb(QRgb(*font.gradientRgb)));
+    return down;
+}
+
 // Its outline and letters made whole at full strength on a layer of their own, then laid
 // on at `opacity`: filled one over the other straight onto the frame, the outline would
 // show through the letters while they fade.
-void drawOutlined(QPainter& painter, const PartOutline& outline, const QColor& text, const QColor& around, double opacity)
+void drawOutlined(QPainter& painter, const PartOutline& outline, const QBrush& text, const QColor& around, double opacity)
 {
     painter.setOpacity(opacity);
     if (outline.grown.isEmpty()) {
@@ -185,7 +257,8 @@ QColor outlineColorOf(const PartFont& font)
 
 PartOutline PartOutline::mapped(const QTransform& transform) const
 {
-    PartOutline moved{transform.map(path), {}, transform.map(grown)};
+    PartOutline moved{transform.map(path), {}, transform.map(grown),
+                      emPx * std::sqrt(std::fabs(transform.determinant()))};
     for (const gfx::TextOutline::Picture& picture : pictures)
         moved.pictures.push_back({picture.image, transform.mapRect(picture.box)});
     return moved;
@@ -374,16 +447,23 @@ gfx::RowSpan OpeningPainter::drawIntro(QImage& frame, double opacity)
 {
     if (opacity <= 0 || m_introLines.empty())
         return {};
+    const gfx::RowSpan soft = laySoftLayers(frame, m_introLines.front(), m_intro.font, {}, opacity);
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawOutlined(painter, m_introLines.front(), colorOf(m_intro.font), outlineColorOf(m_intro.font), opacity);
-    return rowsOf(m_introLines.front().bounds(), frame);
+    drawOutlined(painter, m_introLines.front(), fillOf(m_introLines.front(), m_intro.font, colorOf(m_intro.font)),
+                 outlineColorOf(m_intro.font), opacity);
+    return rowsOf(m_introLines.front().bounds(), frame).united(soft);
 }
 
 gfx::RowSpan OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& placed)
 {
     if (placed.opacity <= 0 || m_titleSize.isEmpty())
         return {};
+    gfx::RowSpan soft;
+    if (m_titleImage.isNull() && !m_titleSvg)
+        soft = laySoftLayers(frame, m_titlePath, m_title.font,
+                      QTransform::fromTranslate(placed.centreX, placed.centreY).scale(placed.scale, placed.scale),
+                      placed.opacity);
     QPainter painter(&frame);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setOpacity(placed.opacity);
@@ -400,8 +480,9 @@ gfx::RowSpan OpeningPainter::drawTitle(QImage& frame, const TitlePlacement& plac
     } else {
         painter.translate(placed.centreX, placed.centreY);
         painter.scale(placed.scale, placed.scale);
-        drawOutlined(painter, m_titlePath, colorOf(m_title.font), outlineColorOf(m_title.font), placed.opacity);
-        return rowsOf(painter.transform().mapRect(m_titlePath.bounds()), frame);
+        drawOutlined(painter, m_titlePath, fillOf(m_titlePath, m_title.font, colorOf(m_title.font)),
+                     outlineColorOf(m_title.font), placed.opacity);
+        return rowsOf(painter.transform().mapRect(m_titlePath.bounds()), frame).united(soft);
     }
     return rowsOf(box, frame);
 }
@@ -485,6 +566,7 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
         if (!QTransform::quadToQuad(from, to, warp))
             continue;
         const float opacity = horizonFade ? crawl::horizonOpacity(g.height, minFilledHeightPx) : 1.0f;
+        drawn = drawn.united(layHeadingSoftLayers(i, warp, g.height / headingHeight, opacity, target));
         // Warped and filled: the outline's grown letters first, then the letters over them.
         m_warpedPoints.clear();
         for (const auto& [polygons, rgb] : {std::pair{&m_headingGrown[i], m_headings.font.outlineRgb},
@@ -502,7 +584,13 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
             }
             m_rasterizer.reset(frame.width(), frame.height());
             m_rasterizer.addContours(m_warpedPoints.data() + first, m_contourEnds);
-            m_rasterizer.fillEvenOdd(target, rgb & 0xFFFFFFu, opacity);
+            if (polygons == &m_headingOutlines[i] && m_headings.font.gradientRgb)  // down the heading, top to foot
+                m_rasterizer.fillEvenOdd(target,
+                                         gfx::Rasterizer::RowGradient{g.corners.upperLeft.y, g.corners.lowerLeft.y,
+                                                                      rgb & 0xFFFFFFu, *m_headings.font.gradientRgb},
+                                         opacity);
+            else
+                m_rasterizer.fillEvenOdd(target, rgb & 0xFFFFFFu, opacity);
         }
         // Its pictures warped onto the same plane, as the text's own are.
         if (!m_headingPaths[i].pictures.empty()) {
@@ -527,6 +615,68 @@ gfx::RowSpan OpeningPainter::drawHeadings(QImage& frame, float lineHeight, float
             drawn = {0, frame.height()};
         else if (high <= low)
             drawn = drawn.united({std::max(0, int(std::floor(high))), std::min(frame.height(), int(std::ceil(low)) + 1)});
+    }
+    return drawn;
+}
+
+gfx::RowSpan OpeningPainter::layHeadingSoftLayers(size_t index, const QTransform& warp, double screenScale, float opacity,
+                                                  const gfx::PixelSpan& target)
+{
+    const PartFont& font = m_headings.font;
+    const QList<QPolygonF>& shape = m_headingGrown[index].isEmpty() ? m_headingOutlines[index] : m_headingGrown[index];
+    const double em = m_headingPaths[index].emPx;
+    gfx::RowSpan drawn;
+    if (shape.isEmpty() || opacity <= 0)
+        return drawn;
+    struct Soft {
+        QPointF shift;  // in the heading's own units, in the plane
+        double sigmaPx;
+        uint32_t rgb;
+        double gain;
+    };
+    std::vector<Soft> layers;
+    if (font.hasShadow())
+        layers.push_back({{font.shadowXPct / 100 * em, font.shadowYPct / 100 * em},
+                          font.shadowBlurPct / 100 * em * screenScale, font.shadowRgb, font.shadowOpacityPct / 100});
+    if (font.glowPct > 0)
+        layers.push_back({{0, 0}, font.glowPct / 100 * em * screenScale / 2, font.glowRgb.value_or(font.rgb),
+                          font.glowStrengthPct / 100});
+    for (const Soft& soft : layers) {
+        std::vector<gfx::PointF>& points = m_warpedPoints;
+        points.clear();
+        m_contourEnds.clear();
+        float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+        for (const QPolygonF& outline : shape) {
+            for (const QPointF& point : outline) {
+                const QPointF mapped = warp.map(point + soft.shift);
+                if (!std::isfinite(mapped.x()) || !std::isfinite(mapped.y()))
+                    return drawn;  // behind the horizon: nothing to soften
+                points.push_back({float(mapped.x()), float(mapped.y())});
+                left = std::min(left, points.back().x), right = std::max(right, points.back().x);
+                top = std::min(top, points.back().y), bottom = std::max(bottom, points.back().y);
+            }
+            m_contourEnds.push_back(uint32_t(points.size()));
+        }
+        const int reach = gfx::boxReach(soft.sigmaPx), margin = 3 * reach + 2;
+        const int x0 = std::max(0, int(std::floor(left)) - margin), x1 = std::min(target.width, int(std::ceil(right)) + margin);
+        const int y0 = std::max(0, int(std::floor(top)) - margin), y1 = std::min(target.height, int(std::ceil(bottom)) + margin);
+        if (x1 <= x0 || y1 <= y0)
+            continue;
+        m_softPixels.resize(size_t(target.width) * size_t(target.height));
+        const gfx::PixelSpan scratch{m_softPixels.data(), target.width, target.height, target.width};
+        for (int y = y0; y < y1; ++y)
+            std::fill(scratch.row(y) + x0, scratch.row(y) + x1, 0u);
+        m_rasterizer.reset(target.width, target.height);
+        m_rasterizer.addContours(points.data(), m_contourEnds);
+        m_rasterizer.fillEvenOdd(scratch, 0xFFFFFF, 1);
+        const int across = x1 - x0, down = y1 - y0;
+        m_softCover.resize(size_t(across) * size_t(down));
+        for (int y = 0; y < down; ++y)
+            for (int x = 0; x < across; ++x)
+                m_softCover[size_t(y) * size_t(across) + size_t(x)] = uint16_t((scratch.row(y0 + y)[x0 + x] >> 16) & 0xFF);
+        gfx::soften(m_softCover.data(), across, down, reach, m_softSpare, m_softSums);
+        gfx::layCoverage(target, x0, y0, across, m_softCover.data(), 0, down, soft.rgb, float(soft.gain) * opacity);
+        drawn = drawn.united({y0, y1});
     }
     return drawn;
 }

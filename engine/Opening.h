@@ -53,6 +53,7 @@ struct PartOutline {
     std::vector<gfx::TextOutline::Picture> pictures;
     // With an outline: the letters grown by its width all round, filled under them.
     QPainterPath grown;
+    double emPx = 0;  // its letters' height, in its own units: what a look's percentages are of
     // Carried by `transform` (moves and scales).
     PartOutline mapped(const QTransform& transform) const;
     QRectF bounds() const;
@@ -107,6 +108,10 @@ private:
     struct PlacedHeading {
         crawl::LineGeometry geometry;
     };
+    // The heading `index`'s shadow and glow, carried by `warp` (drawn `screenScale` times
+    // its own size), under its letters.
+    gfx::RowSpan layHeadingSoftLayers(size_t index, const QTransform& warp, double screenScale, float opacity,
+                                      const gfx::PixelSpan& target);
     std::vector<PlacedHeading> placeHeadings(float lineHeight, float blockWidth, float textPositionPct, float angle,
                                              long double minFilledHeightPx) const;
 
@@ -126,6 +131,10 @@ private:
     std::vector<QList<QPolygonF>> m_headingOutlines;  // the paths flattened
     std::vector<QList<QPolygonF>> m_headingGrown;     // their outlines' grown letters, flattened
     gfx::Rasterizer m_rasterizer;
+    // The headings' shadows and glows: each one's coverage, and the passes' storage.
+    std::vector<uint32_t> m_softPixels;
+    std::vector<uint16_t> m_softCover, m_softSpare;
+    std::vector<int> m_softSums;
     std::vector<gfx::PointF> m_warpedPoints;
     std::vector<uint32_t> m_contourEnds;
     std::vector<float> m_headingWidths;

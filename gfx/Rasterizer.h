@@ -43,6 +43,10 @@ public:
         uint32_t fromRgb = 0, toRgb = 0;
         uint32_t at(int row) const;
     };
+    void fillEvenOdd(const PixelSpan& target, const RowGradient& gradient, float opacity = 1)
+    {
+        fillEvenOdd(m_shape, target, gradient, 0, target.height, opacity);
+    }
     // The same, each row in its colour of `gradient`.
     void fillEvenOdd(const EdgeList& shape, const PixelSpan& target, const RowGradient& gradient, int rowBegin,
                      int rowEnd, float opacity = 1);

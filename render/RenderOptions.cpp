@@ -174,6 +174,10 @@ The opening (each part optional; times in seconds):
   --intro-size PCT    each line's height, in percent of the frame's	({value:intro.size})
   --intro-outline PCT, --intro-outline-color COLOUR  an outline around its letters,
                       as --outline draws the text's	(0: none; {value:intro.outlineColor})
+  --intro-shadow X,Y,BLUR, --intro-glow R, --intro-gradient COLOUR  its own shadow,
+                      glow and fill, as the text's (with -shadow-across, -shadow-down,
+                      -shadow-blur, -shadow-color, -shadow-opacity, -glow-color and
+                      -glow-strength after --intro)	(none)
   --intro-times IN,HOLD,OUT  its fade-in, hold and fade-out	({value:intro.fadeIn},{value:intro.hold},{value:intro.fadeOut})
   --title TEXT        a title that starts filling the frame and recedes toward the
                       horizon while the crawl begins (lines: put a newline in TEXT)
@@ -183,6 +187,10 @@ The opening (each part optional; times in seconds):
   --title-size PCT    its width at the start, in percent of the frame's	({value:title.size})
   --title-outline PCT, --title-outline-color COLOUR  an outline around its letters
                                                                         (0: none; {value:title.outlineColor})
+  --title-shadow X,Y,BLUR, --title-glow R, --title-gradient COLOUR  its own shadow,
+                      glow and fill, as the text's (with -shadow-across, -shadow-down,
+                      -shadow-blur, -shadow-color, -shadow-opacity, -glow-color and
+                      -glow-strength after --title)	(none)
   --title-seconds S   from full size to gone	({value:title.seconds})
   --title-hold S      kept at its full size this long first, the crawl waiting
                       below the frame (counted in --duration)	({value:title.hold})
@@ -196,6 +204,10 @@ The opening (each part optional; times in seconds):
   With an intro, a duration counts it too: the crawl fills what the intro leaves.
 
 Scene files (JSON; see docs/reference/scene-format.md in the sources):
+  --heading-shadow X,Y,BLUR, --heading-glow R, --heading-gradient COLOUR  their own shadow,
+                      glow and fill, as the text's (with -shadow-across, -shadow-down,
+                      -shadow-blur, -shadow-color, -shadow-opacity, -glow-color and
+                      -glow-strength after --heading)	(none)
   --save-scene FILE   write everything this run uses but where it goes; without
                       --out, only the scene is written
   --scene FILE        start from a scene; options given beside it replace the

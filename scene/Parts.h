@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,18 @@ struct PartFont {
     bool drawsPictures = true;  // its colour emoji drawn (scenes of format version 1 left them out)
     double outlinePct = 0;      // an outline around its letters, in percent of their height; 0: none
     uint32_t outlineRgb = 0x000000;
+    // As the crawl's looks, for this part: a drop shadow (its offset across and down and
+    // its blur, in percent of the letters' height; none while all three are 0), a glow
+    // (its reach in percent; 0: none; its colour none: the part's) and a fill down its
+    // letters from `rgb` to `gradientRgb` (none: one colour).
+    double shadowXPct = 0, shadowYPct = 0, shadowBlurPct = 0;
+    uint32_t shadowRgb = 0x000000;
+    double shadowOpacityPct = 60;
+    double glowPct = 0;
+    std::optional<uint32_t> glowRgb = {};
+    double glowStrengthPct = 100;
+    std::optional<uint32_t> gradientRgb = {};
+    bool hasShadow() const { return shadowXPct != 0 || shadowYPct != 0 || shadowBlurPct != 0; }
 };
 
 struct IntroSettings {

@@ -95,6 +95,21 @@ QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb)
         part["outline"] = font.outlinePct;
         part["outlineColor"] = QString::fromStdString(scene::colorWord(font.outlineRgb));
     }
+    if (font.hasShadow()) {
+        part["shadowX"] = font.shadowXPct;
+        part["shadowY"] = font.shadowYPct;
+        part["shadowBlur"] = font.shadowBlurPct;
+        part["shadowColor"] = QString::fromStdString(scene::colorWord(font.shadowRgb));
+        part["shadowOpacity"] = font.shadowOpacityPct;
+    }
+    if (font.glowPct > 0) {
+        part["glow"] = font.glowPct;
+        if (font.glowRgb)
+            part["glowColor"] = QString::fromStdString(scene::colorWord(*font.glowRgb));
+        part["glowStrength"] = font.glowStrengthPct;
+    }
+    if (font.gradientRgb)
+        part["gradient"] = QString::fromStdString(scene::colorWord(*font.gradientRgb));
     return part;
 }
 

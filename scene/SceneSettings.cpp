@@ -3,6 +3,8 @@
 
 #include "scene/Presets.h"
 
+#include <tuple>
+
 #include "scene/TextPrep.h"
 
 #include <QColor>
@@ -44,27 +46,29 @@ std::optional<std::string> parseColor(const std::string& text, uint32_t& rgb)
     return std::nullopt;
 }
 
-// IN,HOLD,OUT in seconds.
-// --shadow X,Y,BLUR: its offset across and down and its blur, each in its setting's range.
-std::optional<std::string> parseShadow(const std::string& text, scene::Scene& o)
+// --shadow X,Y,BLUR (or a part's): its offset across and down and its blur, each in its
+// setting's range, into `across`, `down` and `blur`.
+std::optional<std::string> parseShadow(const std::string& text, const char* group, double& across, double& down,
+                                       double& blur)
 {
     const char* keys[] = {"shadowX", "shadowY", "shadowBlur"};
     double parts[3];
     size_t start = 0;
     for (int i = 0; i < 3; ++i) {
         const size_t comma = i < 2 ? text.find(',', start) : text.size();
-        const scene::Setting& setting = *scene::settingAt("crawl", keys[i]);
+        const scene::Setting& setting = *scene::settingAt(group, keys[i]);
         if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), parts[i]) ||
             scene::checkNumber(setting, parts[i]) != scene::NumberFault::None)
             return "expects ACROSS,DOWN,BLUR in percent of the letters' height, the offsets " +
-                   scene::rangeNumbers(*scene::settingAt("crawl", "shadowX")) + " and the blur " +
-                   scene::rangeNumbers(*scene::settingAt("crawl", "shadowBlur")) + ", got " + quoted(text);
+                   scene::rangeNumbers(*scene::settingAt(group, "shadowX")) + " and the blur " +
+                   scene::rangeNumbers(*scene::settingAt(group, "shadowBlur")) + ", got " + quoted(text);
         start = comma + 1;
     }
-    o.shadowXPct = parts[0], o.shadowYPct = parts[1], o.shadowBlurPct = parts[2];
+    across = parts[0], down = parts[1], blur = parts[2];
     return std::nullopt;
 }
 
+// IN,HOLD,OUT in seconds.
 std::optional<std::string> parseTimes(const std::string& text, scene::IntroSettings& intro)
 {
     double parts[3];
@@ -253,7 +257,8 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--color", [&o](const std::string& v) { return parseColor(v, o.colorRgb); }},
         {"--outline", number("--outline")},
         {"--outline-color", [&o](const std::string& v) { return parseColor(v, o.outlineRgb); }},
-        {"--shadow", [&o](const std::string& v) { return parseShadow(v, o); }},
+        {"--shadow",
+         [&o](const std::string& v) { return parseShadow(v, "crawl", o.shadowXPct, o.shadowYPct, o.shadowBlurPct); }},
         {"--shadow-across", number("--shadow-across")},
         {"--shadow-down", number("--shadow-down")},
         {"--shadow-blur", number("--shadow-blur")},
@@ -374,6 +379,21 @@ SceneSettings::SceneSettings(scene::Scene& scene) : m_scene(scene)
         {"--heading-outline", number("--heading-outline")},
         {"--heading-outline-color", [&o](const std::string& v) { return parseColor(v, o.headings.font.outlineRgb); }},
     };
+    // The parts' shadows, glows and gradients, as the crawl's.
+    for (const auto& [group, prefix, font] :
+         {std::tuple{"intro", std::string("--intro-"), &o.intro.font}, std::tuple{"title", std::string("--title-"), &o.title.font},
+          std::tuple{"headings", std::string("--heading-"), &o.headings.font}}) {
+        scene::PartFont& part = *font;
+        const char* partGroup = group;
+        m_handlers[prefix + "shadow"] = [&part, partGroup](const std::string& v) {
+            return parseShadow(v, partGroup, part.shadowXPct, part.shadowYPct, part.shadowBlurPct);
+        };
+        for (const char* key : {"shadowX", "shadowY", "shadowBlur", "shadowOpacity", "glow", "glowStrength"})
+            m_handlers[scene::settingAt(group, key)->option] = number(scene::settingAt(group, key)->option);
+        m_handlers[prefix + "shadow-color"] = [&part](const std::string& v) { return parseColor(v, part.shadowRgb); };
+        m_handlers[prefix + "glow-color"] = color(part.glowRgb);
+        m_handlers[prefix + "gradient"] = color(part.gradientRgb);
+    }
 }
 
 std::optional<std::string> SceneSettings::apply(const std::string& option, const std::string& value)

@@ -6,6 +6,7 @@
 #include "scene/Timeline.h"
 
 #include <algorithm>
+#include <deque>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -394,14 +395,109 @@ PictureFit pictureFitOf(const Scene& scene)
     return scene.fit.value_or(scene.sizePt ? PictureFit::Stretch : PictureFit::Fill);
 }
 
+namespace {
+
+PartFont& introFont(Scene& o)
+{
+    return o.intro.font;
+}
+PartFont& titleFont(Scene& o)
+{
+    return o.title.font;
+}
+PartFont& headingFont(Scene& o)
+{
+    return o.headings.font;
+}
+
+// Words that live as long as the table: the parts' options and help, made from their names.
+const char* kept(std::string text)
+{
+    static std::deque<std::string> words;
+    return words.emplace_back(std::move(text)).c_str();
+}
+
+// A part's shadow, glow and gradient, as the crawl's: rows of the part's own.
+template <PartFont& (*Font)(Scene&)>
+void addPartLooks(std::vector<Setting>& rows, const char* group, const std::string& prefix, const std::string& whose)
+{
+    const char* letters = " % of the letters";
+    const char* inPercent = "percent of the letters' height";
+    rows.push_back({group, "shadowX", kept(prefix + "shadow-across"), T::Number, {-kMaxShadowPct, kMaxShadowPct}, 1, 1,
+                    letters, inPercent, "Shadow across", kept(whose + " shadow's offset to the right (or with " + prefix + "shadow)"),
+                    [](const Scene& o) { return SettingValue(Font(const_cast<Scene&>(o)).shadowXPct); },
+                    [](Scene& o, double v) { Font(o).shadowXPct = v; }});
+    rows.push_back({group, "shadowY", kept(prefix + "shadow-down"), T::Number, {-kMaxShadowPct, kMaxShadowPct}, 1, 1,
+                    letters, inPercent, "Shadow down", kept(whose + " shadow's offset downward (or with " + prefix + "shadow)"),
+                    [](const Scene& o) { return SettingValue(Font(const_cast<Scene&>(o)).shadowYPct); },
+                    [](Scene& o, double v) { Font(o).shadowYPct = v; }});
+    rows.push_back({group, "shadowBlur", kept(prefix + "shadow-blur"), T::Number, {0, kMaxShadowPct}, 1, 1, letters,
+                    inPercent, "Shadow blur", kept("how soft " + whose + " shadow's edge is (or with " + prefix + "shadow)"),
+                    [](const Scene& o) { return SettingValue(Font(const_cast<Scene&>(o)).shadowBlurPct); },
+                    [](Scene& o, double v) { Font(o).shadowBlurPct = v; }});
+    rows.push_back({group, "shadowColor", kept(prefix + "shadow-color"), T::Color, {}, 0, 0, "", "", "Shadow colour",
+                    kept(whose + " shadow's colour"),
+                    [](const Scene& o) { return SettingValue(colorWord(Font(const_cast<Scene&>(o)).shadowRgb)); }, nullptr});
+    rows.push_back({group, "shadowOpacity", kept(prefix + "shadow-opacity"), T::Number, {0, 100}, 5, 0, " %", "percent",
+                    "Shadow strength", kept("how dark " + whose + " shadow is, in percent of its colour"),
+                    [](const Scene& o) { return SettingValue(Font(const_cast<Scene&>(o)).shadowOpacityPct); },
+                    [](Scene& o, double v) { Font(o).shadowOpacityPct = v; }});
+    rows.push_back({group, "glow", kept(prefix + "glow"), T::Number, {0, kMaxGlowPct}, 1, 1, letters, inPercent, "Glow",
+                    kept("a soft light around " + whose + " letters, reaching this far in percent of their height (0: none)"),
+                    [](const Scene& o) { return SettingValue(Font(const_cast<Scene&>(o)).glowPct); },
+                    [](Scene& o, double v) { Font(o).glowPct = v; }});
+    rows.push_back({group, "glowColor", kept(prefix + "glow-color"), T::Color, {}, 0, 0, "", "", "Glow colour",
+                    kept(whose + " glow's colour; left out: its letters'"),
+                    [](const Scene& o) {
+                        const auto& rgb = Font(const_cast<Scene&>(o)).glowRgb;
+                        return rgb ? SettingValue(colorWord(*rgb)) : SettingValue();
+                    },
+                    nullptr});
+    rows.push_back({group, "glowStrength", kept(prefix + "glow-strength"), T::Number, {0, kMaxGlowStrengthPct}, 10, 0,
+                    " %", "percent", "Glow strength", kept("how bright " + whose + " glow is, in percent"),
+                    [](const Scene& o) { return SettingValue(Font(const_cast<Scene&>(o)).glowStrengthPct); },
+                    [](Scene& o, double v) { Font(o).glowStrengthPct = v; }});
+    rows.push_back({group, "gradient", kept(prefix + "gradient"), T::Color, {}, 0, 0, "", "", "Gradient to",
+                    kept(whose + " letters filled from their colour at the top to this one at the foot; left out: one colour"),
+                    [](const Scene& o) {
+                        const auto& rgb = Font(const_cast<Scene&>(o)).gradientRgb;
+                        return rgb ? SettingValue(colorWord(*rgb)) : SettingValue();
+                    },
+                    nullptr});
+}
+
+// The table: its rows as written, each part's looks after its outline.
+const std::vector<Setting>& allSettings()
+{
+    static const std::vector<Setting> rows = [] {
+        std::vector<Setting> made;
+        for (const Setting& row : kSettings) {
+            made.push_back(row);
+            if (std::string_view(row.key) != "outlineColor")
+                continue;
+            const std::string_view group = row.group;
+            if (group == "intro")
+                addPartLooks<introFont>(made, "intro", "--intro-", "the intro's");
+            else if (group == "title")
+                addPartLooks<titleFont>(made, "title", "--title-", "the title's");
+            else if (group == "headings")
+                addPartLooks<headingFont>(made, "headings", "--heading-", "the headings'");
+        }
+        return made;
+    }();
+    return rows;
+}
+
+} // namespace
+
 std::span<const Setting> settings()
 {
-    return kSettings;
+    return allSettings();
 }
 
 const Setting* settingAt(std::string_view group, std::string_view key)
 {
-    for (const Setting& s : kSettings)
+    for (const Setting& s : settings())
         if (group == s.group && key == s.key)
             return &s;
     return nullptr;
@@ -409,7 +505,7 @@ const Setting* settingAt(std::string_view group, std::string_view key)
 
 const Setting* settingOfOption(std::string_view option)
 {
-    for (const Setting& s : kSettings)
+    for (const Setting& s : settings())
         if (s.option && option == s.option)
             return &s;
     return nullptr;
@@ -417,7 +513,7 @@ const Setting* settingOfOption(std::string_view option)
 
 const Setting* settingNamed(std::string_view name)
 {
-    for (const Setting& s : kSettings)
+    for (const Setting& s : settings())
         if (s.option && name == std::string_view(s.option).substr(2))
             return &s;
     return nullptr;
@@ -538,9 +634,9 @@ std::optional<size_t> choiceIndex(const Setting& setting, std::string_view word)
 
 const Setting* firstDifference(const Scene& before, const Scene& after)
 {
-    const auto found = std::find_if(std::begin(kSettings), std::end(kSettings),
+    const auto found = std::find_if(settings().begin(), settings().end(),
                                     [&](const Setting& s) { return s.value(before) != s.value(after); });
-    return found == std::end(kSettings) ? nullptr : found;
+    return found == settings().end() ? nullptr : &*found;
 }
 
 } // namespace scene

@@ -63,8 +63,15 @@ QString studioWords(const scene::Diagnostic& d)
                          "2.5%: shorten it"))
             .arg(QLocale().toString(at(d, 0), 'f', 1));
     case Code::DurationLeavesNoCrawl:
-        return tr("%1: %2 s leaves no time for the crawl after the intro's %3 s")
+        return (at(d, 2) > 0 ? tr("%1: %2 s leaves no time for the crawl after the intro and the title's hold, %3 s")
+                             : tr("%1: %2 s leaves no time for the crawl after the intro's %3 s"))
             .arg(label("crawl", "duration"), seconds(at(d, 0)), seconds(at(d, 1)));
+    case Code::LongerThanPreset:
+        return tr("the opening lasts %1 s, longer than the %2 s it is made for takes: a %3 of %2 s fits it")
+            .arg(seconds(at(d, 0)), seconds(at(d, 1)), label("crawl", "duration").toLower());
+    case Code::CutToPreset:
+        return tr("the opening is cut at %1 s, the longest it is made for takes (it lasts %2 s)")
+            .arg(seconds(at(d, 1)), seconds(at(d, 0)));
     case Code::DurationUnfillable:
         return tr("%1: %2 s is too short for this text at any speed the crawl takes")
             .arg(label("crawl", "duration"), seconds(at(d, 0)));

@@ -456,6 +456,48 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                                    [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { font(o).outlineRgb = rgb; }); });
         m_refreshers.push_back([=, this] { colour->setEnabled(font(m_document.scene()).outlinePct > 0); });
         addRow(in, group, "outlineColor", colour);
+        // Its shadow, glow and gradient, as the text's.
+        for (const char* key : {"shadowX", "shadowY", "shadowBlur"})
+            addRow(in, group, key, number((name + key).toLatin1().constData(), group, key));
+        auto* shadowColour = colorButton(tr("The colour of its shadow"), [=, this] { return font(m_document.scene()).shadowRgb; },
+                                         [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { font(o).shadowRgb = rgb; }); });
+        auto* shadowStrength = number((name + "ShadowOpacity").toLatin1().constData(), group, "shadowOpacity");
+        addRow(in, group, "shadowColor", shadowColour);
+        addRow(in, group, "shadowOpacity", shadowStrength);
+        addRow(in, group, "glow", number((name + "Glow").toLatin1().constData(), group, "glow"));
+        auto* glowColour = colorButton(
+            tr("The colour of its glow"),
+            [=, this] { return font(m_document.scene()).glowRgb.value_or(font(m_document.scene()).rgb); },
+            [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { font(o).glowRgb = rgb; }); });
+        auto* glowStrength = number((name + "GlowStrength").toLatin1().constData(), group, "glowStrength");
+        addRow(in, group, "glowColor", glowColour);
+        addRow(in, group, "glowStrength", glowStrength);
+        auto* gradient = new QWidget;
+        auto* gradientLayout = new QHBoxLayout(gradient);
+        gradientLayout->setContentsMargins(0, 0, 0, 0);
+        auto* gradientOn = new QCheckBox(tr("Down to"));
+        gradientOn->setObjectName(name + "GradientOn");
+        auto* gradientColour = colorButton(tr("The colour its letters are filled down to"),
+                                           [=, this] { return font(m_document.scene()).gradientRgb.value_or(0xFF0000); },
+                                           [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { font(o).gradientRgb = rgb; }); });
+        connect(gradientOn, &QCheckBox::toggled, this, [=, this](bool on) {
+            if (m_refreshing)
+                return;
+            edit([&](scene::Scene& o) { font(o).gradientRgb = on ? std::optional<uint32_t>(0xFF0000) : std::nullopt; });
+        });
+        gradientLayout->addWidget(gradientOn);
+        gradientLayout->addWidget(gradientColour, 1);
+        addRow(in, group, "gradient", gradient);
+        m_refreshers.push_back([=, this] {
+            const scene::PartFont& look = font(m_document.scene());
+            shadowColour->setEnabled(look.hasShadow());
+            shadowStrength->setEnabled(look.hasShadow());
+            glowColour->setEnabled(look.glowPct > 0);
+            glowStrength->setEnabled(look.glowPct > 0);
+            const QSignalBlocker quiet(gradientOn);
+            gradientOn->setChecked(look.gradientRgb.has_value());
+            gradientColour->setEnabled(look.gradientRgb.has_value());
+        });
     };
     // The opening's parts.
     layout->addWidget(group(tr("Intro"), form));

@@ -89,6 +89,16 @@ rows=$(cat <<'ROWS'
 --intro-size|14|--intro Far|gif
 --intro-outline|12|--intro Far|gif
 --intro-outline-color|red|--intro Far --intro-outline 12|gif
+--intro-shadow|8,8,4|--intro Far|gif
+--intro-shadow-across|-6|--intro Far --intro-shadow 8,8,4|gif
+--intro-shadow-down|-6|--intro Far --intro-shadow 8,8,4|gif
+--intro-shadow-blur|30|--intro Far --intro-shadow 8,8,4|gif
+--intro-shadow-color|red|--intro Far --intro-shadow 8,8,4|gif
+--intro-shadow-opacity|90|--intro Far --intro-shadow 8,8,4|gif
+--intro-glow|12|--intro Far|gif
+--intro-glow-color|red|--intro Far --intro-glow 12|gif
+--intro-glow-strength|250|--intro Far --intro-glow 12|gif
+--intro-gradient|red|--intro Far|gif
 --intro-times|0.2,0.4,0.2|--intro Far|gif
 --title|BIG||gif
 --title-image|title.png||gif
@@ -97,6 +107,16 @@ rows=$(cat <<'ROWS'
 --title-size|50|--title BIG|gif
 --title-outline|8|--title BIG|gif
 --title-outline-color|red|--title BIG --title-outline 8|gif
+--title-shadow|8,8,4|--title BIG|gif
+--title-shadow-across|-6|--title BIG --title-shadow 8,8,4|gif
+--title-shadow-down|-6|--title BIG --title-shadow 8,8,4|gif
+--title-shadow-blur|30|--title BIG --title-shadow 8,8,4|gif
+--title-shadow-color|red|--title BIG --title-shadow 8,8,4|gif
+--title-shadow-opacity|90|--title BIG --title-shadow 8,8,4|gif
+--title-glow|12|--title BIG|gif
+--title-glow-color|red|--title BIG --title-glow 12|gif
+--title-glow-strength|250|--title BIG --title-glow 12|gif
+--title-gradient|red|--title BIG|gif
 --title-seconds|2|--title BIG|gif
 --title-hold|0.5|--title BIG|gif
 --end-camera|up||gif
@@ -111,6 +131,16 @@ rows=$(cat <<'ROWS'
 --heading-scale|3|--heading One|gif
 --heading-outline|15|--heading One|gif
 --heading-outline-color|red|--heading One --heading-outline 15|gif
+--heading-shadow|8,8,4|--heading One|gif
+--heading-shadow-across|-6|--heading One --heading-shadow 8,8,4|gif
+--heading-shadow-down|-6|--heading One --heading-shadow 8,8,4|gif
+--heading-shadow-blur|30|--heading One --heading-shadow 8,8,4|gif
+--heading-shadow-color|red|--heading One --heading-shadow 8,8,4|gif
+--heading-shadow-opacity|90|--heading One --heading-shadow 8,8,4|gif
+--heading-glow|12|--heading One|gif
+--heading-glow-color|red|--heading One --heading-glow 12|gif
+--heading-glow-strength|250|--heading One --heading-glow 12|gif
+--heading-gradient|red|--heading One|gif
 ROWS
 )
 

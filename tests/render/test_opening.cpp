@@ -437,11 +437,17 @@ TEST(SceneFile, EachVersionsExampleKeepsItsDefaults)
         {"background.fitColor", std::string("#000000")},    {"sound.file", {}},               {"sound.offset", 0.0},
         {"sound.fadeIn", 0.0},         {"sound.volume", 0.0},
         {"intro.text", {}},            {"intro.font", {}},               {"intro.color", std::string("#4BD5EE")},
-        {"intro.size", 6.0}, {"intro.outline", 0.0}, {"intro.outlineColor", std::string("#000000")},           {"intro.fadeIn", 1.0},            {"intro.hold", 2.5},
+        {"intro.size", 6.0}, {"intro.outline", 0.0}, {"intro.outlineColor", std::string("#000000")},
+        {"intro.shadowX", 0.0}, {"intro.shadowY", 0.0}, {"intro.shadowBlur", 0.0}, {"intro.shadowColor", std::string("#000000")}, {"intro.shadowOpacity", 60.0}, {"intro.glow", 0.0}, {"intro.glowColor", {}}, {"intro.glowStrength", 100.0}, {"intro.gradient", {}},
+                   {"intro.fadeIn", 1.0},            {"intro.hold", 2.5},
         {"intro.fadeOut", 1.0},        {"title.text", {}},               {"title.image", {}},
         {"title.font", {}},            {"title.color", {}},              {"title.size", 90.0}, {"title.outline", 0.0}, {"title.outlineColor", std::string("#000000")},
+        {"title.shadowX", 0.0}, {"title.shadowY", 0.0}, {"title.shadowBlur", 0.0}, {"title.shadowColor", std::string("#000000")}, {"title.shadowOpacity", 60.0}, {"title.glow", 0.0}, {"title.glowColor", {}}, {"title.glowStrength", 100.0}, {"title.gradient", {}},
+        
         {"title.seconds", 8.0}, {"title.hold", 0.0}, {"headings.lines", std::vector<std::string>{}},
         {"headings.font", {}},         {"headings.color", {}},           {"headings.scale", 1.5}, {"headings.outline", 0.0}, {"headings.outlineColor", std::string("#000000")},
+        {"headings.shadowX", 0.0}, {"headings.shadowY", 0.0}, {"headings.shadowBlur", 0.0}, {"headings.shadowColor", std::string("#000000")}, {"headings.shadowOpacity", 60.0}, {"headings.glow", 0.0}, {"headings.glowColor", {}}, {"headings.glowStrength", 100.0}, {"headings.gradient", {}},
+        
     };
     QFile file(QStringLiteral(TRELVIN_SOURCE_DIR "/tests/render/scenes/version-1.trelvin.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

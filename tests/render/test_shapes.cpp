@@ -352,6 +352,78 @@ TEST(Typeset, EachPartTakesItsOwnOutline)
     }
 }
 
+// The parts' shadows, glows and gradients are each their own: set on one part, its frame
+// shows it (red where the look is red, darker below and right of the letters for a
+// shadow) and the other parts' frames stay as they were.
+TEST(Typeset, EachPartTakesItsOwnShadowGlowAndGradient)
+{
+    render::ComposerSettings settings = typeset(1280, 720, "A LINE BELOW\r\n");
+    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+    white->fill(Qt::white);
+    settings.picture = white;
+    settings.intro.text = "ONCE MORE";
+    settings.title.text = "STARS AHEAD";
+    settings.headings.lines = {"PART ONE"};
+    for (scene::PartFont* font : {&settings.intro.font, &settings.title.font, &settings.headings.font})
+        font->rgb = 0xFFFF00;
+    scene::ExportFrame intro;
+    intro.introSeconds = settings.intro.fadeInSeconds + 0.5;
+    scene::ExportFrame title;
+    title.titleSeconds = title.crawlSeconds = 0.5;
+    const auto framesOf = [&](const render::ComposerSettings& s) {
+        render::FrameComposer composer(s);
+        const float heading = float(100.0 * 4 * composer.lineHeight() / s.height);
+        return std::array<QImage, 3>{composer.compose(intro, render::kBlackRgb).copy(),
+                                     composer.compose(title, render::kBlackRgb).copy(),
+                                     composer.draw(heading, render::kBlackRgb).copy()};
+    };
+    const auto reddish = [](const QImage& frame) {  // red well above green: the red looks
+        int count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                count += qRed(frame.pixel(x, y)) > qGreen(frame.pixel(x, y)) + 60;
+        return count;
+    };
+    const auto greyish = [](const QImage& frame) {  // a shadow's grey over white
+        int count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb p = frame.pixel(x, y);
+                count += qRed(p) < 200 && std::abs(qRed(p) - qBlue(p)) < 20;
+            }
+        return count;
+    };
+    const auto plain = framesOf(settings);
+    struct Look {
+        const char* name;
+        void (*set)(scene::PartFont&);
+        int (*seen)(const QImage&);
+    };
+    const Look looks[] = {
+        {"shadow", [](scene::PartFont& f) { f.shadowXPct = f.shadowYPct = 8, f.shadowBlurPct = 3, f.shadowOpacityPct = 80; },
+         +greyish},
+        {"glow", [](scene::PartFont& f) { f.glowPct = 12, f.glowRgb = 0xFF0000, f.glowStrengthPct = 200; }, +reddish},
+        {"gradient", [](scene::PartFont& f) { f.gradientRgb = 0xFF0000; }, +reddish},
+    };
+    for (const Look& look : looks) {
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(look.name) + (i == 0 ? " of the intro" : i == 1 ? " of the title" : " of a heading"));
+            render::ComposerSettings one = settings;
+            scene::PartFont* own[] = {&one.intro.font, &one.title.font, &one.headings.font};
+            look.set(*own[i]);
+            const auto seen = framesOf(one);
+            for (size_t j = 0; j < 3; ++j) {
+                if (j == i) {
+                    EXPECT_EQ(look.seen(plain[j]), 0) << "none before";
+                    EXPECT_GT(look.seen(seen[j]), 50) << "its own";
+                } else {
+                    EXPECT_EQ(seen[j], plain[j]) << "no other part's";
+                }
+            }
+        }
+    }
+}
+
 // A drop shadow, in the plane: an I over white with its shadow moved right and down. The
 // shadow's grey lies right of the stem, as far as its offset, and none left of it; with a
 // blur it spreads further and fades (its greys lighter than the hard one's).
