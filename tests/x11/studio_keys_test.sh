@@ -77,7 +77,7 @@ check_within "$wait_s" "Left steps it back to the same frame" 'preview back; sam
 # Typed at an ordinary pace into the Headings box (at the foot of the settings, scrolled
 # to by the wheel over their scroll bar), a line with spaces arrives as typed.
 xdotool mousemove --window "$window" 1272 400
-for _ in $(seq 40); do xdotool click 5; done
+xdotool click --repeat 250 --delay 2 5  # well past the foot, however long the settings grow
 xdotool mousemove --window "$window" 1074 388 click 1  # the Lines box, above the Sound group
 xdotool type --delay 150 "Chapter LXXX"
 xdotool key Return
