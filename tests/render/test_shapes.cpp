@@ -304,6 +304,42 @@ TEST(Typeset, AnOutlineIsAsWideAsAskedAroundEveryLetter)
     EXPECT_EQ(whiteBetween, 0) << "between the stems of " << left << " to " << right;
 }
 
+// An outline foreshortens with its letters: on an I risen toward the horizon, the band
+// beside the stem narrows in the same ratio as the stem itself. Widths are read from each
+// pixel's share of yellow (red less blue), of black (red's lack) and of white (blue), so
+// that a fraction of a pixel counts.
+TEST(Typeset, AnOutlineNarrowsTowardTheHorizonWithItsLetter)
+{
+    render::ComposerSettings settings = yellowOverWhite("I\r\n");
+    settings.width = 1920, settings.height = 1080;
+    settings.angleDeg = 35;
+    settings.fontEmPx = render::typesetMeasure(1920, 1080, 35).emPx();
+    settings.outlineEms = 0.2f;
+    render::FrameComposer composer(settings);
+    // The stem's width and the outline's on either side, on the stem's middle row.
+    const auto measured = [&](float position) {
+        const QImage frame = composer.draw(position, render::kBlackRgb);
+        int top = frame.height(), bottom = -1;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (qBlue(frame.pixel(x, y)) < 64 && qRed(frame.pixel(x, y)) > 192)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        double yellow = 0, black = 0;
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, (top + bottom) / 2);
+            yellow += (qRed(p) - qBlue(p)) / 255.0;
+            black += (255 - qRed(p)) / 255.0;
+        }
+        return std::pair{yellow, black / 2};
+    };
+    const auto [nearStem, nearBand] = measured(float(100.0 * 1.5 * composer.lineHeight() / 1080));
+    const auto [farStem, farBand] = measured(80);
+    ASSERT_LT(farStem, nearStem * 0.7) << "the far I is smaller";
+    EXPECT_LT(farBand, nearBand * 0.7) << "and so is its outline";
+    EXPECT_NEAR(farBand / farStem, nearBand / nearStem, 0.1 * nearBand / nearStem)
+        << "near: stem " << nearStem << ", band " << nearBand << "; far: stem " << farStem << ", band " << farBand;
+}
+
 // The opening's parts take outlines of their own: over white, the intro, the title and a
 // heading each show black around their letters when theirs is set, and none when only
 // another part's is.
