@@ -394,7 +394,8 @@ std::optional<std::string> saveScene(const std::string& path, const render::Rend
         kept.intro.text = in.intro.text;
         kept.introFile.reset();
     }
-    const std::string json = render::sceneJson(kept, in.sceneText);
+    const std::string json =
+        render::sceneJson(kept, in.sceneText, QFileInfo(QString::fromStdString(path)).absolutePath());
     if (render::interrupted())
         return "interrupted";
     return render::writeFileAtomically(path, json, replaces ? render::Replace::Existing : render::Replace::Never);

@@ -73,22 +73,30 @@ bool isOwnKey(const std::string& group, const std::string& key)
     return group == "text" && key == "content";
 }
 
-QString absolute(const std::string& path)
+// A file as a scene names it: from the scene's own folder where it lies below it (so that
+// the folder can move as a whole), else by its absolute path.
+QString absolute(const std::string& path, const QString& folder)
 {
-    return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+    const QString whole = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+    if (folder.isEmpty())
+        return whole;
+    const QString relative = QDir(folder).relativeFilePath(whole);
+    return relative.startsWith(QLatin1String("../")) || relative == QLatin1String("..") || QDir::isAbsolutePath(relative)
+               ? whole
+               : relative;
 }
 
-// A font as written: a file by its absolute path, a family by its name.
-QString fontText(const std::string& font)
+// A font as written: a file as files are, a family by its name.
+QString fontText(const std::string& font, const QString& folder)
 {
-    return QFileInfo(QString::fromStdString(font)).isFile() ? absolute(font) : QString::fromStdString(font);
+    return QFileInfo(QString::fromStdString(font)).isFile() ? absolute(font, folder) : QString::fromStdString(font);
 }
 
-QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb)
+QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb, const QString& folder)
 {
     QJsonObject part;
     if (!font.family.empty())
-        part["font"] = fontText(font.family);
+        part["font"] = fontText(font.family, folder);
     if (rgb)
         part["color"] = QString::fromStdString(scene::colorWord(*rgb));
     if (font.outlinePct > 0) {
@@ -115,7 +123,7 @@ QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb)
 
 } // namespace
 
-std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& text)
+std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& text, const QString& folder)
 {
     QJsonObject root;
     root["format"] = kSceneFormat;
@@ -152,7 +160,7 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
                           {"hold", o.holdSeconds},
                           {"fadeOut", o.fadeOutSeconds}};
     if (o.fontGiven)
-        crawlPart["font"] = fontText(o.font);
+        crawlPart["font"] = fontText(o.font, folder);
     if (o.fontWeight)
         crawlPart["fontWeight"] = *o.fontWeight;
     if (o.fontItalic)
@@ -176,7 +184,7 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         const char* easings[] = {"ease", "linear", "ease-in", "ease-out"};
         crawlPart["endEasing"] = easings[size_t(o.endEasing)];
         if (o.endPictureFile)
-            crawlPart["endPicture"] = absolute(*o.endPictureFile);
+            crawlPart["endPicture"] = absolute(*o.endPictureFile, folder);
     }
     if (o.glowPct > 0) {
         crawlPart["glow"] = o.glowPct;
@@ -208,7 +216,7 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
     if (o.noPicture)
         background["picture"] = "none";
     else if (o.pictureFile)
-        background["picture"] = absolute(*o.pictureFile);
+        background["picture"] = absolute(*o.pictureFile, folder);
     if (o.pictureLoop)
         background["loop"] = true;
     if (o.starDriftPct > 0)
@@ -216,7 +224,7 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
     root["background"] = background;
 
     if (o.audio) {
-        QJsonObject sound{{"file", absolute(*o.audio)}, {"offset", o.audioOffsetSeconds}};
+        QJsonObject sound{{"file", absolute(*o.audio, folder)}, {"offset", o.audioOffsetSeconds}};
         if (o.audioFadeInSeconds > 0)
             sound["fadeIn"] = o.audioFadeInSeconds;
         if (o.audioVolumeDb != 0)
@@ -225,7 +233,7 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
     }
 
     if (!o.intro.text.empty()) {
-        QJsonObject intro = partFont(o.intro.font, o.intro.font.rgb);
+        QJsonObject intro = partFont(o.intro.font, o.intro.font.rgb, folder);
         intro["text"] = QString::fromStdString(o.intro.text);
         intro["size"] = o.intro.sizePct;
         intro["fadeIn"] = o.intro.fadeInSeconds;
@@ -234,9 +242,9 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         root["intro"] = intro;
     }
     if (!o.title.text.empty() || !o.title.imageFile.empty()) {
-        QJsonObject title = partFont(o.title.font, o.titleRgb);
+        QJsonObject title = partFont(o.title.font, o.titleRgb, folder);
         if (!o.title.imageFile.empty())
-            title["image"] = absolute(o.title.imageFile);
+            title["image"] = absolute(o.title.imageFile, folder);
         else
             title["text"] = QString::fromStdString(o.title.text);
         title["size"] = o.title.startPct;
@@ -246,7 +254,7 @@ std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& t
         root["title"] = title;
     }
     if (!o.headings.lines.empty()) {
-        QJsonObject headings = partFont(o.headings.font, o.headingRgb);
+        QJsonObject headings = partFont(o.headings.font, o.headingRgb, folder);
         QJsonArray lines;
         for (const std::string& line : o.headings.lines)
             lines.append(QString::fromStdString(line));

@@ -18,8 +18,9 @@ inline constexpr int kSceneVersion = 2;  // 2: a picture fills the frame unless 
 inline constexpr qint64 kMaxSceneBytes = qint64(64) << 20;
 
 // The file of `scene`, with the text itself (UTF-8, LF line ends) unless it is the
-// built-in one (`text` none). Files are named by absolute paths.
-std::string sceneJson(const scene::Scene& scene, const std::optional<std::string>& text);
+// built-in one (`text` none). Files are named from `folder`, the scene file's own, where
+// they lie below it (so that the folder can be moved as a whole), else by absolute paths.
+std::string sceneJson(const scene::Scene& scene, const std::optional<std::string>& text, const QString& folder = {});
 
 // The scene a scene file holds, every value checked as on the command line; paths that
 // are not absolute are taken from `folder`, the scene file's own. Or why it cannot be read.

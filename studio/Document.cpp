@@ -153,9 +153,19 @@ QString Document::settingName(const scene::Setting& setting)
     return QCoreApplication::translate("settings", scene::groupLabel(group)) + QLatin1Char(' ') + named;
 }
 
+namespace {
+
+// The folder a scene file at `path` names its files from; none for a scene not yet saved.
+QString folderOf(const QString& path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+} // namespace
+
 std::string Document::sceneText() const
 {
-    return render::sceneJson(m_scene, m_text.toStdString());
+    return render::sceneJson(m_scene, m_text.toStdString(), folderOf(m_path));
 }
 
 bool Document::open(const QString& path, QString& error)
@@ -195,8 +205,8 @@ bool Document::save(const QString& path, QString& error)
     // as they are: a picture it stretched stays stretched).
     const bool earlier = m_scene.formatVersion < render::kSceneVersion;
     scene::Scene current = scene::defaultsOfVersion(render::kSceneVersion);
-    const std::string json = earlier ? render::sceneJson(withRulesOf(m_scene, current), m_text.toStdString())
-                                     : sceneText();
+    const std::string json = render::sceneJson(earlier ? withRulesOf(m_scene, current) : m_scene, m_text.toStdString(),
+                                               folderOf(path));
     const std::string target = render::sceneSavePath(path.toStdString());
     render::removeDeadLeftovers(target);  // what a studio that was killed while saving left
     if (auto problem = render::writeFileAtomically(target, json, render::Replace::Existing)) {

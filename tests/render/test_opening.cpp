@@ -482,6 +482,32 @@ TEST(SceneFile, RelativeFilesAreTheScenesOwn)
     EXPECT_EQ(o.intro.font.family, "/home/someone/openings/fonts/face.ttf");
 }
 
+// A scene names the files below its folder from there, and others by their whole path, so
+// that its folder can be moved: read from where it was moved to, it finds them there.
+TEST(SceneFile, AFolderMovedWithItsSceneKeepsItsFiles)
+{
+    scene::Scene o;
+    o.pictureFile = "/home/someone/openings/pics/stars.png";
+    o.audio = "/home/someone/openings/theme.ogg";
+    o.title.text = "TIDE";
+    o.title.font.family = "/usr/share/fonts/some/face.ttf";  // not a file here: a family's name, as written
+    o.endCamera = scene::EndCamera::Down;
+    o.endPictureFile = "/home/someone/elsewhere/ground.png";
+    const std::string json = render::sceneJson(o, "A line", QStringLiteral("/home/someone/openings"));
+    EXPECT_NE(json.find(R"("picture": "pics/stars.png")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("file": "theme.ogg")"), std::string::npos);
+    EXPECT_NE(json.find(R"("endPicture": "/home/someone/elsewhere/ground.png")"), std::string::npos)
+        << "a file outside the folder keeps its whole path";
+    const auto moved = render::readScene(QByteArray::fromStdString(json), QStringLiteral("/media/stick/openings"));
+    ASSERT_TRUE(std::holds_alternative<scene::Scene>(moved)) << std::get<std::string>(moved);
+    EXPECT_EQ(std::get<scene::Scene>(moved).pictureFile, "/media/stick/openings/pics/stars.png");
+    EXPECT_EQ(std::get<scene::Scene>(moved).audio, "/media/stick/openings/theme.ogg");
+    EXPECT_EQ(std::get<scene::Scene>(moved).endPictureFile, "/home/someone/elsewhere/ground.png");
+    EXPECT_NE(render::sceneJson(o, "A line").find(R"("picture": "/home/someone/openings/pics/stars.png")"),
+              std::string::npos)
+        << "without a folder, whole paths";
+}
+
 TEST(SceneFile, BadScenesAreRefusedWithTheirReason)
 {
     const std::string head = R"({"format": "trelvin-scene", "version": 1, )";
