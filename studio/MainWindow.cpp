@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFormLayout>
+#include <QHash>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -97,6 +99,20 @@ MainWindow::MainWindow() : m_document(new Document(this))
     };
     showError = [this](const QString& message) { QMessageBox::warning(this, tr("Trelvin Studio"), message); };
     askStarter = [this] { return chooseStarter(); };
+    askWhereMissingAre = [this](const QStringList& missing) {
+        QMessageBox ask(QMessageBox::Question, tr("Missing files"),
+                        tr("%n file(s) of this scene are not where it says:", nullptr, int(missing.size())),
+                        QMessageBox::NoButton, this);
+        ask.setObjectName("missingFiles");
+        ask.setInformativeText(missing.join(QLatin1Char('\n')) +
+                               tr("\n\nThe preview shows the rest without them. Look for them in a folder?"));
+        QPushButton* look = ask.addButton(tr("Find in a Folder…"), QMessageBox::AcceptRole);
+        ask.addButton(tr("Not Now"), QMessageBox::RejectRole);
+        ask.exec();
+        if (ask.clickedButton() != look)
+            return QString();
+        return QFileDialog::getExistingDirectory(this, tr("Where are the scene's files?"), lastFolder("scenes"));
+    };
     askReplaceText = [this](const QString& name) {
         return QMessageBox::question(this, tr("Trelvin Studio"),
                                      tr("Replace the text with the words of %1? (Undo takes it back.)").arg(name),
@@ -483,7 +499,61 @@ bool MainWindow::openScene(const QString& path)
     addRecent(path);
     m_editor->setFocus();
     statusBar()->showMessage(tr("Opened %1").arg(path), 5000);
+    findMissingFiles();
     return true;
+}
+
+void MainWindow::findMissingFiles()
+{
+    // Each file the scene names, and where it goes; a font counts where it is a file's path.
+    std::vector<std::pair<std::string, std::function<void(scene::Scene&, const std::string&)>>> files;
+    const scene::Scene& o = m_document->scene();
+    const auto named = [&](const std::optional<std::string>& path, auto set) {
+        if (path && !path->empty() && !QFileInfo::exists(QString::fromStdString(*path)))
+            files.emplace_back(*path, set);
+    };
+    named(o.pictureFile, [](scene::Scene& s, const std::string& p) { s.pictureFile = p; });
+    named(o.audio, [](scene::Scene& s, const std::string& p) { s.audio = p; });
+    named(o.endPictureFile, [](scene::Scene& s, const std::string& p) { s.endPictureFile = p; });
+    named(o.title.imageFile.empty() ? std::nullopt : std::optional(o.title.imageFile),
+          [](scene::Scene& s, const std::string& p) { s.title.imageFile = p; });
+    const auto face = [](const std::string& family) {
+        return family.find('/') != std::string::npos ? std::optional(family) : std::nullopt;
+    };
+    named(o.fontGiven ? face(o.font) : std::nullopt, [](scene::Scene& s, const std::string& p) { s.font = p; });
+    named(face(o.intro.font.family), [](scene::Scene& s, const std::string& p) { s.intro.font.family = p; });
+    named(face(o.title.font.family), [](scene::Scene& s, const std::string& p) { s.title.font.family = p; });
+    named(face(o.headings.font.family), [](scene::Scene& s, const std::string& p) { s.headings.font.family = p; });
+    if (files.empty())
+        return;
+    QStringList missing;
+    for (const auto& [path, set] : files)
+        missing << QString::fromStdString(path);
+    const QString folder = askWhereMissingAre(missing);
+    if (folder.isEmpty())
+        return;
+    // Found by name, in the folder or below it.
+    QHash<QString, QString> found;
+    for (QDirIterator walk(folder, QDir::Files | QDir::Readable, QDirIterator::Subdirectories); walk.hasNext();) {
+        const QString file = walk.next();
+        found.insert(walk.fileName(), file);  // the last one seen of a name; a scene's own come first below
+    }
+    int taken = 0;
+    m_document->edit([&](scene::Scene& s) {
+        for (const auto& [path, set] : files) {
+            const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+            if (const auto at = found.constFind(name); at != found.constEnd()) {
+                set(s, at.value().toStdString());
+                ++taken;
+            }
+        }
+    });
+    statusBar()->showMessage(taken == int(files.size())
+                                 ? tr("Found all %n missing file(s)", nullptr, taken)
+                                 : tr("Found %1 of the %2 missing files; the others are still named under their settings")
+                                       .arg(taken)
+                                       .arg(files.size()),
+                             8000);
 }
 
 bool MainWindow::save()

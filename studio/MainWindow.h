@@ -53,6 +53,9 @@ public:
     // Whether a dropped text file may take the place of the text there is, named by its
     // file's name; replaceable in tests.
     std::function<bool(const QString&)> askReplaceText;
+    // A scene opened whose files are not where it says, given by their paths: the folder
+    // to look for them in, or empty; replaceable in tests.
+    std::function<QString(const QStringList&)> askWhereMissingAre;
 
     QStringList recentFiles() const;
 
@@ -84,6 +87,8 @@ private:
     void putFileText(QTextCursor cursor, const QString& text, const QString& fileName);
     QString m_textStep;  // what the editor's next change is called, where not Typing
     int chooseStarter();
+    // Offers to find the files of the scene just opened that are not where it says.
+    void findMissingFiles();
     int m_newPreset = -1;  // the preset the New dialog chose last, or none
     void showText(const QString& text);
     void fitTheScreen();

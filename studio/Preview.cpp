@@ -171,15 +171,60 @@ Preview::Build Preview::prepareSafely(scene::Scene scene, Build build, QThread* 
     }
 }
 
+namespace {
+
+// Takes out of `o` the file that `failed` (an input readInputs names) could not read, so
+// that the rest can be shown; false where nothing can be left out.
+bool leaveOut(scene::Scene& o, const std::string& failed, const std::string& why)
+{
+    if (failed == "picture" && o.endPictureFile && why.find("end picture") != std::string::npos) {
+        o.endPictureFile.reset();  // the planet instead
+        return true;
+    }
+    if (failed == "picture" && o.pictureFile) {
+        o.pictureFile.reset();
+        o.noPicture = true;  // drawn as nothing
+        return true;
+    }
+    if (failed == "font" && o.fontGiven) {
+        o.font = scene::Scene{}.font;
+        o.fontGiven = false;
+        return true;
+    }
+    if (failed == "opening") {
+        bool changed = false;
+        for (scene::PartFont* font : {&o.intro.font, &o.title.font, &o.headings.font})
+            if (!font->family.empty())
+                font->family.clear(), changed = true;  // the crawl's face
+        return changed;
+    }
+    return false;
+}
+
+} // namespace
+
 Preview::Build Preview::prepare(scene::Scene o, Build build)
 {
-    build.transparent = o.noPicture;
     render::Inputs inputs;
     std::optional<render::SoundTrack> sound;
     std::string failedInput;
-    std::optional<std::string> problem = render::readInputs(o, inputs, &failedInput);
-    if (problem)
-        build.notes.push_back({QString::fromStdString(failedInput), QString::fromStdString(*problem)});
+    std::optional<std::string> problem;
+    // A file that cannot be read is named under its setting and left out, and the rest is
+    // shown: one missing file does not blank the preview.
+    for (;;) {
+        inputs = {};
+        problem = render::readInputs(o, inputs, &failedInput);
+        if (!problem)
+            break;
+        const bool leftOut = leaveOut(o, failedInput, *problem);
+        build.notes.push_back({QString::fromStdString(failedInput),
+                               leftOut ? QObject::tr("%1; it is left out until it is found")
+                                             .arg(QString::fromStdString(*problem))
+                                       : QString::fromStdString(*problem)});
+        if (!leftOut)
+            break;
+    }
+    build.transparent = o.noPicture;
     for (const scene::Diagnostic& note : inputs.notes)
         build.notes.push_back({concernOf(note), studioWords(note)});
     if (!o.audio) {
@@ -205,10 +250,13 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
         if (const auto* reason = std::get_if<std::string>(&build.sound)) {
             // Without the sound's length the pass cannot be fitted to it; otherwise the
             // preview goes on, and the export will say the same.
-            if (o.durationFromSound)
-                problem = *reason;
-            build.notes.push_back({QStringLiteral("sound"),
-                                   QObject::tr("The sound cannot be used: %1").arg(QString::fromStdString(*reason))});
+            build.notes.push_back(
+                {QStringLiteral("sound"), o.durationFromSound
+                                              ? QObject::tr("The sound cannot be used: %1; the pass keeps its own speed "
+                                                            "until it is found")
+                                                    .arg(QString::fromStdString(*reason))
+                                              : QObject::tr("The sound cannot be used: %1").arg(QString::fromStdString(*reason))});
+            o.durationFromSound = false;
         } else {
             sound = std::get<render::SoundTrack>(build.sound);
             sound->offsetSeconds = o.audioOffsetSeconds;
@@ -221,7 +269,16 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
             build.overWhite = std::make_unique<render::FrameComposer>(build.composer->settings(), crawl::FontUse::Own);
         if (!build.composer->ready() || (build.overWhite && !build.overWhite->ready()))
             problem = "not enough memory for a preview of " + std::to_string(o.width) + "x" + std::to_string(o.height);
-        else if (!build.composer->opening().error().empty())
+        else if (!build.composer->opening().error().empty() && !o.title.imageFile.empty()) {
+            // A title picture that cannot be drawn: said, and the rest shown without it.
+            build.notes.push_back({QStringLiteral("title"),
+                                   QObject::tr("%1; it is left out until it is found")
+                                       .arg(QString::fromStdString(build.composer->opening().error()))});
+            build.composer.reset();
+            build.overWhite.reset();
+            o.title.imageFile.clear();
+            return prepare(std::move(o), std::move(build));
+        } else if (!build.composer->opening().error().empty())
             problem = build.composer->opening().error();
         else if (const std::u32string missing = build.composer->missingCharacters(); !missing.empty())
             build.notes.push_back({QStringLiteral("font"),
@@ -233,7 +290,15 @@ Preview::Build Preview::prepare(scene::Scene o, Build build)
                 build.notes.push_back({concernOf(note), studioWords(note)});
         }
     }
-    // The status bar has them all, in one line.
+    // Each once (a scene made again without a title picture says the rest again), and the
+    // status bar has them all, in one line.
+    std::vector<Note> once;
+    for (const Note& note : build.notes)
+        if (std::none_of(once.begin(), once.end(),
+                         [&](const Note& n) { return n.concern == note.concern && n.text == note.text; }))
+            once.push_back(note);
+    build.notes = std::move(once);
+    build.warning.clear();
     for (const auto& [concern, note] : build.notes)
         if (!problem || concern == QLatin1String("sound") || concern == QLatin1String("font"))
             build.warning += (build.warning.isEmpty() ? QString() : QStringLiteral(". ")) + note;

@@ -179,31 +179,71 @@ TEST(Studio, ALongTextIsPreparedBesideTheWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return closing.preview().isPreparing(); }, 60000));
 }
 
-TEST(Studio, ABadSettingIsShownNotFatal)
-{
-    studio::MainWindow window;
-    window.document().edit([](scene::Scene& o) { o.pictureFile = "/no/such/picture.png"; });
-    window.preview().rebuildNow();
-    EXPECT_EQ(window.preview().composer(), nullptr);
-    EXPECT_TRUE(window.preview().problem().contains("cannot read the picture /no/such/picture.png"));
-    window.document().edit([](scene::Scene& o) { o.pictureFile.reset(); });
-    window.preview().rebuildNow();
-    EXPECT_NE(window.preview().composer(), nullptr);
-}
-
-TEST(Studio, ASoundThatCannotBeReadIsSaidAndThePreviewGoesOn)
+// Files that are missing or not what they say leave the rest of the scene previewing:
+// each named under its setting, the picture drawn as nothing, the sound silent and the
+// pass at its own speed where it was fitted to the sound; found again, each comes back.
+TEST(Studio, MissingFilesLeaveTheRestShowing)
 {
     QTemporaryDir dir;
-    const QString bogus = fileWith(dir, "bogus.mp3", "no sound in here");
+    const QString notPicture = fileWith(dir, "title.png", "no picture in here");
+    const QString notFont = fileWith(dir, "face.ttf", "no font in here");
+    const QString bogusSound = fileWith(dir, "bogus.mp3", "no sound in here");
     studio::MainWindow window;
-    window.openFile(bogus);
+    window.document().edit([&](scene::Scene& o) {
+        o.pictureFile = "/no/such/picture.png";
+        o.title.imageFile = notPicture.toStdString();
+        o.font = notFont.toStdString();
+        o.fontGiven = true;
+        o.audio = bogusSound.toStdString();
+        o.durationFromSound = true;
+    });
     window.preview().rebuildNow();
-    EXPECT_NE(window.preview().composer(), nullptr);
-    EXPECT_FALSE(window.preview().warning().isEmpty());
-    window.document().edit([](scene::Scene& o) { o.durationFromSound = true; });
+    ASSERT_NE(window.preview().composer(), nullptr) << window.preview().problem().toStdString();
+    EXPECT_TRUE(window.preview().problem().isEmpty());
+    EXPECT_GT(window.preview().totalSeconds(), 5) << "the pass plays";
+    QStringList concerns;
+    for (const auto& note : window.preview().notes())
+        concerns << note.concern;
+    for (const char* concern : {"picture", "title", "font", "sound"})
+        EXPECT_TRUE(concerns.contains(QLatin1String(concern))) << concern << ": " << concerns.join(' ').toStdString();
+    EXPECT_TRUE(window.preview().warning().contains("/no/such/picture.png")) << window.preview().warning().toStdString();
+    EXPECT_EQ(window.document().scene().pictureFile, "/no/such/picture.png") << "the scene itself keeps its files";
+    window.document().edit([](scene::Scene& o) { o.pictureFile.reset(); });
     window.preview().rebuildNow();
-    EXPECT_EQ(window.preview().composer(), nullptr) << "a pass cannot be fitted to it";
-    EXPECT_FALSE(window.preview().problem().isEmpty());
+    EXPECT_FALSE(window.preview().warning().contains("/no/such/picture.png"));
+}
+
+// A scene opened whose files were moved offers to find them: in the folder given, by
+// their names, below it too; a file not found there stays as it was, named.
+TEST(Studio, AnOpenedSceneFindsItsMovedFiles)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("moved/deeper");
+    QImage sky(16, 9, QImage::Format_RGB32);
+    sky.fill(Qt::darkBlue);
+    ASSERT_TRUE(sky.save(dir.filePath("moved/deeper/sky.png")));
+    const QString path = dir.filePath("scene.trelvin.json");
+    {
+        QFile scene(path);
+        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        scene.write(R"({"format": "trelvin-scene", "version": 2, "background": {"picture": "/gone/sky.png"},
+                        "sound": {"file": "/gone/theme.ogg"}, "text": {"content": "A line"}})");
+    }
+    studio::MainWindow window;
+    QStringList asked;
+    window.askWhereMissingAre = [&](const QStringList& missing) {
+        asked = missing;
+        return dir.filePath("moved");
+    };
+    ASSERT_TRUE(window.openScene(path));
+    EXPECT_EQ(asked, (QStringList{"/gone/sky.png", "/gone/theme.ogg"}));
+    EXPECT_EQ(window.document().scene().pictureFile, dir.filePath("moved/deeper/sky.png").toStdString());
+    EXPECT_EQ(window.document().scene().audio, "/gone/theme.ogg") << "not found: left as it was";
+    window.preview().rebuildNow();
+    for (const auto& note : window.preview().notes())
+        EXPECT_NE(note.concern, "picture") << note.text.toStdString();
+    window.document().undoStack().undo();
+    EXPECT_EQ(window.document().scene().pictureFile, "/gone/sky.png") << "found as one step, undone as one";
 }
 
 TEST(Studio, ScenesSaveAndOpenWhole)
@@ -943,7 +983,7 @@ TEST(Studio, NotesStandNextToTheirSettings)
     };
     window.document().edit([&](scene::Scene& o) { o.pictureFile = bogus.toStdString(); });
     window.preview().rebuildNow();
-    ASSERT_FALSE(window.preview().problem().isEmpty());
+    EXPECT_TRUE(window.preview().problem().isEmpty()) << "the rest is shown";
     EXPECT_TRUE(note("picture")->isVisible());
     EXPECT_TRUE(note("picture")->text().contains("sky.png")) << note("picture")->text().toStdString();
 
