@@ -39,6 +39,7 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
@@ -99,6 +100,11 @@ MainWindow::MainWindow() : m_document(new Document(this))
     };
     showError = [this](const QString& message) { QMessageBox::warning(this, tr("Trelvin Studio"), message); };
     askStarter = [this] { return chooseStarter(); };
+    askToRevert = [this] {
+        return QMessageBox::question(this, tr("Revert to Saved"),
+                                     tr("Lose the changes made since %1 was saved?").arg(QFileInfo(m_document->path()).fileName()),
+                                     QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Discard;
+    };
     askWhereMissingAre = [this](const QStringList& missing) {
         QMessageBox ask(QMessageBox::Question, tr("Missing files"),
                         tr("%n file(s) of this scene are not where it says:", nullptr, int(missing.size())),
@@ -268,9 +274,16 @@ void MainWindow::buildMenus()
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::save);
     file->addAction(tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, &MainWindow::saveAs);
+    QAction* revert = file->addAction(tr("Re&vert to Saved"), this, &MainWindow::revert);
+    revert->setObjectName("revert");
+    connect(m_document, &Document::modifiedChanged, revert, [this, revert] {
+        revert->setEnabled(m_document->isModified() && !m_document->path().isEmpty());
+    });
+    revert->setEnabled(false);
     file->addSeparator();
     file->addAction(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), this, &MainWindow::exportDialog);
     file->addSeparator();
+    file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
     file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
     QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
     // Undo and redo take back any change of the scene, text and settings alike, wherever
@@ -298,6 +311,17 @@ void MainWindow::buildMenus()
     toggle->setShortcut(Qt::Key_Space);
     toggle->setShortcutContext(Qt::WindowShortcut);
     play->addAction(tr("From the &Start"), QKeySequence(Qt::Key_Home), this, [this] { m_preview->seek(0); });
+    play->addAction(tr("To the &End"), QKeySequence(Qt::Key_End), this, [this] {
+        m_preview->setPlaying(false);
+        m_preview->seek(m_preview->totalSeconds());
+    });
+    // As video editors have them: J back a second, K pause, L play.
+    play->addAction(tr("&Back a Second"), QKeySequence(Qt::Key_J), this, [this] {
+        m_preview->setPlaying(false);
+        m_preview->seek(m_preview->seconds() - 1);
+    });
+    play->addAction(tr("Pa&use"), QKeySequence(Qt::Key_K), this, [this] { m_preview->setPlaying(false); });
+    play->addAction(tr("P&lay"), QKeySequence(Qt::Key_L), this, [this] { m_preview->setPlaying(true); });
     // Left and Right step a frame unless a control that takes them (the text) has the focus.
     QAction* next = play->addAction(tr("&Next Frame"), QKeySequence(Qt::Key_Right), this, [this] { m_preview->stepFrames(1); });
     next->setObjectName("nextFrame");
@@ -315,6 +339,14 @@ void MainWindow::buildMenus()
         m_preview->setShowsSafeAreas(shown);
         QSettings().setValue("view/safeAreas", shown);
     });
+    // The preview alone, filling the screen; F11 or Escape comes back.
+    QAction* fullScreen = view->addAction(tr("&Full Screen Preview"));
+    fullScreen->setObjectName("fullScreen");
+    fullScreen->setCheckable(true);
+    fullScreen->setShortcuts({QKeySequence(Qt::Key_F11)});
+    connect(fullScreen, &QAction::toggled, this, [this](bool on) { setPreviewFullScreen(on); });
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leave, &QShortcut::activated, fullScreen, [fullScreen] { fullScreen->setChecked(false); });
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About Trelvin Studio"), this, [this] {
         QMessageBox::about(this, tr("About Trelvin Studio"),
@@ -501,6 +533,35 @@ bool MainWindow::openScene(const QString& path)
     statusBar()->showMessage(tr("Opened %1").arg(path), 5000);
     findMissingFiles();
     return true;
+}
+
+void MainWindow::setPreviewFullScreen(bool on)
+{
+    const bool already = isFullScreen() && !m_editor->isVisible();
+    if (on == already)
+        return;
+    m_editor->setVisible(!on);
+    if (auto* dock = findChild<QDockWidget*>(QStringLiteral("settingsDock")))
+        dock->setVisible(!on);
+    menuBar()->setVisible(!on);
+    statusBar()->setVisible(!on);
+    if (on) {
+        m_wasMaximized = isMaximized();
+        showFullScreen();
+        m_preview->setFocus();
+    } else if (m_wasMaximized) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void MainWindow::revert()
+{
+    const QString path = m_document->path();
+    if (path.isEmpty() || !m_document->isModified() || !askToRevert())
+        return;
+    openScene(path);
 }
 
 void MainWindow::findMissingFiles()

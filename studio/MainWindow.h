@@ -56,6 +56,8 @@ public:
     // A scene opened whose files are not where it says, given by their paths: the folder
     // to look for them in, or empty; replaceable in tests.
     std::function<QString(const QStringList&)> askWhereMissingAre;
+    // Whether File ▸ Revert may drop the changes; replaceable in tests.
+    std::function<bool()> askToRevert;
 
     QStringList recentFiles() const;
 
@@ -89,6 +91,10 @@ private:
     int chooseStarter();
     // Offers to find the files of the scene just opened that are not where it says.
     void findMissingFiles();
+    void revert();
+    // The preview alone on the whole screen, or the window as it was.
+    void setPreviewFullScreen(bool on);
+    bool m_wasMaximized = false;
     int m_newPreset = -1;  // the preset the New dialog chose last, or none
     void showText(const QString& text);
     void fitTheScreen();

@@ -43,7 +43,9 @@ Preview::Preview(Document& document, QWidget* parent) : QWidget(parent), m_docum
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 90);
-    setFocusPolicy(Qt::ClickFocus);  // a click on the preview, then Space, pauses it
+    // Reached by a click or by Tab, with a mark while it has the focus: then Space, Left,
+    // Right, J, K and L work on it.
+    setFocusPolicy(Qt::StrongFocus);
     m_rebuildTimer.setSingleShot(true);
     m_rebuildTimer.setInterval(kRebuildPauseMs);
     connect(&m_rebuildTimer, &QTimer::timeout, this, &Preview::rebuild);
@@ -509,6 +511,11 @@ void Preview::paintEvent(QPaintEvent*)
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_frame);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
     if (m_safeAreas && m_composer) {
         // What a platform's interface covers, where the text keeps out: shaded.
         const render::ComposerSettings& drawn = m_composer->settings();
@@ -549,6 +556,18 @@ QRectF Preview::frameRect() const
     const QSizeF shown = QSizeF(m_frame.size()) / devicePixelRatioF();
     const QSizeF fitted = shown.scaled(QSizeF(size()), Qt::KeepAspectRatio);
     return {(width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height()};
+}
+
+void Preview::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Preview::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void Preview::setShowsSafeAreas(bool shown)

@@ -690,6 +690,56 @@ TEST(Studio, APresetSetsTheFrameAndShowsWhatItCovers)
 // Left and Right step the paused preview a frame at a time, within the opening; Tab leaves
 // the text editor; the greeting about the built-in story goes once the text is one's own;
 // long lines wrap on screen only.
+// The preview by keyboard, as in a video editor: L plays, K pauses, J goes back a
+// second, End and Home go to the ends; F11 shows it alone and Escape brings the window
+// back; File ▸ Revert goes back to the saved scene once the user agrees.
+TEST(Studio, ThePreviewAnswersTheEditorsKeys)
+{
+    QTemporaryDir dir;
+    studio::MainWindow window;
+    makeQuick(window.document());
+    window.show();
+    window.activateWindow();
+    window.preview().rebuildNow();
+    window.preview().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.preview().hasFocus(); }));
+    const auto key = [&](Qt::Key k) { QTest::keyClick(&window.preview(), k); };
+    key(Qt::Key_K);
+    EXPECT_FALSE(window.preview().isPlaying());
+    key(Qt::Key_L);
+    EXPECT_TRUE(window.preview().isPlaying());
+    key(Qt::Key_K);
+    key(Qt::Key_End);
+    EXPECT_NEAR(window.preview().seconds(), window.preview().totalSeconds(), 0.05);
+    const double end = window.preview().seconds();
+    key(Qt::Key_J);
+    EXPECT_NEAR(window.preview().seconds(), end - 1, 0.05);
+    key(Qt::Key_Home);
+    EXPECT_NEAR(window.preview().seconds(), 0, 1e-9);
+
+    key(Qt::Key_F11);
+    EXPECT_FALSE(window.editor().isVisible()) << "the preview alone";
+    EXPECT_TRUE(window.preview().isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(window.editor().isVisible()) << "the window as it was";
+
+    const QString path = dir.filePath("saved.trelvin.json");
+    ASSERT_TRUE(window.saveTo(path));
+    auto* revert = window.findChild<QAction*>(QStringLiteral("revert"));
+    ASSERT_NE(revert, nullptr);
+    EXPECT_FALSE(revert->isEnabled()) << "nothing to revert";
+    window.editor().setPlainText("changed words");
+    EXPECT_TRUE(revert->isEnabled());
+    bool agreed = false;
+    window.askToRevert = [&] { return agreed; };
+    revert->trigger();
+    EXPECT_EQ(window.editor().toPlainText(), "changed words") << "not without a yes";
+    agreed = true;
+    revert->trigger();
+    EXPECT_NE(window.editor().toPlainText(), "changed words");
+    EXPECT_FALSE(window.document().isModified());
+}
+
 TEST(Studio, FrameSteppingTabAndTheGreeting)
 {
     studio::MainWindow window;
