@@ -315,13 +315,20 @@ void MainWindow::buildMenus()
         m_preview->setPlaying(false);
         m_preview->seek(m_preview->totalSeconds());
     });
-    // As video editors have them: J back a second, K pause, L play.
-    play->addAction(tr("&Back a Second"), QKeySequence(Qt::Key_J), this, [this] {
-        m_preview->setPlaying(false);
-        m_preview->seek(m_preview->seconds() - 1);
-    });
-    play->addAction(tr("Pa&use"), QKeySequence(Qt::Key_K), this, [this] { m_preview->setPlaying(false); });
-    play->addAction(tr("P&lay"), QKeySequence(Qt::Key_L), this, [this] { m_preview->setPlaying(true); });
+    // As video editors have them: J back a second, K pause, L play; while the preview has
+    // the focus (letters typed into a box or a list stay theirs).
+    const std::initializer_list<QAction*> letters = {
+        play->addAction(tr("&Back a Second"), QKeySequence(Qt::Key_J), this,
+                        [this] {
+                            m_preview->setPlaying(false);
+                            m_preview->seek(m_preview->seconds() - 1);
+                        }),
+        play->addAction(tr("Pa&use"), QKeySequence(Qt::Key_K), this, [this] { m_preview->setPlaying(false); }),
+        play->addAction(tr("P&lay"), QKeySequence(Qt::Key_L), this, [this] { m_preview->setPlaying(true); })};
+    for (QAction* action : letters) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_preview->addAction(action);
+    }
     // Left and Right step a frame unless a control that takes them (the text) has the focus.
     QAction* next = play->addAction(tr("&Next Frame"), QKeySequence(Qt::Key_Right), this, [this] { m_preview->stepFrames(1); });
     next->setObjectName("nextFrame");
