@@ -299,7 +299,7 @@ void MainWindow::buildMenus()
     editMenu->addSeparator();
     editMenu->addAction(tr("Cu&t"), QKeySequence::Cut, m_editor, &QPlainTextEdit::cut);
     editMenu->addAction(tr("&Copy"), QKeySequence::Copy, m_editor, &QPlainTextEdit::copy);
-    editMenu->addAction(tr("&Paste"), QKeySequence::Paste, m_editor, &QPlainTextEdit::paste);
+    editMenu->addAction(tr("&Paste"), QKeySequence::Paste, this, &MainWindow::pasteText);
     editMenu->addAction(tr("Select &All"), QKeySequence::SelectAll, m_editor, &QPlainTextEdit::selectAll);
     // The editor takes these keys itself while it has the focus.
     for (QAction* action : editMenu->actions())
@@ -440,6 +440,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // A paste into the text is an undo step of its own, never merged with the typing or
+    // the paste before it.
+    if (watched == m_editor && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        pasteText();
+        return true;
+    }
     // Text controls claim Ctrl+Z for their own undo; within this window it is the scene's.
     // Number and text fields claim Ctrl+E for the end of their line (End does that too);
     // here it exports, wherever the cursor is.
@@ -454,6 +460,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::pasteText()
+{
+    m_textStep = tr("Paste");
+    m_editor->paste();
+    m_textStep.clear();
 }
 
 void MainWindow::newScene()

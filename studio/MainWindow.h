@@ -92,6 +92,8 @@ private:
     // Offers to find the files of the scene just opened that are not where it says.
     void findMissingFiles();
     void revert();
+    // Pastes into the text as a step of its own.
+    void pasteText();
     // The preview alone on the whole screen, or the window as it was.
     void setPreviewFullScreen(bool on);
     bool m_wasMaximized = false;

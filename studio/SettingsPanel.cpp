@@ -313,7 +313,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         edit([&](scene::Scene& o) { o.duration = v > 0 ? std::optional(v) : std::nullopt; });
     });
     connect(fitSound, &QCheckBox::toggled, this, [=, this](bool on) {
-        edit([&](scene::Scene& o) { o.durationFromSound = on; });
+        editAs("crawl", "duration", [&](scene::Scene& o) { o.durationFromSound = on; });
     });
     m_refreshers.push_back([=, this] {
         const scene::Scene& o = m_document.scene();
@@ -449,6 +449,31 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     addNote(form, "picture");
 
     // A part's outline: its width, and its colour (open while there is one).
+    // A part's colour that follows the text's until it is given its own: "As the text" says
+    // so, and unticked the part keeps the colour it had.
+    const auto followingColour = [&, this](const char* name, const QString& tip, auto colour) {
+        auto* row = new QWidget;
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        auto* asText = new QCheckBox(tr("As the text"));
+        asText->setObjectName(name);
+        auto* button = colorButton(tip, [=, this] {
+            const scene::Scene& o = m_document.scene();
+            return colour(const_cast<scene::Scene&>(o)).value_or(o.colorRgb);
+        }, [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { colour(o) = rgb; }); });
+        connect(asText, &QCheckBox::toggled, this, [=, this](bool following) {
+            edit([&](scene::Scene& o) { colour(o) = following ? std::nullopt : std::optional(o.colorRgb); });
+        });
+        m_refreshers.push_back([=, this] {
+            const bool following = !colour(const_cast<scene::Scene&>(m_document.scene())).has_value();
+            const QSignalBlocker quiet(asText);
+            asText->setChecked(following);
+            button->setEnabled(!following);
+        });
+        rowLayout->addWidget(asText);
+        rowLayout->addWidget(button, 1);
+        return row;
+    };
     const auto outlineRows = [&, this](QFormLayout* in, const char* group, const QString& name, const QString& colourTip,
                                        auto font) {
         addRow(in, group, "outline", number((name + "Outline").toLatin1().constData(), group, "outline"));
@@ -565,9 +590,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
                          },
                          "titleImage"));
     addRow(form, "title", "color",
-           colorButton(tr("The title's colour"),
-                       [this] { return m_document.scene().titleRgb.value_or(m_document.scene().colorRgb); },
-                       [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.titleRgb = rgb; }); }));
+           followingColour("titleAsText", tr("The title's colour"), [](auto& o) -> auto& { return o.titleRgb; }));
     addRow(form, "title", "font",
            partFont("titleFont", [](scene::Scene& o) -> std::string& { return o.title.font.family; }));
     addNote(form, "title");
@@ -613,9 +636,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     addRow(form, "headings", "lines", headings);
     addRow(form, "headings", "scale", number("headingScale", "headings", "scale"));
     addRow(form, "headings", "color",
-           colorButton(tr("The headings' colour"),
-                       [this] { return m_document.scene().headingRgb.value_or(m_document.scene().colorRgb); },
-                       [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { o.headingRgb = rgb; }); }));
+           followingColour("headingsAsText", tr("The headings' colour"), [](auto& o) -> auto& { return o.headingRgb; }));
     addRow(form, "headings", "font",
            partFont("headingFont", [](scene::Scene& o) -> std::string& { return o.headings.font.family; }));
 

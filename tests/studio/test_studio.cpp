@@ -889,6 +889,45 @@ TEST(Studio, APastedLongTextNeverStallsTheWindow)
 // names it; a burst of typing or of one setting's changes is one step; Ctrl+Z typed in a
 // settings box undoes the scene's last change too; undone back to the saved scene, the
 // scene is unmodified.
+// Each paste is an undo step of its own, never merged with the typing or the paste
+// before; a control that sets several settings names its step after itself.
+TEST(Studio, APasteIsAStepOfItsOwn)
+{
+    studio::MainWindow window;
+    window.show();
+    window.editor().setPlainText(QString());
+    window.document().undoStack().clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    window.editor().setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&window.editor(), Qt::Key_V, Qt::ControlModifier);
+        if (i < 2)
+            QTest::keyClick(&window.editor(), Qt::Key_Return);
+    }
+    ASSERT_EQ(window.editor().toPlainText(), "pasted\npasted\npasted");
+    auto& undo = window.document().undoStack();
+    EXPECT_EQ(undo.undoText(), "Paste");
+    undo.undo();
+    EXPECT_EQ(window.editor().toPlainText(), "pasted\npasted\n") << "only the last paste taken back";
+    undo.undo();
+    EXPECT_EQ(undo.undoText(), "Paste");
+    undo.undo();
+    EXPECT_EQ(window.editor().toPlainText(), "pasted\n");
+
+    child<QCheckBox>(window.settings(), "fitSound")->setChecked(true);
+    EXPECT_EQ(undo.undoText(), "Duration") << "named as its control's setting, not the speed it changes";
+
+    // The title's colour shows that it follows the text's, until it is given its own.
+    auto* asText = child<QCheckBox>(window.settings(), "titleAsText");
+    EXPECT_TRUE(asText->isChecked());
+    asText->setChecked(false);
+    EXPECT_EQ(window.document().scene().titleRgb, window.document().scene().colorRgb) << "keeps the colour it had";
+    window.document().edit([](scene::Scene& o) { o.colorRgb = 0x00FF00; });
+    EXPECT_NE(window.document().scene().titleRgb, 0x00FF00u) << "no longer follows";
+    asText->setChecked(true);
+    EXPECT_FALSE(window.document().scene().titleRgb.has_value());
+}
+
 TEST(Studio, UndoTakesBackTextAndSettingsInTheirOrder)
 {
     studio::MainWindow window;
