@@ -5,10 +5,16 @@
 #include "io/Cores.h"
 #include "scene/Presets.h"
 #include "scene/SceneSettings.h"
+#include "scene/Timeline.h"
+
+#include <array>
+#include <cmath>
 
 #include "studio/Document.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QLocale>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -59,6 +65,13 @@ const SizePreset kSizes[] = {
     {QT_TRANSLATE_NOOP("studio", "Vertical (1080 × 1920)"), 1080, 1920},
     {QT_TRANSLATE_NOOP("studio", "Custom"), 0, 0},
 };
+
+// Where an export of the scene at `path` keeps what was chosen for it.
+QString sceneKey(const QString& path)
+{
+    return QStringLiteral("export/scenes/") +
+           QString::fromLatin1(QCryptographicHash::hash(QFileInfo(path).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex());
+}
 
 QString timeText(double seconds)
 {
@@ -128,11 +141,19 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_fps->setValue(document.scene().fps.value_or(render::kVideoFps));
     m_fps->setSuffix(tr(" frames a second"));
     form->addRow(tr("Frame rate"), m_fps);
+    m_rateNote = new QLabel;
+    m_rateNote->setObjectName("rateNote");
+    m_rateNote->setWordWrap(true);
+    m_rateNote->hide();
+    form->addRow(QString(), m_rateNote);
     m_quality = new QComboBox;
     m_quality->setObjectName("quality");
     m_quality->addItems({tr("Draft (fastest)"), tr("Good"), tr("Best (slowest)")});
     m_quality->setCurrentIndex(int(document.scene().quality));
     form->addRow(tr("Quality"), m_quality);
+    m_estimate = new QLabel;
+    m_estimate->setObjectName("estimate");
+    form->addRow(tr("File size"), m_estimate);
     m_captions = new QComboBox;
     m_captions->setObjectName("captions");
     m_captions->addItems({tr("None"), tr("SRT file beside the export"), tr("WebVTT file beside the export")});
@@ -197,6 +218,11 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::formatChanged);
     connect(m_size, &QComboBox::currentIndexChanged, this, &ExportDialog::sizeChanged);
     connect(m_madeFor, &QComboBox::activated, this, &ExportDialog::presetChosen);
+    for (QComboBox* box : {m_format, m_size, m_quality})
+        connect(box, &QComboBox::currentIndexChanged, this, &ExportDialog::sayWhatItMakes);
+    for (QSpinBox* side : {m_width, m_height})
+        connect(side, &QSpinBox::valueChanged, this, &ExportDialog::sayWhatItMakes);
+    connect(m_fps, &QDoubleSpinBox::valueChanged, this, &ExportDialog::sayWhatItMakes);
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportDialog::sayEvenSides);
     for (QSpinBox* side : {m_width, m_height})
         connect(side, &QSpinBox::valueChanged, this, &ExportDialog::sayEvenSides);
@@ -229,9 +255,53 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     for (size_t i = 0; i < scene::presets().size(); ++i)
         if (document.scene().preset == scene::presets()[i].name)
             m_madeFor->setCurrentIndex(int(i) + 1);
+    // What was chosen the last time this scene was exported.
+    if (!document.path().isEmpty()) {
+        QSettings remembered;
+        remembered.beginGroup(sceneKey(document.path()));
+        if (remembered.contains("format"))
+            m_format->setCurrentIndex(std::clamp(remembered.value("format").toInt(), 0, m_format->count() - 1));
+        if (remembered.contains("quality"))
+            m_quality->setCurrentIndex(std::clamp(remembered.value("quality").toInt(), 0, m_quality->count() - 1));
+        if (remembered.contains("out"))
+            m_out->setText(remembered.value("out").toString());
+    }
     sizeChanged();
     sayEvenSides();
+    sayWhatItMakes();
     m_format->setFocus();
+}
+
+void ExportDialog::sayWhatItMakes()
+{
+    const Format& format = kFormats[m_format->currentIndex()];
+    const QString extension = QLatin1String(format.extension);
+    // A GIF's frames last whole hundredths of a second.
+    const double fps = m_fps->value();
+    const double gifRate = 100.0 / scene::gifDelayCentiseconds(fps);
+    const bool gifOff = extension == QLatin1String(".gif") && std::fabs(gifRate - fps) > 1e-6;
+    m_rateNote->setVisible(gifOff);
+    if (gifOff)
+        m_rateNote->setText(tr("A GIF's frames last whole hundredths of a second: it plays at %1 frames a second, the "
+                               "nearest to %2 it can")
+                                .arg(QLocale().toString(gifRate, 'g', 4), QLocale().toString(fps, 'g', 4)));
+    // Megabytes for each million pixels of a frame, measured on openings over the drawn sky.
+    double perMegapixelFrame = 0;
+    if (extension == QLatin1String(".mp4"))
+        perMegapixelFrame = std::array{0.023, 0.016, 0.011}[size_t(m_quality->currentIndex())];
+    else if (extension == QLatin1String(".webm"))
+        perMegapixelFrame = 0.013;
+    else if (extension == QLatin1String(".mov"))
+        perMegapixelFrame = 0.225;
+    else if (extension == QLatin1String(".gif"))
+        perMegapixelFrame = 0.078;
+    const double seconds = openingSeconds ? openingSeconds() : 0;
+    const double frames = seconds * (extension == QLatin1String(".gif") ? gifRate : fps);
+    const double megabytes = perMegapixelFrame * double(m_width->value()) * m_height->value() / 1e6 * frames;
+    m_estimate->setText(perMegapixelFrame > 0 && seconds > 0
+                            ? tr("About %1 MB for %2 s").arg(QLocale().toString(std::max(0.1, megabytes), 'f', megabytes < 10 ? 1 : 0),
+                                                            QLocale().toString(seconds, 'f', 1))
+                            : tr("Depends on the frames"));
 }
 
 void ExportDialog::presetChosen(int index)
@@ -379,6 +449,13 @@ void ExportDialog::startExport()
     }
     QSettings().setValue("export/captions", m_captions->currentIndex());
     QSettings().setValue("export/threads", m_threads->value());
+    if (!m_document.path().isEmpty()) {
+        QSettings remembered;
+        remembered.beginGroup(sceneKey(m_document.path()));
+        remembered.setValue("format", m_format->currentIndex());
+        remembered.setValue("quality", m_quality->currentIndex());
+        remembered.setValue("out", s.out);
+    }
     QString error;
     if (!m_exporter.start(m_document.sceneToRender(), m_document.text(), s, error)) {
         showError(error);

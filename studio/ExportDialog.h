@@ -39,6 +39,11 @@ public:
     std::function<void(const QString& message)> showError;
     // Opens a file or a folder with the desktop's own program, replaceable in tests.
     std::function<bool(const QString& path)> openWithDesktop;
+    // How long the opening lasts, for the file's size said before it starts (0: not known).
+    std::function<double()> openingSeconds = [] { return 0.0; };
+    // Says how large the export will be, and what rate a GIF can give; done as anything
+    // it depends on changes.
+    void sayWhatItMakes();
 
 public slots:
     void startExport();
@@ -74,6 +79,8 @@ private:
     QLabel* m_sizeNote;
     QDoubleSpinBox* m_fps;
     QComboBox* m_quality;
+    QLabel* m_rateNote;
+    QLabel* m_estimate;
     QComboBox* m_captions;
     QSpinBox* m_threads;
     QLineEdit* m_out;

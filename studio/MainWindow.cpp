@@ -669,6 +669,8 @@ ExportDialog* MainWindow::exportDialog()
 {
     auto* dialog = new ExportDialog(*m_document, lastFolder("exports"), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->openingSeconds = [this] { return m_preview->totalSeconds(); };
+    dialog->sayWhatItMakes();
     connect(dialog, &ExportDialog::exported, this, [this](const QString& path) {
         rememberFolder("exports", path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path);
         statusBar()->showMessage(tr("Exported %1").arg(path), 8000);

@@ -419,6 +419,37 @@ TEST(Studio, TheExportDialogSaysWhatAnOddSizeBecomes)
     }
 }
 
+// The export dialog says the file's size before it starts and the rate a GIF can give,
+// and remembers the scene's format, quality and file for its next export.
+TEST(Studio, TheExportDialogEstimatesAndRemembers)
+{
+    QTemporaryDir dir;
+    studio::MainWindow window;
+    makeQuick(window.document());
+    ASSERT_TRUE(window.saveTo(dir.filePath("remembered.trelvin.json")));
+    window.preview().rebuildNow();
+    studio::ExportDialog* dialog = window.exportDialog();
+    child<QComboBox>(*dialog, "format")->setCurrentIndex(0);
+    EXPECT_TRUE(child<QLabel>(*dialog, "estimate")->text().startsWith("About")) << child<QLabel>(*dialog, "estimate")->text().toStdString();
+    child<QComboBox>(*dialog, "format")->setCurrentIndex(3);  // GIF
+    child<QDoubleSpinBox>(*dialog, "fps")->setValue(30);
+    EXPECT_FALSE(child<QLabel>(*dialog, "rateNote")->isHidden());
+    EXPECT_TRUE(child<QLabel>(*dialog, "rateNote")->text().contains("33.33")) << child<QLabel>(*dialog, "rateNote")->text().toStdString();
+    child<QDoubleSpinBox>(*dialog, "fps")->setValue(25);
+    EXPECT_TRUE(child<QLabel>(*dialog, "rateNote")->isHidden()) << "25 a second is 4/100 s each: nothing to say";
+    child<QComboBox>(*dialog, "quality")->setCurrentIndex(2);
+    dialog->setOutput(dir.filePath("kept.gif"));
+    QSignalSpy done(&dialog->exporter(), &studio::Exporter::finished);
+    dialog->startExport();
+    ASSERT_TRUE(done.wait(60000));
+    dialog->close();
+    studio::ExportDialog* again = window.exportDialog();
+    EXPECT_EQ(child<QComboBox>(*again, "format")->currentIndex(), 3);
+    EXPECT_EQ(child<QComboBox>(*again, "quality")->currentIndex(), 2);
+    EXPECT_EQ(child<QLineEdit>(*again, "out")->text(), dir.filePath("kept.gif"));
+    again->close();
+}
+
 TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
 {
     QTemporaryDir dir;
