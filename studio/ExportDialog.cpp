@@ -119,8 +119,10 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     form->addRow(tr("Size"), m_size);
     m_width = new QSpinBox;
     m_width->setObjectName("width");
+    m_width->setAccessibleName(tr("Width in pixels"));
     m_height = new QSpinBox;
     m_height->setObjectName("height");
+    m_height->setAccessibleName(tr("Height in pixels"));
     for (QSpinBox* side : {m_width, m_height})
         side->setRange(16, render::kMaxSidePx);
     auto* custom = new QWidget;
@@ -169,6 +171,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     form->addRow(tr("Threads"), m_threads);
     m_out = new QLineEdit;
     m_out->setObjectName("out");
+    m_out->setAccessibleName(tr("Save as"));
     auto* browse = new QPushButton(tr("Browse…"));
     browse->setObjectName("browse");
     browse->setAutoDefault(false);  // Return exports, wherever the focus is
@@ -181,6 +184,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
 
     m_progress = new QProgressBar;
     m_progress->setObjectName("progress");
+    m_progress->setAccessibleName(tr("Export progress"));
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     m_status = new QLabel;

@@ -49,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace studio {
 
@@ -133,15 +134,19 @@ MainWindow::MainWindow() : m_document(new Document(this))
     m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_editor->setTabChangesFocus(true);
+    m_editor->setAccessibleName(tr("The crawl's text"));
     // A text file dropped on the text puts its words where it is dropped (not its name).
     m_editor->viewport()->installEventFilter(this);
     m_preview = new Preview(*m_document);
     m_preview->setObjectName("preview");
+    m_preview->setAccessibleName(tr("Preview"));
     m_play = new QToolButton;
     m_play->setObjectName("play");
     m_play->setToolTip(tr("Play or pause (Space)"));
+    m_play->setAccessibleName(tr("Play"));
     m_slider = new QSlider(Qt::Horizontal);
     m_slider->setObjectName("timeline");
+    m_slider->setAccessibleName(tr("Time in the opening"));
     m_slider->setRange(0, kSliderSteps);
     auto* sliderStyle = new JumpingSliderStyle;
     sliderStyle->setParent(m_slider);
@@ -174,6 +179,7 @@ MainWindow::MainWindow() : m_document(new Document(this))
 
     m_settings = new SettingsPanel(*m_document);
     auto* scroll = new QScrollArea;
+    scroll->setAccessibleName(tr("Settings"));
     scroll->setWidget(m_settings);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -218,6 +224,8 @@ MainWindow::MainWindow() : m_document(new Document(this))
             [this](const QString& why) { statusBar()->showMessage(why, kSaidMs); });
     connect(m_preview, &Preview::playingChanged, this, [this](bool playing) {
         m_play->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        m_play->setAccessibleName(playing ? tr("Pause") : tr("Play"));
+        updateTime(m_preview->seconds(), m_preview->totalSeconds());
     });
     connect(m_play, &QToolButton::clicked, m_preview, &Preview::togglePlaying);
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
@@ -379,6 +387,11 @@ void MainWindow::updateTime(double seconds, double total)
         m_slider->setValue(total > 0 ? int(seconds / total * kSliderSteps) : 0);
     }
     m_time->setText(tr("%1 / %2").arg(clock(seconds), clock(total)));
+    // What a screen reader says of the preview: its state and its time, to the second.
+    const QString said = (m_preview->isPlaying() ? tr("Playing, %1 of %2") : tr("Paused at %1 of %2"))
+                             .arg(clock(std::floor(seconds)), clock(total));
+    if (m_preview->accessibleDescription() != said)
+        m_preview->setAccessibleDescription(said);
 }
 
 bool MainWindow::maybeSave()

@@ -6,6 +6,7 @@
 #include "io/MovingPicture.h"
 
 #include <QAbstractSpinBox>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
 #include <QColorDialog>
@@ -26,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <climits>
+
 namespace studio {
 
 namespace {
@@ -35,10 +38,29 @@ QString hexOf(uint32_t rgb)
     return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-void showColor(QPushButton* button, uint32_t rgb)
+// The colour's name where it has one, else the named colour it is closest to.
+QString colourWords(uint32_t rgb)
+{
+    const QColor color = QColor::fromRgb(QRgb(0xFF000000u | rgb));
+    QString nearest;
+    int best = INT_MAX;
+    for (const QString& name : QColor::colorNames()) {
+        const QColor named = QColor::fromString(name);
+        const int d = (named.red() - color.red()) * (named.red() - color.red()) +
+                      (named.green() - color.green()) * (named.green() - color.green()) +
+                      (named.blue() - color.blue()) * (named.blue() - color.blue());
+        if (d < best)
+            best = d, nearest = name;
+    }
+    return best == 0 ? SettingsPanel::tr("%1, %2").arg(nearest, hexOf(rgb))
+                     : SettingsPanel::tr("close to %1, %2").arg(nearest, hexOf(rgb));
+}
+
+void showColor(QPushButton* button, uint32_t rgb, const QString& title)
 {
     const QColor color = QColor::fromRgb(QRgb(0xFF000000u | rgb));
     button->setText(hexOf(rgb));
+    button->setAccessibleName(SettingsPanel::tr("%1: %2").arg(title, colourWords(rgb)));
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
                               .arg(color.name(), qGray(color.rgb()) > 140 ? QStringLiteral("black") : QStringLiteral("white")));
 }
@@ -752,6 +774,20 @@ void SettingsPanel::addRow(QFormLayout* form, const char* group, const char* key
     if (box)
         box->setProperty("setting", QString::fromStdString(setting.name()));
     form->addRow(labelOf(setting), control);
+    // Every control in the row that takes the focus is named for a screen reader: by the
+    // row's label where it has no words of its own.
+    QList<QWidget*> parts = control->findChildren<QWidget*>();
+    parts.prepend(control);
+    const QString help = control->toolTip();
+    for (QWidget* part : parts) {
+        if (part->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (part->accessibleDescription().isEmpty())
+            part->setAccessibleDescription(help);
+        const auto* button = qobject_cast<QAbstractButton*>(part);
+        if (part->accessibleName().isEmpty() && !(button && !button->text().isEmpty()))
+            part->setAccessibleName(labelOf(setting));
+    }
 }
 
 QDoubleSpinBox* SettingsPanel::number(const char* name, const char* group, const char* key)
@@ -815,7 +851,7 @@ QPushButton* SettingsPanel::colorButton(const QString& title, std::function<uint
             set(picked.rgb() & 0xFFFFFFu);
         refresh();
     });
-    m_refreshers.push_back([=, this] { showColor(button, get()); });
+    m_refreshers.push_back([=, this] { showColor(button, get(), title); });
     return button;
 }
 
@@ -830,6 +866,9 @@ QWidget* SettingsPanel::fileRow(const QString& title, const QString& filter, std
     name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* choose = new QPushButton(tr("Choose…"));
     auto* clear = new QPushButton(tr("Clear"));
+    // Told apart by the file they choose.
+    choose->setAccessibleName(tr("Choose: %1").arg(title));
+    clear->setAccessibleName(tr("Clear: %1").arg(title));
     layout->addWidget(name, 1);
     layout->addWidget(choose);
     layout->addWidget(clear);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -1328,4 +1329,67 @@ TEST(StudioSound, TheTimelineKeepsToTheSound)
     EXPECT_LT(seeking.typical, 0.05);
     EXPECT_LT(playing.worst, 0.25);
     EXPECT_LT(seeking.worst, 0.25);
+}
+
+namespace {
+
+// The focusable controls under `root` in the accessible tree that a screen reader would
+// read with no name, each as its role and object name.
+QStringList unnamedControls(QAccessibleInterface* root)
+{
+    QStringList unnamed;
+    if (root == nullptr)
+        return unnamed;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child == nullptr)
+            continue;
+        const QAccessible::State state = child->state();
+        const bool shown = !state.invisible && !state.offscreen;
+        if (shown && state.focusable && child->text(QAccessible::Name).trimmed().isEmpty()) {
+            QObject* object = child->object();
+            unnamed << QStringLiteral("%1 %2 (%3)")
+                           .arg(int(child->role()))
+                           .arg(object ? object->objectName() : QString())
+                           .arg(object ? QString::fromLatin1(object->metaObject()->className()) +
+                                             (object->parent() ? QStringLiteral(" in ") + object->parent()->objectName() + QLatin1Char(' ') +
+                                                                     QString::fromLatin1(object->parent()->metaObject()->className())
+                                                               : QString())
+                                       : QString());
+        }
+        if (shown)
+            unnamed << unnamedControls(child);
+    }
+    return unnamed;
+}
+
+} // namespace
+
+// Every control a screen reader reaches in the window and the export dialog has a name;
+// the colour buttons say their colour, the file rows' Choose… and Clear say which file.
+TEST(Studio, EveryControlHasAnAccessibleName)
+{
+    studio::MainWindow window;
+    window.resize(1366, 768);
+    window.show();
+    window.preview().rebuildNow();
+    const QStringList unnamed = unnamedControls(QAccessible::queryAccessibleInterface(&window));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
+    window.document().edit([](scene::Scene& o) { o.colorRgb = 0xFFD700; });
+    const auto* colour = child<QPushButton>(window.settings(), "The text's colour");
+    EXPECT_EQ(colour->accessibleName(), "The text's colour: gold, #FFD700");
+    window.document().edit([](scene::Scene& o) { o.colorRgb = 0xFFD702; });
+    EXPECT_EQ(colour->accessibleName(), "The text's colour: close to gold, #FFD702");
+    QStringList fileButtons;
+    for (const QPushButton* button : window.settings().findChildren<QPushButton*>())
+        if (button->text() == "Choose…" || button->text() == "Clear")
+            fileButtons << button->accessibleName();
+    EXPECT_GE(fileButtons.size(), 6);
+    EXPECT_EQ(fileButtons.removeDuplicates(), 0) << "each Choose… and Clear says which file";
+    window.preview().setPlaying(false);
+    EXPECT_TRUE(window.preview().accessibleDescription().startsWith("Paused at 0:0")) << window.preview().accessibleDescription().toStdString();
+    studio::ExportDialog* dialog = window.exportDialog();
+    const QStringList unnamedThere = unnamedControls(QAccessible::queryAccessibleInterface(dialog));
+    EXPECT_TRUE(unnamedThere.isEmpty()) << unnamedThere.join('\n').toStdString();
+    dialog->close();
 }
