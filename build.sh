@@ -23,7 +23,7 @@ package_test_packages=(lintian debootstrap appstream)
 # The faces the script tests draw with: Arabic, Hebrew, Devanagari and Thai (Noto), Japanese
 # (IPA Gothic), Latin (DejaVu), and colour emoji; libthai, with which Qt finds Thai words.
 font_packages=(fonts-noto-core fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra fonts-noto-color-emoji fonts-liberation2 libthai0)
-test_packages=(libqt5svg5 googletest libgtest-dev libbenchmark-dev xvfb openbox pulseaudio pulseaudio-utils melt libgl1-mesa-dri libegl-mesa0 xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind libcairo2-dev libfreetype-dev pkg-config "${font_packages[@]}")
+test_packages=(libqt5svg5 googletest libgtest-dev libbenchmark-dev xvfb openbox pulseaudio pulseaudio-utils melt libgl1-mesa-dri libegl-mesa0 xdotool wmctrl x11-utils x11-xserver-utils imagemagick desktop-file-utils ffmpeg parallel valgrind python3-pyatspi at-spi2-core dbus libcairo2-dev libfreetype-dev pkg-config "${font_packages[@]}")
 
 say() { printf 'build.sh: %s\n' "$*" >&2; }
 
