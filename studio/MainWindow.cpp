@@ -1,5 +1,7 @@
 // The studio's main window.
 #include "studio/MainWindow.h"
+
+#include "scene/Timeline.h"
 #include "io/MovingPicture.h"
 #include "scene/TextPrep.h"
 #include "io/InputFile.h"
@@ -208,7 +210,12 @@ MainWindow::MainWindow() : m_document(new Document(this))
     connect(m_preview, &Preview::prepared, waveform, &Waveform::follow);
     connect(m_preview, &Preview::timeChanged, waveform, qOverload<>(&QWidget::update));
     connect(m_preview, &Preview::prepared, this, [this] {
-        m_settings->showTiming(m_preview->speedUsed(), m_preview->soundSeconds());
+        // How fast the text comes up, in lines a second: the rise a second over a line's height.
+        double linesPerSecond = 0;
+        if (const render::FrameComposer* composer = m_preview->composer(); composer && composer->lineHeight() > 0)
+            linesPerSecond = m_preview->speedUsed() / 100 * composer->settings().crawlHeight() / scene::kTickSeconds /
+                             double(composer->lineHeight());
+        m_settings->showTiming(m_preview->speedUsed(), m_preview->soundSeconds(), m_preview->totalSeconds(), linesPerSecond);
         std::vector<std::pair<QString, QString>> notes;
         for (const Preview::Note& note : m_preview->notes())
             notes.emplace_back(note.concern, note.text);

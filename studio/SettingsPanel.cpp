@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -357,6 +358,16 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         duration->setEnabled(!o.durationFromSound);
     });
     addRow(form, "crawl", "speed", speed);
+    // The speed as people think of it: how long the opening lasts, how fast lines come.
+    auto* pace = new QLabel;
+    pace->setObjectName("pace");
+    pace->setWordWrap(true);
+    m_refreshers.push_back([=, this] {
+        pace->setVisible(m_openingSeconds > 0);
+        pace->setText(tr("The opening lasts %1 s; the text comes up %2 lines a second")
+                          .arg(QLocale().toString(m_openingSeconds, 'f', 1), QLocale().toString(m_linesPerSecond, 'f', 2)));
+    });
+    form->addRow(QString(), pace);
     addRow(form, "crawl", "duration", duration);
     addNote(form, "duration");
     form->addRow(QString(), fitSound);
@@ -742,9 +753,12 @@ void SettingsPanel::showNotes(const std::vector<std::pair<QString, QString>>& no
     }
 }
 
-void SettingsPanel::showTiming(double speedUsed, std::optional<double> soundSeconds)
+void SettingsPanel::showTiming(double speedUsed, std::optional<double> soundSeconds, double openingSeconds,
+                               double linesPerSecond)
 {
     m_speedUsed = speedUsed;
+    m_openingSeconds = openingSeconds;
+    m_linesPerSecond = linesPerSecond;
     m_soundSeconds = soundSeconds;
     refresh();
 }

@@ -33,7 +33,8 @@ public:
     void refresh();
     // What the preview made of the timing: the speed it moves at (shown, greyed, where a
     // duration chooses it) and the sound's length, where there is a sound.
-    void showTiming(double speedUsed, std::optional<double> soundSeconds);
+    void showTiming(double speedUsed, std::optional<double> soundSeconds, double openingSeconds = 0,
+                    double linesPerSecond = 0);
     // What the renderer says of the scene, each note under the setting it concerns
     // ("text", "font", "picture", "intro", "title", "opening" or "sound"); none hides them.
     void showNotes(const std::vector<std::pair<QString, QString>>& notes);
@@ -61,6 +62,7 @@ private:
     std::vector<std::function<void()>> m_refreshers;  // one per control
     bool m_refreshing = false;
     double m_speedUsed = 0;
+    double m_openingSeconds = 0, m_linesPerSecond = 0;  // as the preview last found them
     std::optional<double> m_soundSeconds;
     std::map<QString, QLabel*> m_notes;  // by the concern they show
 };

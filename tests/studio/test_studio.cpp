@@ -1083,6 +1083,9 @@ TEST(Studio, AFittedPassShowsItsSpeedAndTheSoundsLength)
     EXPECT_NEAR(duration->value(), 12, 0.05);
     EXPECT_TRUE(fitSound->text().contains("12.0 s")) << fitSound->text().toStdString();
     EXPECT_NEAR(window.preview().totalSeconds(), 12, 0.1);
+    const auto* pace = child<QLabel>(window.settings(), "pace");
+    EXPECT_TRUE(pace->text().contains("lasts 12.0 s")) << pace->text().toStdString();
+    EXPECT_TRUE(pace->text().contains("lines a second")) << "the speed as people think of it";
     fitSound->setChecked(false);
     window.preview().rebuildNow();
     EXPECT_TRUE(speed->isEnabled());
