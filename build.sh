@@ -10,7 +10,7 @@ export PATH="${PATH:-/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bi
 
 mode=${1:-demo}
 build_dir=${TRELVIN_BUILD_DIR:-build}
-build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libxcb1-dev libgif-dev zlib1g-dev libfontconfig-dev libicu-dev)
+build_packages=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev libgif-dev zlib1g-dev libfontconfig-dev libicu-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 # The plugins for hosts: frei0r's header and OBS Studio's library (each plugin is built
 # where its package is installed).

@@ -211,7 +211,7 @@ This package holds:
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # Qt loads libthai when it breaks Thai lines into words (--wrap), so shlibdeps cannot see it.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, libthai0")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, libthai0, qt6-translations-l10n")  # Qt's own dialogs in the desktop's language
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
   # Beside it: the library for other programs, its development files and the plugins, each

@@ -47,6 +47,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -137,6 +139,10 @@ MainWindow::MainWindow() : m_document(new Document(this))
     m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_editor->setTabChangesFocus(true);
     m_editor->setAccessibleName(tr("The crawl's text"));
+    // Each paragraph set by its own direction: Hebrew and Arabic from the right.
+    QTextOption paragraphs = m_editor->document()->defaultTextOption();
+    paragraphs.setTextDirection(Qt::LayoutDirectionAuto);
+    m_editor->document()->setDefaultTextOption(paragraphs);
     // A text file dropped on the text puts its words where it is dropped (not its name).
     m_editor->viewport()->installEventFilter(this);
     m_preview = new Preview(*m_document);

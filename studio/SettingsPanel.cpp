@@ -60,7 +60,8 @@ QString colourWords(uint32_t rgb)
 void showColor(QPushButton* button, uint32_t rgb, const QString& title)
 {
     const QColor color = QColor::fromRgb(QRgb(0xFF000000u | rgb));
-    button->setText(hexOf(rgb));
+    // Kept in its own order in a right-to-left layout ("#FFFF00", not "FFFF00#").
+    button->setText(QChar(0x2066) + hexOf(rgb) + QChar(0x2069));
     button->setAccessibleName(SettingsPanel::tr("%1: %2").arg(title, colourWords(rgb)));
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
                               .arg(color.name(), qGray(color.rgb()) > 140 ? QStringLiteral("black") : QStringLiteral("white")));

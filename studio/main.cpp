@@ -3,6 +3,7 @@
 #include "kit/Resources.h"
 #include "resources/ProgramResources.h"
 #include "studio/MainWindow.h"
+#include "studio/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("trelvin-studio"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("trelvin-studio"), QIcon::fromTheme(QStringLiteral("trelvin"))));
     kit::installResources(programResources());
+    studio::installTranslations(QLocale::system());
 
     // What is left once Qt has taken its own options (-platform and the like).
     QStringList files;

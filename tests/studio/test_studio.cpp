@@ -3,6 +3,7 @@
 #include "engine/FrameComposer.h"
 #include "studio/Document.h"
 #include "studio/ExportDialog.h"
+#include "studio/Translations.h"
 #include "studio/MainWindow.h"
 #include "studio/Preview.h"
 #include "studio/PreviewSound.h"
@@ -34,6 +35,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QUrl>
+#include <QMenuBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QDropEvent>
 #include <QMimeData>
@@ -1395,4 +1398,42 @@ TEST(Studio, EveryControlHasAnAccessibleName)
     const QStringList unnamedThere = unnamedControls(QAccessible::queryAccessibleInterface(dialog));
     EXPECT_TRUE(unnamedThere.isEmpty()) << unnamedThere.join('\n').toStdString();
     dialog->close();
+}
+
+// The window in German and in Arabic, from the translations the build makes: its title
+// and its menus in the language; in Arabic the layout mirrored, a colour's value kept in
+// its own order. The editor sets each paragraph by its own direction, in any language.
+TEST(Studio, TheWindowSpeaksGermanAndArabic)
+{
+    const QStringList folders{QStringLiteral(TRELVIN_TRANSLATIONS_DIR)};
+    struct Language {
+        const char* locale;
+        const char* untitled;
+        const char* file;
+        Qt::LayoutDirection direction;
+    };
+    for (const Language& language : {Language{"de_DE", "Unbenannt", "&Datei", Qt::LeftToRight},
+                                     Language{"ar_EG", "بلا عنوان", "&ملف", Qt::RightToLeft}}) {
+        SCOPED_TRACE(language.locale);
+        ASSERT_TRUE(studio::installTranslations(QLocale(QString::fromLatin1(language.locale)), folders));
+        studio::MainWindow window;
+        window.show();
+        EXPECT_TRUE(window.windowTitle().startsWith(QString::fromUtf8(language.untitled))) << window.windowTitle().toStdString();
+        EXPECT_EQ(window.menuBar()->actions().value(0)->text(), QString::fromUtf8(language.file));
+        EXPECT_EQ(window.layoutDirection(), language.direction);
+        const auto* colour = child<QPushButton>(window.settings(), "The text's colour");
+        EXPECT_TRUE(colour->text().startsWith(QChar(0x2066))) << "isolated, so that # stays in front";
+    }
+    ASSERT_FALSE(studio::installTranslations(QLocale(QStringLiteral("en_GB")), folders)) << "English needs none";
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+    studio::MainWindow window;
+    window.resize(900, 600);
+    window.show();
+    window.editor().setPlainText(QString::fromUtf8("שלום לכולם\nA line from the left"));
+    QTextCursor hebrew(window.editor().document()->firstBlock());
+    QTextCursor latin(window.editor().document()->lastBlock());
+    const int middle = window.editor().viewport()->width() / 2;
+    EXPECT_GT(window.editor().cursorRect(hebrew).x(), middle) << "a Hebrew paragraph starts on the right";
+    EXPECT_LT(window.editor().cursorRect(latin).x(), middle);
 }
