@@ -8,6 +8,7 @@
 #include "studio/SettingsPanel.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -69,6 +70,95 @@ void BM_SettingChangeInWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SettingChangeInWindow)->Arg(1000)->Arg(100000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The studio's answers as a user waits for them, in a window with a text of about 3,000
+// characters, the preview paused: from a setting's new value (the angle typed into its
+// box) to the preview's frame drawn anew; from Play, and from a seek, to the next frame
+// drawn; and a window's close, from the request to its end.
+void settleWindow(studio::MainWindow& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while ((window.preview().isPreparing() || !window.preview().composer()) && waited.elapsed() < 60000);
+}
+
+// Runs the event loop until `done`, at most a minute; the seconds it took.
+template <class Done>
+double secondsUntil(Done done)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_AnswerToASetting(benchmark::State& state)
+{
+    studio::MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    window.editor().setPlainText(longText(60));  // 60 lines of about 48 characters
+    settleWindow(window);
+    window.preview().setPlaying(false);
+    auto* angle = window.settings().findChild<QSpinBox*>(QStringLiteral("angle"));
+    int value = 30;
+    for (auto _ : state) {
+        value = value == 30 ? 31 : 30;
+        const qint64 before = window.preview().frame().cacheKey();
+        const auto start = std::chrono::steady_clock::now();
+        angle->setValue(value);
+        secondsUntil([&] { return !window.preview().isPreparing() && window.preview().frame().cacheKey() != before; });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_AnswerToASetting)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_AnswerToPlayAndSeek(benchmark::State& state)
+{
+    studio::MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    window.editor().setPlainText(longText(60));
+    settleWindow(window);
+    const bool seek = state.range(0) != 0;
+    for (auto _ : state) {
+        window.preview().setPlaying(false);
+        window.preview().seek(1.0);
+        QApplication::processEvents();
+        const qint64 before = window.preview().frame().cacheKey();
+        const auto start = std::chrono::steady_clock::now();
+        if (seek)
+            window.preview().seek(window.preview().totalSeconds() / 2);
+        else
+            window.preview().setPlaying(true);
+        secondsUntil([&] { return window.preview().frame().cacheKey() != before; });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_AnswerToPlayAndSeek)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_Quit(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto* window = new studio::MainWindow;
+        window->askToSave = [] { return QMessageBox::Discard; };  // the text typed is let go
+        window->resize(1280, 800);
+        window->show();
+        window->editor().setPlainText(longText(60));
+        settleWindow(*window);
+        window->preview().setPlaying(true);
+        QApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        window->close();
+        delete window;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_Quit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -73,7 +73,10 @@ double Preview::totalSeconds() const
 void Preview::documentChanged(bool textChanged)
 {
     m_textChanges += textChanged ? 1 : 0;
-    m_rebuildTimer.start();
+    // A setting's change is shown at once when nothing is being prepared (the changes of
+    // one turn of the event loop together); typing, and what comes while a preparation
+    // runs, wait for a short pause.
+    m_rebuildTimer.start(textChanged || isPreparing() ? kRebuildPauseMs : 0);
 }
 
 Preview::Build Preview::nextBuild(scene::Scene& scene)
