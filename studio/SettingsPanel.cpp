@@ -1,6 +1,8 @@
 // The settings panel: one control per setting, each bound to the document both ways.
 #include "studio/SettingsPanel.h"
 
+#include "scene/Presets.h"
+
 #include "studio/DecimalBox.h"
 #include "studio/Document.h"
 #include "io/MovingPicture.h"
@@ -134,6 +136,77 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
             m_document.edit(change, scene::settingAt(group, key));
     };
     QFormLayout* form = nullptr;
+
+    // The frame: its shape, previewed as it is exported, and where it goes.
+    layout->addWidget(group(tr("Frame"), form));
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    static const Shape kShapes[] = {
+        {QT_TR_NOOP("Wide, 16:9 (1920 × 1080)"), 1920, 1080},      {QT_TR_NOOP("Upright, 9:16 (1080 × 1920)"), 1080, 1920},
+        {QT_TR_NOOP("Square, 1:1 (1080 × 1080)"), 1080, 1080},     {QT_TR_NOOP("Portrait, 4:5 (1080 × 1350)"), 1080, 1350},
+        {QT_TR_NOOP("Cinema wide, 21:9 (2520 × 1080)"), 2520, 1080}, {QT_TR_NOOP("Its own size"), 0, 0},
+    };
+    auto* shape = new QComboBox;
+    shape->setObjectName("shape");
+    for (const Shape& each : kShapes)
+        shape->addItem(tr(each.name));
+    auto* frameWidth = new QSpinBox;
+    auto* frameHeight = new QSpinBox;
+    frameWidth->setObjectName("frameWidth");
+    frameHeight->setObjectName("frameHeight");
+    frameWidth->setAccessibleName(tr("Frame width in pixels"));
+    frameHeight->setAccessibleName(tr("Frame height in pixels"));
+    for (QSpinBox* side : {frameWidth, frameHeight}) {
+        side->setRange(16, int(scene::kMaxSidePx));
+        side->setSuffix(tr(" px"));
+        side->setKeyboardTracking(false);
+    }
+    connect(shape, &QComboBox::activated, this, [=, this](int index) {
+        if (kShapes[index].width == 0)
+            return;  // its own size: the boxes beside
+        edit([&](scene::Scene& o) { o.width = kShapes[index].width, o.height = kShapes[index].height; });
+    });
+    connect(frameWidth, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](scene::Scene& o) { o.width = v; }); });
+    connect(frameHeight, &QSpinBox::valueChanged, this, [=, this](int v) { edit([&](scene::Scene& o) { o.height = v; }); });
+    auto* madeFor = new QComboBox;
+    madeFor->setObjectName("madeFor");
+    madeFor->addItem(tr("Anywhere"));
+    for (const scene::Preset& preset : scene::presets())
+        madeFor->addItem(QString::fromUtf8(preset.label));
+    connect(madeFor, &QComboBox::activated, this, [=, this](int index) {
+        editAs("frame", "preset", [&](scene::Scene& o) {
+            if (index == 0)
+                o.preset.clear();
+            else
+                scene::applyPreset(o, scene::presets()[size_t(index - 1)]);
+        });
+    });
+    m_refreshers.push_back([=, this] {
+        const scene::Scene& o = m_document.scene();
+        int chosen = int(std::size(kShapes)) - 1;
+        for (size_t i = 0; i + 1 < std::size(kShapes); ++i)
+            if (kShapes[i].width == o.width && kShapes[i].height == o.height)
+                chosen = int(i);
+        shape->setCurrentIndex(chosen);
+        frameWidth->setValue(o.width);
+        frameHeight->setValue(o.height);
+        int preset = 0;
+        for (size_t i = 0; i < scene::presets().size(); ++i)
+            if (o.preset == scene::presets()[i].name)
+                preset = int(i) + 1;
+        madeFor->setCurrentIndex(preset);
+    });
+    auto* sides = new QWidget;
+    auto* sidesLayout = new QHBoxLayout(sides);
+    sidesLayout->setContentsMargins(0, 0, 0, 0);
+    sidesLayout->addWidget(frameWidth, 1);
+    sidesLayout->addWidget(new QLabel(QStringLiteral("×")));
+    sidesLayout->addWidget(frameHeight, 1);
+    form->addRow(tr("Shape"), shape);
+    form->addRow(tr("Size"), sides);
+    addRow(form, "frame", "preset", madeFor);
 
     // The text.
     layout->addWidget(group(tr("Text"), form));

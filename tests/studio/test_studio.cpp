@@ -679,6 +679,35 @@ TEST(Studio, ThePreviewHasTheExportsShapeAndItsSafeAreas)
     EXPECT_TRUE(columns->isEnabled());
 }
 
+// The frame's shape is the scene's, chosen in the settings and previewed as it is
+// exported; a preset chosen there gives the frame too.
+TEST(Studio, TheFrameShapeIsTheScenes)
+{
+    studio::MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    auto* shape = child<QComboBox>(window.settings(), "shape");
+    const int upright = shape->findText(QStringLiteral("Upright, 9:16 (1080 × 1920)"));
+    ASSERT_GE(upright, 0);
+    shape->activated(upright);
+    EXPECT_EQ(window.document().scene().width, 1080);
+    EXPECT_EQ(window.document().scene().height, 1920);
+    window.preview().rebuildNow();
+    const QRectF shown = window.preview().frameRect();
+    EXPECT_NEAR(shown.width() / shown.height(), 9.0 / 16, 0.02) << "previewed upright";
+    studio::ExportDialog* dialog = window.exportDialog();
+    EXPECT_EQ(child<QSpinBox>(*dialog, "height")->value(), 1920) << "the export takes the scene's shape";
+    dialog->close();
+    child<QSpinBox>(window.settings(), "frameWidth")->setValue(1000);
+    EXPECT_EQ(shape->currentIndex(), shape->count() - 1) << "its own size";
+    auto* madeFor = child<QComboBox>(window.settings(), "madeFor");
+    madeFor->activated(madeFor->findText(QStringLiteral("Instagram portrait post")));
+    EXPECT_EQ(window.document().scene().preset, "instagram-portrait");
+    EXPECT_EQ(shape->currentText(), "Portrait, 4:5 (1080 × 1350)");
+    window.document().undoStack().undo();
+    EXPECT_EQ(window.document().scene().width, 1000);
+}
+
 // A preset chosen in the export dialog gives the dialog its frame and the scene its name
 // (one undo step); with the guides on, the preview shades the zones the platform covers.
 TEST(Studio, APresetSetsTheFrameAndShowsWhatItCovers)
