@@ -99,6 +99,20 @@ check "Ctrl+E in a number field, reached by Tab from the headings, opens the exp
 check "and the Tab typed nothing into the headings: the scene is as saved" \
   'xdotool getwindowname "$window" | grep -q "json — "'
 [ -n "$exporting" ] && xdotool key --window "$exporting" Escape
+[ -n "$exporting" ] && await "$wait_s" "the export dialog closed" '! xwininfo -id "$exporting" 2>/dev/null | grep -q IsViewable'
+
+# The whole window by Tab and back by Shift+Tab, from the text: every control passed over
+# and none edited, so the scene stays as saved and the focus comes back to the text (the
+# letter typed then goes into it).
+activate "$window" "the window"
+xdotool mousemove --window "$window" 100 200 click 1
+before=$(cksum <"$HOME/keys.trelvin.json")
+xdotool key --delay 12 $(printf 'Tab %.0s' $(seq 200))
+xdotool key --delay 12 $(printf 'shift+Tab %.0s' $(seq 200))
+check "Tab through the whole window and back changes nothing" 'xdotool getwindowname "$window" | grep -q "json — "'
+xdotool type --delay 60 "z"
+check_within "$wait_s" "and Shift+Tab brings the focus back to the text" 'xdotool getwindowname "$window" | grep -q "json\* — "'
+check "the scene file is as it was" '[ "$(cksum <"$HOME/keys.trelvin.json")" = "$before" ]'
 
 kill "$pid"
 wait "$pid" 2>/dev/null
