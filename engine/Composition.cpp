@@ -125,6 +125,19 @@ std::optional<std::string> readText(const scene::Scene& o, Inputs& in)
 
 namespace {
 
+// A picture file read and decoded into `into`, or why it cannot be; `what` names it.
+std::optional<std::string> readStill(const std::string& path, const char* what, std::shared_ptr<const QImage>& into)
+{
+    auto read = scene::readPicture(path, what, kMaxPictureBytes);
+    if (const auto* problem = std::get_if<std::string>(&read))
+        return *problem;
+    auto picture = scene::decodePicture(std::get<scene::PictureBytes>(read).bytes, path, what);
+    if (const auto* problem = std::get_if<std::string>(&picture))
+        return *problem;
+    into = std::make_shared<const QImage>(std::move(std::get<QImage>(picture)));
+    return std::nullopt;
+}
+
 // What the camera tilts to after the pass: the end picture or a planet below, more sky above.
 std::optional<std::string> readEndPicture(const scene::Scene& o, Inputs& in)
 {
@@ -134,13 +147,7 @@ std::optional<std::string> readEndPicture(const scene::Scene& o, Inputs& in)
     } else if (o.endCamera == scene::EndCamera::Down && !o.endPictureFile) {
         in.endPicture = std::make_shared<const QImage>(drawnPlanet(o.width, o.height, kEndSkySeed));
     } else if (o.endCamera == scene::EndCamera::Down) {
-        auto read = scene::readPicture(*o.endPictureFile, "end picture", kMaxPictureBytes);
-        if (const auto* problem = std::get_if<std::string>(&read))
-            return *problem;
-        auto picture = scene::decodePicture(std::get<scene::PictureBytes>(read).bytes, *o.endPictureFile, "end picture");
-        if (const auto* problem = std::get_if<std::string>(&picture))
-            return *problem;
-        in.endPicture = std::make_shared<const QImage>(std::move(std::get<QImage>(picture)));
+        return readStill(*o.endPictureFile, "end picture", in.endPicture);
     }
     return std::nullopt;
 }
@@ -177,14 +184,7 @@ std::optional<std::string> readPicture(const scene::Scene& o, Inputs& in)
         in.moving = std::get<MovingPicture>(probed);
         return std::nullopt;
     }
-    auto read = scene::readPicture(*o.pictureFile, "picture", kMaxPictureBytes);
-    if (const auto* problem = std::get_if<std::string>(&read))
-        return *problem;
-    auto picture = scene::decodePicture(std::get<scene::PictureBytes>(read).bytes, *o.pictureFile, "picture");
-    if (const auto* problem = std::get_if<std::string>(&picture))
-        return *problem;
-    in.picture = std::make_shared<const QImage>(std::move(std::get<QImage>(picture)));
-    return std::nullopt;
+    return readStill(*o.pictureFile, "picture", in.picture);
 }
 
 namespace {

@@ -98,13 +98,19 @@ void accumulateEdge(float x0, float y0, float x1, float y1, float* cells, size_t
 void Rasterizer::fillEvenOdd(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, int rowBegin, int rowEnd,
                              float opacity)
 {
+    fill(shape, target, rgb, nullptr, rowBegin, rowEnd, opacity);
+}
+
+void Rasterizer::fill(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, const RowGradient* gradient,
+                      int rowBegin, int rowEnd, float opacity)
+{
     if (shape.isEmpty() || target.isEmpty())
         return;
     const CellWindow window = prepareCells(shape, target, rowBegin, rowEnd);
     if (window.columns <= 0 || window.rows <= 0)
         return;
     accumulateEdges(shape, window);
-    coverRows(window, target, rgb, opacity);
+    coverRows(window, target, rgb, opacity, gradient);
 }
 
 uint32_t Rasterizer::RowGradient::at(int row) const
@@ -117,13 +123,7 @@ uint32_t Rasterizer::RowGradient::at(int row) const
 void Rasterizer::fillEvenOdd(const EdgeList& shape, const PixelSpan& target, const RowGradient& gradient,
                              int rowBegin, int rowEnd, float opacity)
 {
-    if (shape.isEmpty() || target.isEmpty())
-        return;
-    const CellWindow window = prepareCells(shape, target, rowBegin, rowEnd);
-    if (window.columns <= 0 || window.rows <= 0)
-        return;
-    accumulateEdges(shape, window);
-    coverRows(window, target, gradient.fromRgb, opacity, &gradient);
+    fill(shape, target, gradient.fromRgb, &gradient, rowBegin, rowEnd, opacity);
 }
 
 Rasterizer::CellWindow Rasterizer::prepareCells(const EdgeList& shape, const PixelSpan& target, int rowBegin,

@@ -63,6 +63,9 @@ private:
     };
     CellWindow prepareCells(const EdgeList& shape, const PixelSpan& target, int rowBegin, int rowEnd);
     void accumulateEdges(const EdgeList& shape, const CellWindow& window);
+    // Both fills: in `rgb`, or a colour a row from `gradient` where there is one.
+    void fill(const EdgeList& shape, const PixelSpan& target, uint32_t rgb, const RowGradient* gradient, int rowBegin,
+              int rowEnd, float opacity);
     void coverRows(const CellWindow& window, const PixelSpan& target, uint32_t rgb, float opacity,
                    const RowGradient* gradient = nullptr);
 

@@ -70,6 +70,22 @@ render::ComposerSettings yellowOverWhite(const std::string& text)
     return settings;
 }
 
+// A line of text below an intro, a title and a heading, all yellow over white: for the
+// looks each part takes.
+render::ComposerSettings partsOverWhite()
+{
+    render::ComposerSettings settings = typeset(1280, 720, "A LINE BELOW\r\n");
+    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+    white->fill(Qt::white);
+    settings.picture = white;
+    settings.intro.text = "ONCE MORE";
+    settings.title.text = "STARS AHEAD";
+    settings.headings.lines = {"PART ONE"};
+    for (scene::PartFont* font : {&settings.intro.font, &settings.title.font, &settings.headings.font})
+        font->rgb = 0xFFFF00;
+    return settings;
+}
+
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -345,15 +361,7 @@ TEST(Typeset, AnOutlineNarrowsTowardTheHorizonWithItsLetter)
 // another part's is.
 TEST(Typeset, EachPartTakesItsOwnOutline)
 {
-    render::ComposerSettings settings = typeset(1280, 720, "A LINE BELOW\r\n");
-    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
-    white->fill(Qt::white);
-    settings.picture = white;
-    settings.intro.text = "ONCE MORE";
-    settings.title.text = "STARS AHEAD";
-    settings.headings.lines = {"PART ONE"};
-    for (scene::PartFont* font : {&settings.intro.font, &settings.title.font, &settings.headings.font})
-        font->rgb = 0xFFFF00;
+    render::ComposerSettings settings = partsOverWhite();
     const auto black = [](const QImage& frame) {
         int count = 0;
         for (int y = 0; y < frame.height(); ++y)
@@ -393,15 +401,7 @@ TEST(Typeset, EachPartTakesItsOwnOutline)
 // shadow) and the other parts' frames stay as they were.
 TEST(Typeset, EachPartTakesItsOwnShadowGlowAndGradient)
 {
-    render::ComposerSettings settings = typeset(1280, 720, "A LINE BELOW\r\n");
-    auto white = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
-    white->fill(Qt::white);
-    settings.picture = white;
-    settings.intro.text = "ONCE MORE";
-    settings.title.text = "STARS AHEAD";
-    settings.headings.lines = {"PART ONE"};
-    for (scene::PartFont* font : {&settings.intro.font, &settings.title.font, &settings.headings.font})
-        font->rgb = 0xFFFF00;
+    render::ComposerSettings settings = partsOverWhite();
     scene::ExportFrame intro;
     intro.introSeconds = settings.intro.fadeInSeconds + 0.5;
     scene::ExportFrame title;
