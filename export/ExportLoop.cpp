@@ -60,6 +60,7 @@ std::optional<ExportFailure> exportFrames(FrameComposer& composer, const OutputT
                           composer.settings().colorRgb};
     if (target.kind == OutputKind::Gif && !job.gifPalettePerFrame)
         settings.gifPalette = wholePalette(composer, job.frames);
+    settings.gifDither = job.gifDither;
     std::unique_ptr<FrameSink> sink = makeSink(target, settings);
     if (!sink->open(width, height))
         return failed(sink->error());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/FrameComposer.h"
+#include "export/Quantizer.h"
 #include "io/OutputTarget.h"
 #include "io/SoundTrack.h"
 #include "scene/Scene.h"
@@ -24,6 +25,7 @@ struct ExportJob {
     scene::Quality quality = scene::Quality::Good;
     bool noPicture = false;           // transparent where the target keeps transparency
     bool gifPalettePerFrame = false;  // else one palette from frames across the whole GIF
+    Dither gifDither = Dither::None;
     std::optional<SoundTrack> sound;
     int threads = 1;             // to work on (drawing, encoding)
     bool threadsByHand = false;  // the count was given

@@ -75,6 +75,7 @@ struct SinkSettings {
     // The colour a clear pixel is given where the encoder mixes it with its neighbours
     // (VP9's 4:2:0 with alpha): the text's, so that the text's edges keep their colour.
     uint32_t clearRgb = 0;
+    Dither gifDither = Dither::None;  // how a GIF's colours between the palette's are drawn
 };
 
 // The memory the threads of an export to `target` take beside its frames, for a run on
@@ -85,7 +86,8 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettin
 
 std::unique_ptr<FrameSink> makePngSink(const std::string& path);
 std::unique_ptr<FrameSink> makeSequenceSink(const std::string& directory, int firstNumber = 1, int threads = 2);
-std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette);
+std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette,
+                                       Dither dither = Dither::None);
 std::unique_ptr<FrameSink> makeVideoSink(const std::string& path, const std::string& container,
                                          const SinkSettings& settings);
 

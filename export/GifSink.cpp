@@ -35,8 +35,8 @@ int writeToScratch(GifFileType* gif, const GifByteType* bytes, int length)
 
 class GifSink : public FrameSink {
 public:
-    GifSink(std::string path, int delayCentiseconds, std::optional<Palette> palette)
-        : m_path(std::move(path)), m_delay(delayCentiseconds), m_palette(std::move(palette))
+    GifSink(std::string path, int delayCentiseconds, std::optional<Palette> palette, Dither dither)
+        : m_path(std::move(path)), m_delay(delayCentiseconds), m_palette(std::move(palette)), m_dither(dither)
     {
         if (m_palette)
             m_mapper.emplace(*m_palette);
@@ -97,10 +97,9 @@ public:
         GifFreeMapObject(map);
         if (!ok)
             return gifFailed(m_gif->Error);
+        RowMapper rows(mapper, m_palette ? *m_palette : *own, m_dither, m_width);
         for (int y = 0; y < m_height; ++y) {
-            const auto* line = reinterpret_cast<const uint32_t*>(frame.constScanLine(y));
-            for (int x = 0; x < m_width; ++x)
-                m_indices[size_t(x)] = mapper.indexOf(line[x] & 0xFFFFFFu);
+            rows.map(reinterpret_cast<const uint32_t*>(frame.constScanLine(y)), y, m_indices.data());
             if (EGifPutLine(m_gif, m_indices.data(), m_width) == GIF_ERROR)
                 return gifFailed(m_gif->Error);
         }
@@ -141,6 +140,7 @@ private:
     std::string m_path;
     int m_delay;
     std::optional<Palette> m_palette;
+    Dither m_dither;
     std::optional<PaletteMapper> m_mapper;  // its cache warm from frame to frame
     GifOutput m_out;
     GifFileType* m_gif = nullptr;  // after the file: closed first
@@ -151,9 +151,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette)
+std::unique_ptr<FrameSink> makeGifSink(const std::string& path, double fps, std::optional<Palette> palette, Dither dither)
 {
-    return std::make_unique<GifSink>(path, scene::gifDelayCentiseconds(fps), std::move(palette));
+    return std::make_unique<GifSink>(path, scene::gifDelayCentiseconds(fps), std::move(palette), dither);
 }
 
 } // namespace render

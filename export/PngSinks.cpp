@@ -316,7 +316,7 @@ std::unique_ptr<FrameSink> makeSink(const OutputTarget& target, const SinkSettin
         sink = makeSequenceSink(target.path, settings.firstNumber, settings.threads);
         break;
     case OutputKind::Gif:
-        sink = makeGifSink(target.path, settings.fps, settings.gifPalette);
+        sink = makeGifSink(target.path, settings.fps, settings.gifPalette, settings.gifDither);
         break;
     case OutputKind::Video:
         sink = makeVideoSink(target.path, target.container, settings);

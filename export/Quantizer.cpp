@@ -2,6 +2,7 @@
 #include "export/Quantizer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace render {
 
@@ -135,6 +136,83 @@ uint8_t PaletteMapper::indexOf(uint32_t rgb)
         known = int16_t(best);
     }
     return uint8_t(known);
+}
+
+RowMapper::RowMapper(PaletteMapper& mapper, const Palette& palette, Dither dither, int width)
+    : m_mapper(mapper), m_palette(palette), m_dither(dither), m_width(width)
+{
+    if (m_dither == Dither::Ordered) {
+        // The pattern spreads over the palette's own step: the median distance from a colour
+        // to its nearest other, a channel's share of it.
+        std::vector<double> nearest;
+        for (size_t i = 0; i < palette.colors.size(); ++i) {
+            double best = 1e9;
+            for (size_t j = 0; j < palette.colors.size(); ++j) {
+                if (i == j)
+                    continue;
+                double d = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const double delta = double(channel(palette.colors[i], c)) - double(channel(palette.colors[j], c));
+                    d += delta * delta;
+                }
+                best = std::min(best, d);
+            }
+            nearest.push_back(std::sqrt(best / 3));
+        }
+        if (!nearest.empty()) {
+            std::nth_element(nearest.begin(), nearest.begin() + ptrdiff_t(nearest.size() / 2), nearest.end());
+            m_step = std::clamp(int(std::lround(nearest[nearest.size() / 2])), 4, 96);
+        }
+    }
+    if (m_dither == Dither::Diffusion) {
+        m_error.assign(size_t(width + 2) * 3, 0);
+        m_nextError.assign(m_error.size(), 0);
+    }
+}
+
+void RowMapper::map(const uint32_t* row, int y, uint8_t* out)
+{
+    const auto pack = [](int r, int g, int b) {
+        return uint32_t(std::clamp(r, 0, 255)) << 16 | uint32_t(std::clamp(g, 0, 255)) << 8 | uint32_t(std::clamp(b, 0, 255));
+    };
+    switch (m_dither) {
+    case Dither::None:
+        for (int x = 0; x < m_width; ++x)
+            out[x] = m_mapper.indexOf(row[x] & 0xFFFFFFu);
+        return;
+    case Dither::Ordered: {
+        // Bayer's 4 × 4 thresholds, spread over a step of the palette's order of size.
+        static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+        for (int x = 0; x < m_width; ++x) {
+            const int offset = (kBayer[y & 3][x & 3] * 2 - 15) * m_step / 32;
+            const uint32_t p = row[x];
+            out[x] = m_mapper.indexOf(pack(int(p >> 16 & 0xFF) + offset, int(p >> 8 & 0xFF) + offset, int(p & 0xFF) + offset));
+        }
+        return;
+    }
+    case Dither::Diffusion:
+        break;
+    }
+    if (y == 0)
+        std::fill(m_error.begin(), m_error.end(), 0);
+    std::fill(m_nextError.begin(), m_nextError.end(), 0);
+    for (int x = 0; x < m_width; ++x) {
+        int* here = &m_error[size_t(x + 1) * 3];
+        const uint32_t p = row[x];
+        const int wanted[3] = {int(p >> 16 & 0xFF) + here[0] / 16, int(p >> 8 & 0xFF) + here[1] / 16, int(p & 0xFF) + here[2] / 16};
+        const uint8_t index = m_mapper.indexOf(pack(wanted[0], wanted[1], wanted[2]));
+        out[x] = index;
+        const uint32_t got = m_palette.colors.empty() ? 0 : m_palette.colors[std::min<size_t>(index, m_palette.colors.size() - 1)];
+        const int given[3] = {int(got >> 16 & 0xFF), int(got >> 8 & 0xFF), int(got & 0xFF)};
+        for (int c = 0; c < 3; ++c) {
+            const int error = std::clamp(wanted[c], 0, 255) - given[c];
+            m_error[size_t(x + 2) * 3 + size_t(c)] += error * 7;
+            m_nextError[size_t(x) * 3 + size_t(c)] += error * 3;
+            m_nextError[size_t(x + 1) * 3 + size_t(c)] += error * 5;
+            m_nextError[size_t(x + 2) * 3 + size_t(c)] += error;
+        }
+    }
+    std::swap(m_error, m_nextError);
 }
 
 } // namespace render

@@ -329,6 +329,7 @@ int renderFrames(const render::RenderOptions& o, const render::OutputTarget& tar
     job.quality = o.scene.quality;
     job.noPicture = o.scene.noPicture;
     job.gifPalettePerFrame = o.run.gifPalettePerFrame;
+    job.gifDither = o.run.gifDither;
     job.sound = sound;
     if (job.sound) {
         // The sound fades out with the picture, over the frames of the fade this export

@@ -238,6 +238,9 @@ Where to:
   --out FILE.gif      an animated GIF, 30 ms a frame, looping
   --gif-palette P     whole: one palette for the whole GIF, from frames across it, so
                       the background keeps its colours; frame: one per frame   (whole)
+  --gif-dither D      none: each colour its palette's nearest (a smooth sky bands);
+                      ordered: mixed by a fine regular pattern; diffusion: each
+                      pixel's error spread onto those after it (Floyd-Steinberg)   (none)
   --out FILE.mp4      a video through ffmpeg, when ffmpeg is installed: H.264 in .mp4,
                       VP9 in .webm, ProRes in .mov; with --picture none, .webm and
                       .mov keep the transparency (VP9 with alpha, ProRes 4444)
@@ -285,6 +288,15 @@ Result parseOptions(const std::vector<std::string>& arguments, const scene::Scen
              if (v != "whole" && v != "frame")
                  return "expects whole or frame, got " + quoted(v);
              run.gifPalettePerFrame = v == "frame";
+             return std::nullopt;
+         }},
+        {"--gif-dither",
+         [&](const std::string& v) -> std::optional<std::string> {
+             if (v != "none" && v != "ordered" && v != "diffusion")
+                 return "expects none, ordered or diffusion, got " + quoted(v);
+             run.gifDither = v == "ordered" ? render::Dither::Ordered
+                             : v == "diffusion" ? render::Dither::Diffusion
+                                                : render::Dither::None;
              return std::nullopt;
          }},
         {"--position", number(position, [&](float v) -> std::optional<std::string> {

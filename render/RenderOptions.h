@@ -1,6 +1,7 @@
 // The renderer's command line: a scene (the demo's by default) and what to do with it.
 #pragma once
 
+#include "export/Quantizer.h"
 #include "export/VideoEncoding.h"
 #include "scene/SceneSettings.h"
 #include "scene/Scene.h"
@@ -18,6 +19,7 @@ namespace render {
 // What one run does with its scene: which frames, where they go, and how.
 struct Invocation {
     bool gifPalettePerFrame = false;  // --gif-palette frame: a median cut of each frame
+    render::Dither gifDither = render::Dither::None;  // --gif-dither
     std::optional<float> position;
     std::optional<int> frame;                    // the Nth frame of the pass
     std::optional<std::pair<int, int>> frames;  // frames A to B of the pass

@@ -156,6 +156,14 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_estimate = new QLabel;
     m_estimate->setObjectName("estimate");
     form->addRow(tr("File size"), m_estimate);
+    // In the order of the renderer's --gif-dither words.
+    m_dither = new QComboBox;
+    m_dither->setObjectName("dither");
+    m_dither->addItems({tr("None (each colour its nearest)"), tr("Ordered (a fine, even pattern)"),
+                        tr("Diffusion (fine grain, smoothest)")});
+    m_dither->setToolTip(tr("How a GIF draws the colours between its 256: without, a smooth sky shows bands"));
+    m_dither->setCurrentIndex(std::clamp(QSettings().value("export/gifDither", 1).toInt(), 0, 2));
+    form->addRow(tr("GIF dithering"), m_dither);
     m_captions = new QComboBox;
     m_captions->setObjectName("captions");
     m_captions->addItems({tr("None"), tr("SRT file beside the export"), tr("WebVTT file beside the export")});
@@ -285,6 +293,7 @@ void ExportDialog::sayWhatItMakes()
     const double gifRate = 100.0 / scene::gifDelayCentiseconds(fps);
     const bool gifOff = extension == QLatin1String(".gif") && std::fabs(gifRate - fps) > 1e-6;
     m_rateNote->setVisible(gifOff);
+    m_dither->setEnabled(extension == QLatin1String(".gif"));
     if (gifOff)
         m_rateNote->setText(tr("A GIF's frames last whole hundredths of a second: it plays at %1 frames a second, the "
                                "nearest to %2 it can")
@@ -337,6 +346,7 @@ ExportSettings ExportDialog::settings() const
     s.height = m_height->value();
     s.fps = m_fps->value();
     s.quality = render::Quality(m_quality->currentIndex());
+    s.gifDither = std::array{QStringLiteral("none"), QStringLiteral("ordered"), QStringLiteral("diffusion")}[size_t(m_dither->currentIndex())];
     s.transparent = kFormats[m_format->currentIndex()].transparent;
     s.captions = captionsFor(s.out);
     s.threads = m_threads->value();
@@ -453,6 +463,7 @@ void ExportDialog::startExport()
     }
     QSettings().setValue("export/captions", m_captions->currentIndex());
     QSettings().setValue("export/threads", m_threads->value());
+    QSettings().setValue("export/gifDither", m_dither->currentIndex());
     if (!m_document.path().isEmpty()) {
         QSettings remembered;
         remembered.beginGroup(sceneKey(m_document.path()));
@@ -509,13 +520,14 @@ QString ExportDialog::captionsFor(const QString& out) const
 void ExportDialog::setRunning(bool running)
 {
     m_start->setEnabled(!running);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_size, m_fps, m_quality, m_captions, m_threads, m_out,
-                                                            findChild<QPushButton*>("browse")})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_format, m_madeFor, m_size, m_fps, m_quality, m_dither,
+                                                            m_captions, m_threads, m_out, findChild<QPushButton*>("browse")})
         control->setEnabled(!running);
     if (!running) {
         sizeChanged();
         const QString extension = QLatin1String(kFormats[m_format->currentIndex()].extension);
         m_quality->setEnabled(extension == ".mp4" || extension == ".webm" || extension == ".mov");
+        sayWhatItMakes();
     }
     m_cancel->setText(running ? tr("Cancel") : tr("Close"));
 }

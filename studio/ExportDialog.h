@@ -81,6 +81,7 @@ private:
     QComboBox* m_quality;
     QLabel* m_rateNote;
     QLabel* m_estimate;
+    QComboBox* m_dither;
     QComboBox* m_captions;
     QSpinBox* m_threads;
     QLineEdit* m_out;

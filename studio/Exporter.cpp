@@ -97,6 +97,8 @@ QStringList Exporter::arguments(const QString& sceneFile, const ExportSettings& 
         arguments << QStringLiteral("--threads") << QString::number(s.threads);
     if (s.padToEven)
         arguments << QStringLiteral("--pad-to-even");
+    if (!s.gifDither.isEmpty() && s.out.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+        arguments << QStringLiteral("--gif-dither") << s.gifDither;
     if (s.replace)
         arguments << QStringLiteral("--force");
     // Names go after "=", so that one starting with a dash stays a name.

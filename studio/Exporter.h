@@ -26,6 +26,7 @@ struct ExportSettings {
     QString captions;          // a caption file (.srt or .vtt) written beside, or none
     int threads = 0;           // to work on at once; 0: one a core the renderer may use
     bool padToEven = false;    // an odd side a video cannot take gets its last column or row again
+    QString gifDither;         // a GIF's: none, ordered or diffusion; empty: the renderer's own
 };
 
 class Exporter : public QObject {

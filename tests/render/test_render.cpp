@@ -5,6 +5,7 @@
 #include "kit/TFontRec.h"
 #include "engine/FrameComposer.h"
 #include "export/FrameSink.h"
+#include "export/Quantizer.h"
 #include "render/GeometryJson.h"
 #include "render/RenderOptions.h"
 #include "engine/Transparency.h"
@@ -161,6 +162,7 @@ TEST(RenderOptions, BadInputIsNamed)
         {"--out a.png --intro I --intro-file i.txt", "give one of them"},
         {"--intro I --intro-file i.txt --geometry", "--intro and --intro-file each give the intro"},
         {"--out a.gif --gif-palette global", "--gif-palette expects whole or frame"},
+        {"--out a.gif --gif-dither wavy", "--gif-dither expects none, ordered or diffusion"},
         // Words to be drawn are UTF-8, as a text file's are: overlong, a lone surrogate, cut short.
         {"--out a.png --intro ok\xc0\xaf", "--intro is not UTF-8 at byte offset 2"},
         {"--out a.png --title A\xed\xa0\x80", "--title is not UTF-8 at byte offset 1"},
@@ -187,7 +189,7 @@ TEST(RenderOptions, HelpNamesEveryOption)
                                "--audio-offset", "--progress", "--intro ", "--intro-file", "--intro-font", "--intro-color",
                                "--intro-size", "--intro-times", "--title ", "--title-image", "--title-font",
                                "--title-color", "--title-size", "--title-seconds", "--heading ", "--heading-font",
-                               "--heading-color", "--heading-scale", "--scene ", "--save-scene", "--gif-palette"})
+                               "--heading-color", "--heading-scale", "--scene ", "--save-scene", "--gif-palette", "--gif-dither"})
         EXPECT_NE(render::helpText().find(option), std::string::npos) << option;
 }
 
@@ -672,4 +674,43 @@ TEST(RenderFrames, WhatIsNotSaidToChangeIsTheBackdrop)
         // The text's lines alone, not whole rows (the intro, title and headings take those).
         EXPECT_GT(narrower, 0);
     }
+}
+
+// A smooth grey ramp through a palette of five greys: each colour its nearest makes five
+// flat bands, whose means stray far from the ramp's; dithered, the mean of every 4 × 4
+// block keeps close to the ramp's own there.
+TEST(Gif, DitheringKeepsASmoothRampSmooth)
+{
+    constexpr int kWidth = 256, kHeight = 16;
+    std::vector<uint32_t> ramp(size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ramp[size_t(y) * kWidth + size_t(x)] = uint32_t(x) * 0x010101u;
+    render::Palette greys;
+    for (const uint32_t level : {0u, 64u, 128u, 192u, 255u})
+        greys.colors.push_back(level * 0x010101u);
+    const auto blockError = [&](render::Dither dither) {
+        render::PaletteMapper mapper(greys);
+        render::RowMapper rows(mapper, greys, dither, kWidth);
+        std::vector<uint8_t> mapped(ramp.size());
+        for (int y = 0; y < kHeight; ++y)
+            rows.map(ramp.data() + size_t(y) * kWidth, y, mapped.data() + size_t(y) * kWidth);
+        double error = 0;
+        int blocks = 0;
+        for (int by = 0; by < kHeight; by += 4)
+            for (int bx = 0; bx < kWidth; bx += 4, ++blocks) {
+                double wanted = 0, got = 0;
+                for (int y = by; y < by + 4; ++y)
+                    for (int x = bx; x < bx + 4; ++x) {
+                        wanted += x;
+                        got += double(greys.colors[mapped[size_t(y) * kWidth + size_t(x)]] & 0xFF);
+                    }
+                error += std::abs(wanted - got) / 16;
+            }
+        return error / blocks;
+    };
+    const double banded = blockError(render::Dither::None);
+    EXPECT_GT(banded, 12) << "five flat bands";
+    EXPECT_LT(blockError(render::Dither::Ordered), banded / 2);
+    EXPECT_LT(blockError(render::Dither::Diffusion), banded / 4);
 }

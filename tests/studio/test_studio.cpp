@@ -441,6 +441,11 @@ TEST(Studio, TheExportDialogEstimatesAndRemembers)
     EXPECT_TRUE(child<QLabel>(*dialog, "rateNote")->text().contains("33.33")) << child<QLabel>(*dialog, "rateNote")->text().toStdString();
     child<QDoubleSpinBox>(*dialog, "fps")->setValue(25);
     EXPECT_TRUE(child<QLabel>(*dialog, "rateNote")->isHidden()) << "25 a second is 4/100 s each: nothing to say";
+    child<QComboBox>(*dialog, "dither")->setCurrentIndex(2);
+    dialog->setOutput(dir.filePath("kept.gif"));
+    const QStringList arguments = studio::Exporter::arguments("s.json", dialog->settings());
+    ASSERT_TRUE(arguments.contains("--gif-dither"));
+    EXPECT_EQ(arguments.at(arguments.indexOf("--gif-dither") + 1), "diffusion");
     child<QComboBox>(*dialog, "quality")->setCurrentIndex(2);
     dialog->setOutput(dir.filePath("kept.gif"));
     QSignalSpy done(&dialog->exporter(), &studio::Exporter::finished);
