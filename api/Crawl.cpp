@@ -327,7 +327,7 @@ trelvin_status trelvin_open(const char* path, trelvin_crawl** crawl)
             auto bytes = scene::readPlainFile(path, "scene", render::kMaxSceneBytes);
             if (const auto* problem = std::get_if<std::string>(&bytes))
                 return fail(TRELVIN_ERROR_SCENE, *problem);
-            return opened(render::readScene(std::get<QByteArray>(bytes), QFileInfo(QString::fromUtf8(path)).absolutePath()),
+            return opened(render::readScene(std::get<QByteArray>(bytes), render::sceneFolder(QString::fromUtf8(path))),
                           std::string(path) + " ", crawl);
         });
     });

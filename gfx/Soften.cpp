@@ -12,7 +12,7 @@ namespace {
 void boxPassAcross(const uint16_t* from, uint16_t* to, int count, int rows, int reach)
 {
     const int width = 2 * reach + 1;
-    const uint32_t inverse = (1u << 16) / uint32_t(width) + 1;  // a division, to a hundredth of a level
+    const uint32_t inverse = ((1u << 16) + uint32_t(width) / 2) / uint32_t(width);  // a division, to a fraction of a level
     for (int y = 0; y < rows; ++y) {
         const uint16_t* in = from + size_t(y) * size_t(count);
         uint16_t* out = to + size_t(y) * size_t(count);
@@ -46,7 +46,7 @@ void boxPassAcross(const uint16_t* from, uint16_t* to, int count, int rows, int 
 void boxPassDown(const uint16_t* from, uint16_t* to, int count, int rows, int reach, std::vector<int>& sums)
 {
     const int width = 2 * reach + 1;
-    const uint32_t inverse = (1u << 16) / uint32_t(width) + 1;
+    const uint32_t inverse = ((1u << 16) + uint32_t(width) / 2) / uint32_t(width);
     sums.assign(size_t(count), 0);
     int* sum = sums.data();
     const auto row = [&](int y) { return from + size_t(std::clamp(y, 0, rows - 1)) * size_t(count); };

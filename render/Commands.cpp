@@ -377,7 +377,7 @@ std::variant<scene::Scene, std::string> readSceneOption(const std::vector<std::s
     auto bytes = scene::readPlainFile(*file, "scene", render::kMaxSceneBytes);
     if (const auto* problem = std::get_if<std::string>(&bytes))
         return *problem;
-    auto read = render::readScene(std::get<QByteArray>(bytes), QFileInfo(QString::fromStdString(*file)).absolutePath());
+    auto read = render::readScene(std::get<QByteArray>(bytes), render::sceneFolder(QString::fromStdString(*file)));
     if (const auto* problem = std::get_if<std::string>(&read))
         return "the scene " + *file + " " + *problem;
     return read;
@@ -396,7 +396,7 @@ std::optional<std::string> saveScene(const std::string& path, const render::Rend
         kept.introFile.reset();
     }
     const std::string json =
-        render::sceneJson(kept, in.sceneText, QFileInfo(QString::fromStdString(path)).absolutePath());
+        render::sceneJson(kept, in.sceneText, render::sceneFolder(QString::fromStdString(path)));
     if (render::interrupted())
         return "interrupted";
     return render::writeFileAtomically(path, json, replaces ? render::Replace::Existing : render::Replace::Never);

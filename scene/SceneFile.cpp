@@ -86,10 +86,14 @@ QString absolute(const std::string& path, const QString& folder)
                : relative;
 }
 
-// A font as written: a file as files are, a family by its name.
+// A font as written: a file as files are (one beside the scene as ./face.ttf, since a
+// name without a / is a family's), a family by its name.
 QString fontText(const std::string& font, const QString& folder)
 {
-    return QFileInfo(QString::fromStdString(font)).isFile() ? absolute(font, folder) : QString::fromStdString(font);
+    if (!QFileInfo(QString::fromStdString(font)).isFile())
+        return QString::fromStdString(font);
+    const QString written = absolute(font, folder);
+    return written.contains(QLatin1Char('/')) ? written : QStringLiteral("./") + written;
 }
 
 QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb, const QString& folder)
@@ -122,6 +126,15 @@ QJsonObject partFont(const scene::PartFont& font, std::optional<uint32_t> rgb, c
 }
 
 } // namespace
+
+QString sceneFolder(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists() && !file.canonicalFilePath().isEmpty())
+        return QFileInfo(file.canonicalFilePath()).absolutePath();
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? file.absolutePath() : folder;
+}
 
 std::string sceneJson(const scene::Scene& o, const std::optional<std::string>& text, const QString& folder)
 {

@@ -188,9 +188,12 @@ std::vector<ExportFrame> FramePlan::frames(int64_t first, int64_t count) const
             frame.cameraShare = float(eased(m_settings.cameraEasing, double(j - crawlFrames() + 1) / double(m_camera)));
         frame.crawlSeconds = double(j + 1) / fps;
         frame.titleSeconds = double(m_titleHold + j + 1) / fps;
-        const int64_t fading = j - (crawlFrames() + m_camera - m_fade) + 1;  // 1 to m_fade over the last frames
-        if (fading >= 1)
-            frame.brightness = float(m_fade - fading) / float(m_fade);
+        // 1 to the fade's length over the last frames, of the export as cut where it is.
+        const int64_t crawlEnd = size() - m_intro - m_titleHold;
+        const int64_t fade = std::min(m_fade, crawlEnd);
+        const int64_t fading = j - (crawlEnd - fade) + 1;
+        if (fading >= 1 && fade > 0)
+            frame.brightness = float(fade - fading) / float(fade);
         made.push_back(frame);
     }
     return made;

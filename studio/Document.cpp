@@ -158,7 +158,7 @@ namespace {
 // The folder a scene file at `path` names its files from; none for a scene not yet saved.
 QString folderOf(const QString& path)
 {
-    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    return path.isEmpty() ? QString() : render::sceneFolder(path);
 }
 
 } // namespace
@@ -176,7 +176,7 @@ bool Document::open(const QString& path, QString& error)
         error = QString::fromStdString(*problem);
         return false;
     }
-    auto read = render::readScene(std::get<QByteArray>(file), QFileInfo(path).absolutePath());
+    auto read = render::readScene(std::get<QByteArray>(file), render::sceneFolder(path));
     if (const auto* problem = std::get_if<std::string>(&read)) {
         error = tr("This scene %1.").arg(QString::fromStdString(*problem));
         return false;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHash>
 #include <QCloseEvent>
@@ -384,6 +385,11 @@ void MainWindow::buildMenus()
                                .arg(QApplication::applicationVersion()));
     });
     rebuildRecentMenu();
+    // The menus' shortcuts belong to the window too, so that they work while the menu bar
+    // is hidden (the preview alone on the screen).
+    for (QAction* menu : menuBar()->actions())
+        if (menu->menu())
+            addActions(menu->menu()->actions());
 }
 
 void MainWindow::updateTitle()
@@ -587,8 +593,11 @@ void MainWindow::setPreviewFullScreen(bool on)
     if (on == already)
         return;
     m_editor->setVisible(!on);
-    if (auto* dock = findChild<QDockWidget*>(QStringLiteral("settingsDock")))
-        dock->setVisible(!on);
+    if (auto* dock = findChild<QDockWidget*>(QStringLiteral("settingsDock"))) {
+        if (on)
+            m_dockWasShown = dock->isVisible();
+        dock->setVisible(!on && m_dockWasShown);
+    }
     menuBar()->setVisible(!on);
     statusBar()->setVisible(!on);
     if (on) {
@@ -639,11 +648,23 @@ void MainWindow::findMissingFiles()
     const QString folder = askWhereMissingAre(missing);
     if (folder.isEmpty())
         return;
-    // Found by name, in the folder or below it.
+    // Found by name, in the folder or below it: the first of a name met, the folder's own
+    // before its subfolders'; a walk of a huge tree (a home folder) stops after a while.
     QHash<QString, QString> found;
-    for (QDirIterator walk(folder, QDir::Files | QDir::Readable, QDirIterator::Subdirectories); walk.hasNext();) {
+    for (const auto& [path, set] : files) {
+        const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+        if (const QString here = QDir(folder).filePath(name); QFileInfo(here).isFile())
+            found.insert(name, here);
+    }
+    constexpr int kMostFilesLooked = 200000;
+    QElapsedTimer walking;
+    walking.start();
+    int looked = 0;
+    for (QDirIterator walk(folder, QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
+         walk.hasNext() && looked < kMostFilesLooked && walking.elapsed() < 3000; ++looked) {
         const QString file = walk.next();
-        found.insert(walk.fileName(), file);  // the last one seen of a name; a scene's own come first below
+        if (!found.contains(walk.fileName()))
+            found.insert(walk.fileName(), file);
     }
     int taken = 0;
     m_document->edit([&](scene::Scene& s) {

@@ -97,6 +97,7 @@ private:
     // The preview alone on the whole screen, or the window as it was.
     void setPreviewFullScreen(bool on);
     bool m_wasMaximized = false;
+    bool m_dockWasShown = true;
     int m_newPreset = -1;  // the preset the New dialog chose last, or none
     void showText(const QString& text);
     void fitTheScreen();

@@ -197,9 +197,15 @@ bool leaveOut(scene::Scene& o, const std::string& failed, const std::string& why
         return true;
     }
     if (failed == "opening") {
+        // The intro's file, or a part's face given as a file, that is not there.
+        if (o.introFile && !QFileInfo::exists(QString::fromStdString(*o.introFile))) {
+            o.introFile.reset();
+            o.intro.text.clear();
+            return true;
+        }
         bool changed = false;
         for (scene::PartFont* font : {&o.intro.font, &o.title.font, &o.headings.font})
-            if (!font->family.empty())
+            if (font->family.find('/') != std::string::npos && !QFileInfo(QString::fromStdString(font->family)).isFile())
                 font->family.clear(), changed = true;  // the crawl's face
         return changed;
     }
@@ -210,6 +216,9 @@ bool leaveOut(scene::Scene& o, const std::string& failed, const std::string& why
 
 Preview::Build Preview::prepare(scene::Scene o, Build build)
 {
+    // An opening longer than its preset takes is shown up to where it would be cut; the
+    // export says the rest.
+    o.cutToPreset = true;
     render::Inputs inputs;
     std::optional<render::SoundTrack> sound;
     std::string failedInput;

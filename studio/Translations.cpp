@@ -59,7 +59,7 @@ bool installTranslations(const QLocale& locale, const QStringList& folders)
     }
     // The direction follows the language's script (its translation says it, and Qt's own).
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        gui->setLayoutDirection(locale.textDirection());
+        gui->setLayoutDirection(found ? locale.textDirection() : Qt::LeftToRight);  // English stays left to right
     return found;
 }
 

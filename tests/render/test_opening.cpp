@@ -506,6 +506,39 @@ TEST(SceneFile, AFolderMovedWithItsSceneKeepsItsFiles)
     EXPECT_NE(render::sceneJson(o, "A line").find(R"("picture": "/home/someone/openings/pics/stars.png")"),
               std::string::npos)
         << "without a folder, whole paths";
+
+    // A font file beside the scene is written as one (a bare name would be a family's).
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile face(folder.filePath(QStringLiteral("face.ttf")));
+    ASSERT_TRUE(face.open(QIODevice::WriteOnly));
+    face.close();
+    scene::Scene withFace;
+    withFace.font = face.fileName().toStdString();
+    withFace.fontGiven = true;
+    const std::string faceJson = render::sceneJson(withFace, "A line", folder.path());
+    EXPECT_NE(faceJson.find(R"("font": "./face.ttf")"), std::string::npos) << faceJson;
+    const auto faceBack = render::readScene(QByteArray::fromStdString(faceJson), QStringLiteral("/media/stick/openings"));
+    ASSERT_TRUE(std::holds_alternative<scene::Scene>(faceBack)) << std::get<std::string>(faceBack);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(std::get<scene::Scene>(faceBack).font)).absoluteFilePath(),
+              "/media/stick/openings/face.ttf");
+}
+
+// An export cut at its preset's longest fades out where it is cut, not past it.
+TEST(Opening, ACutOpeningFadesAtItsCut)
+{
+    scene::TimelineSettings timeline;
+    timeline.fps = 10;
+    timeline.speedPct = 0.3L;  // 1 percent a frame: the pass ends at frame 100
+    timeline.fadeOutSeconds = 2;
+    auto plan = scene::planFrames(timeline, [](float position) { return position < 100; }, 1000);
+    ASSERT_TRUE(plan);
+    plan->cutAt(50);
+    const std::vector<scene::ExportFrame> frames = plan->all();
+    ASSERT_EQ(frames.size(), 50u);
+    EXPECT_FLOAT_EQ(frames[29].brightness, 1);
+    EXPECT_LT(frames[30].brightness, 1) << "the fade's 20 frames end at the cut";
+    EXPECT_FLOAT_EQ(frames[49].brightness, 0);
 }
 
 TEST(SceneFile, BadScenesAreRefusedWithTheirReason)

@@ -789,8 +789,13 @@ TEST(Studio, ThePreviewAnswersTheEditorsKeys)
     key(Qt::Key_F11);
     EXPECT_FALSE(window.editor().isVisible()) << "the preview alone";
     EXPECT_TRUE(window.preview().isVisible());
+    key(Qt::Key_F11);
+    EXPECT_TRUE(window.editor().isVisible()) << "F11 again: the window as it was";
+    key(Qt::Key_F11);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(window.preview().isPlaying()) << "the menus' keys work with the menu bar hidden";
     key(Qt::Key_Escape);
-    EXPECT_TRUE(window.editor().isVisible()) << "the window as it was";
+    EXPECT_TRUE(window.editor().isVisible()) << "Escape: the window as it was";
 
     const QString path = dir.filePath("saved.trelvin.json");
     ASSERT_TRUE(window.saveTo(path));
