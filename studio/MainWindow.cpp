@@ -113,7 +113,8 @@ MainWindow::MainWindow() : m_document(new Document(this))
     };
     askWhereMissingAre = [this](const QStringList& missing) {
         QMessageBox ask(QMessageBox::Question, tr("Missing files"),
-                        tr("%n file(s) of this scene are not where it says:", nullptr, int(missing.size())),
+                        missing.size() == 1 ? tr("A file of this scene is not where it says:")
+                                            : tr("%1 files of this scene are not where it says:").arg(missing.size()),
                         QMessageBox::NoButton, this);
         ask.setObjectName("missingFiles");
         ask.setInformativeText(missing.join(QLatin1Char('\n')) +
@@ -677,7 +678,7 @@ void MainWindow::findMissingFiles()
         }
     });
     statusBar()->showMessage(taken == int(files.size())
-                                 ? tr("Found all %n missing file(s)", nullptr, taken)
+                                 ? (taken == 1 ? tr("Found the missing file") : tr("Found all %1 missing files").arg(taken))
                                  : tr("Found %1 of the %2 missing files; the others are still named under their settings")
                                        .arg(taken)
                                        .arg(files.size()),
