@@ -59,7 +59,10 @@ depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libgif7 zlib1g libxcb1; do
   check "depends on $library" '[[ ", $depends," =~ ,\ "$library"[\ ,] ]]'
 done
-check "ffmpeg and libthai recommended" '[ "$(field Recommends)" = "ffmpeg, libthai0" ]'
+check "ffmpeg, libthai and Qt's translations recommended" \
+  '[ "$(field Recommends)" = "ffmpeg, libthai0, qt6-translations-l10n" ]'
+check "the studio's translations packaged" \
+  'dpkg-deb -c "$deb" | grep -q "/usr/share/trelvin/translations/trelvin_studio_de.qm"'
 check "a maintainer with an address" '[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]]'
 check "changelog's newest entry is this version" \
   '[ "$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/trelvin/changelog.gz | gzip -dc | head -n 1 | cut -d" " -f2)" = "($version)" ]'
