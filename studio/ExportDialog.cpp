@@ -209,15 +209,16 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_play->setObjectName("play");
     m_showFolder = new QPushButton(tr("Show in Folder"));
     m_showFolder->setObjectName("showFolder");
-    for (QPushButton* after : {m_play, m_showFolder}) {
-        after->setAutoDefault(false);
-        after->hide();
-    }
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(m_play, QDialogButtonBox::ActionRole);
     buttons->addButton(m_showFolder, QDialogButtonBox::ActionRole);
     buttons->addButton(m_start, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    // Hidden once in the box: adding a button to it shows the button again.
+    for (QPushButton* after : {m_play, m_showFolder}) {
+        after->setAutoDefault(false);
+        after->hide();
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

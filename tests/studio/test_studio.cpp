@@ -465,6 +465,8 @@ TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
     studio::MainWindow window;
     makeQuick(window.document());
     studio::ExportDialog* dialog = window.exportDialog();
+    EXPECT_FALSE(child<QPushButton>(*dialog, "play")->isVisible()) << "nothing exported yet";
+    EXPECT_FALSE(child<QPushButton>(*dialog, "showFolder")->isVisible());
     child<QComboBox>(*dialog, "format")->setCurrentIndex(3);  // GIF
     dialog->setOutput(dir.filePath("quick"));  // typed without its ending
     child<QComboBox>(*dialog, "captions")->setCurrentIndex(1);  // SRT
@@ -493,6 +495,7 @@ TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
     ASSERT_TRUE(captions.open(QIODevice::ReadOnly)) << "the captions beside it";
     EXPECT_TRUE(captions.readAll().contains("-->"));
     // Once it has ended: Play opens the export, Show in Folder its folder.
+    EXPECT_TRUE(child<QPushButton>(*dialog, "play")->isVisible());
     child<QPushButton>(*dialog, "play")->click();
     child<QPushButton>(*dialog, "showFolder")->click();
     EXPECT_EQ(opened, QStringList({dir.filePath("quick.gif"), QFileInfo(dir.path()).absoluteFilePath()}));
