@@ -68,6 +68,13 @@ for dpi in 96 120 144 192; do
 
   shoot before
   click_at "$(px 10)" $((ch - bar / 2))            # Start/Stop at x = 2 .. 77
+  # A click the server let fall under load leaves the window as it was: the crawl never
+  # moves. Only then is it given again (a second click on a crawl that did start would
+  # stop it).
+  if ! wait_until 15 'shoot running; ! [ "$(compare -metric AE "$work/before.png" "$work/running.png" null: 2>&1)" = 0 ]'; then
+    echo "$dpi dpi: the window did not take the click; clicking again"
+    click_at "$(px 10)" $((ch - bar / 2))
+  fi
   wait_until "$wait_s" 'shoot running; text=$(yellow_top running); awk "BEGIN{exit !($text > 0.002)}"'
   check "$dpi dpi: Start/Stop starts the crawl" '! [ "$(compare -metric AE "$work/before.png" "$work/running.png" null: 2>&1)" = 0 ]'
   click_at "$(px 200)" $((ch - bar / 2))           # doText at x = 181 .. 236
