@@ -53,6 +53,8 @@ public:
     {
         m_width = width;
         m_height = height;
+        if (m_palette)  // the whole animation's: its dither's spread found once
+            m_rows.emplace(*m_mapper, *m_palette, m_dither, width);
         if (auto problem = m_out.file.create(m_path, Scratch::Kind::File))
             return fail(*problem);
         int error = 0;
@@ -97,7 +99,10 @@ public:
         GifFreeMapObject(map);
         if (!ok)
             return gifFailed(m_gif->Error);
-        RowMapper rows(mapper, m_palette ? *m_palette : *own, m_dither, m_width);
+        std::optional<RowMapper> ownRows;
+        if (!m_palette)
+            ownRows.emplace(mapper, *own, m_dither, m_width);
+        RowMapper& rows = m_palette ? *m_rows : *ownRows;
         for (int y = 0; y < m_height; ++y) {
             rows.map(reinterpret_cast<const uint32_t*>(frame.constScanLine(y)), y, m_indices.data());
             if (EGifPutLine(m_gif, m_indices.data(), m_width) == GIF_ERROR)
@@ -141,6 +146,7 @@ private:
     int m_delay;
     std::optional<Palette> m_palette;
     Dither m_dither;
+    std::optional<RowMapper> m_rows;  // with the whole animation's palette
     std::optional<PaletteMapper> m_mapper;  // its cache warm from frame to frame
     GifOutput m_out;
     GifFileType* m_gif = nullptr;  // after the file: closed first

@@ -566,13 +566,13 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
         asText->setObjectName(name);
         auto* button = colorButton(tip, [=, this] {
             const scene::Scene& o = m_document.scene();
-            return colour(const_cast<scene::Scene&>(o)).value_or(o.colorRgb);
+            return colour(o).value_or(o.colorRgb);
         }, [=, this](uint32_t rgb) { edit([&](scene::Scene& o) { colour(o) = rgb; }); });
         connect(asText, &QCheckBox::toggled, this, [=, this](bool following) {
             edit([&](scene::Scene& o) { colour(o) = following ? std::nullopt : std::optional(o.colorRgb); });
         });
         m_refreshers.push_back([=, this] {
-            const bool following = !colour(const_cast<scene::Scene&>(m_document.scene())).has_value();
+            const bool following = !colour(m_document.scene()).has_value();
             const QSignalBlocker quiet(asText);
             asText->setChecked(following);
             button->setEnabled(!following);
