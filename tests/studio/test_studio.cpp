@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,7 +52,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <set>
 #include <ctime>
 #include <unistd.h>
 
@@ -1478,4 +1482,80 @@ TEST(Studio, TheWindowSpeaksGermanAndArabic)
     const int middle = window.editor().viewport()->width() / 2;
     EXPECT_GT(window.editor().cursorRect(hebrew).x(), middle) << "a Hebrew paragraph starts on the right";
     EXPECT_LT(window.editor().cursorRect(latin).x(), middle);
+}
+
+// The control a key reaches: a box's own line of text stands for the box.
+QWidget* controlOf(QWidget* focused)
+{
+    for (QWidget* w = focused; w != nullptr; w = w->parentWidget())
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            return w;
+    return focused;
+}
+
+// Tab visits every control of the window once, in the order they are drawn (the text, the
+// preview and its controls, then the settings from the top, each row from its start), and
+// comes back to the text; Shift+Tab walks the same way back; neither edits anything.
+TEST(Studio, TabVisitsEveryControlOnceInTheOrderDrawn)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        QApplication::setLayoutDirection(direction);
+        studio::MainWindow window;
+        window.resize(1280, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.preview().setPlaying(false);
+        window.editor().setFocus();
+        QApplication::processEvents();
+        std::vector<QWidget*> forth;
+        for (int i = 0; i < 400 && (forth.empty() || controlOf(QApplication::focusWidget()) != forth.front()); ++i) {
+            forth.push_back(controlOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(controlOf(QApplication::focusWidget()), &window.editor()) << "Tab comes back to the text";
+        std::vector<QWidget*> back;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.push_back(controlOf(QApplication::focusWidget()));
+        } while (back.size() < forth.size() + 2 && back.back() != &window.editor());
+        std::reverse(back.begin(), back.end());
+        EXPECT_EQ(back, forth) << "Shift+Tab walks the same controls back";
+        EXPECT_FALSE(window.document().isModified()) << "and nothing was edited on the way";
+
+        // Every control that takes the focus from the keyboard, once.
+        std::set<QWidget*> once(forth.begin(), forth.end());
+        EXPECT_EQ(once.size(), forth.size()) << "no control twice";
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (w->isVisibleTo(&window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr &&
+                controlOf(w) == w && !qobject_cast<QScrollBar*>(w) && !w->inherits("QLineEdit"))
+                EXPECT_TRUE(once.count(w)) << "not reached: " << w->metaObject()->className() << " "
+                                           << w->objectName().toStdString() << " " << w->accessibleName().toStdString();
+        }
+
+        // In the order drawn: the text, the preview's column, the settings; down the
+        // settings row by row, and along a row in the reading direction.
+        const bool rtl = direction == Qt::RightToLeft;
+        const auto region = [&](QWidget* w) {
+            if (w == &window.editor())
+                return 0;
+            return window.settings().isAncestorOf(w) || qobject_cast<QScrollArea*>(w) ? 2 : 1;
+        };
+        for (size_t i = 1; i < forth.size(); ++i) {
+            QWidget* a = forth[i - 1];
+            QWidget* b = forth[i];
+            SCOPED_TRACE(a->objectName().toStdString() + " then " + b->objectName().toStdString());
+            const QRect ra(a->mapTo(&window, QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(&window, QPoint(0, 0)), b->size());
+            ASSERT_LE(region(a), region(b));
+            if (region(a) != region(b) || a->isAncestorOf(b))
+                continue;  // the settings' scroll area, then what it holds
+            const bool sameRow = rb.top() < ra.bottom() && ra.top() < rb.bottom();
+            if (sameRow)
+                EXPECT_TRUE(rtl ? rb.right() <= ra.left() : rb.left() >= ra.right()) << "along the row";
+            else
+                EXPECT_GE(rb.top(), ra.bottom()) << "down the rows";
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
