@@ -41,6 +41,12 @@ bool mayReachSurface(const gfx::ProjectiveMap& map, const gfx::RectF& box, int w
 // Below this many pixels waking the helper costs more than it saves.
 constexpr int64_t kWorthAHelperPx = 32768;
 
+// A shadow or a glow this soft (its deviation in pixels) is made at half the resolution:
+// the mean of 2 x 2 pixels and the mixing back (9, 3, 3, 1) spread it by a deviation of
+// 1.04 pixels of their own, which the softening there leaves out.
+constexpr double kHalfSoftenSigmaPx = 1.05;
+constexpr double kHalfSpreadVariance = 1.0 / 3 + 0.75;
+
 // Whether two font requests name the same face at the same size: fonts made for them measure
 // alike.
 bool sameFace(const gfx::FontSpec& a, const gfx::FontSpec& b)
@@ -406,12 +412,15 @@ void LineRenderer::buildEdges(FrameJob& job, int part)
 }
 
 void LineRenderer::addGlyphEdges(const LineWork& work, const LineLayout& glyphs, std::vector<gfx::PointF>& mapped,
-                                 gfx::EdgeList& edges, gfx::PointF shift)
+                                 gfx::EdgeList& edges, gfx::PointF shift, float scale)
 {
     for (const auto& [outline, relative] : glyphs) {
         const gfx::PointF origin{work.topCentre.x + shift.x + relative.x, work.topCentre.y + shift.y + relative.y};
         mapped.resize(outline->points.size());
         work.map.mapPoints(outline->points.data(), outline->points.size(), origin, mapped.data());
+        if (scale != 1)
+            for (gfx::PointF& point : mapped)
+                point = {point.x * scale, point.y * scale};
         edges.addContours(mapped.data(), outline->contourEnds);
     }
 }
@@ -491,22 +500,33 @@ void LineRenderer::softenLayers(FrameJob& job, int part)
         piece.rgb = glow ? job.settings.glow->rgb : job.settings.shadow->rgb;
         piece.gain = (glow ? job.settings.glow->strength : job.settings.shadow->opacity) * work.opacity;
         piece.across = piece.down = 0;
-        scratch.edges.reset(width, height);
-        addGlyphEdges(work, work.outlined ? *work.outlined : *work.glyphs, mapped, scratch.edges, shift);
-        const double sigma = double(sigmaPx) * work.screenScale;
+        double sigma = double(sigmaPx) * work.screenScale;
+        piece.half = sigma >= kHalfSoftenSigmaPx;
+        const int w = piece.half ? (width + 1) / 2 : width, h = piece.half ? (height + 1) / 2 : height;
+        if (piece.half)
+            sigma = std::sqrt(std::max(0.0, sigma * sigma - kHalfSpreadVariance)) / 2;
+        // A glow in place at the frame's resolution fills the line's own edges again.
+        const gfx::EdgeList* shape = work.outlined ? &work.outlineEdges : &work.edges;
+        if (piece.half || shift.x != 0 || shift.y != 0) {
+            scratch.edges.reset(w, h);
+            addGlyphEdges(work, work.outlined ? *work.outlined : *work.glyphs, mapped, scratch.edges, shift,
+                          piece.half ? 0.5f : 1);
+            shape = &scratch.edges;
+        }
+        const gfx::EdgeList& edges = *shape;
         const int reach = gfx::boxReach(sigma);
-        const int margin = 3 * reach + 1;
-        const int left = std::max(0, scratch.edges.left() - margin), right = std::min(width, scratch.edges.right() + margin);
-        const int top = std::max(0, scratch.edges.top() - margin), bottom = std::min(height, scratch.edges.bottom() + margin);
-        if (scratch.edges.isEmpty() || right <= left || bottom <= top) {
+        const int margin = 3 * reach + 1 + (piece.half ? 1 : 0);  // and a half pixel's reach when made whole
+        const int left = std::max(0, edges.left() - margin), right = std::min(w, edges.right() + margin);
+        const int top = std::max(0, edges.top() - margin), bottom = std::min(h, edges.bottom() + margin);
+        if (edges.isEmpty() || right <= left || bottom <= top) {
             job.softened.add();
             continue;
         }
-        scratch.pixels.resize(size_t(width) * size_t(height));  // each box is cleared before it is used
-        const gfx::PixelSpan pixels{scratch.pixels.data(), width, height, width};
+        scratch.pixels.resize(size_t(w) * size_t(h));  // each box is cleared before it is used
+        const gfx::PixelSpan pixels{scratch.pixels.data(), w, h, w};
         for (int y = top; y < bottom; ++y)
             std::fill(pixels.row(y) + left, pixels.row(y) + right, 0u);
-        m_rasterizers[part].fillEvenOdd(scratch.edges, pixels, 0xFFFFFF, top, bottom, 1);
+        m_rasterizers[part].fillEvenOdd(edges, pixels, 0xFFFFFF, top, bottom, 1);
         piece.left = left, piece.top = top, piece.across = right - left, piece.down = bottom - top;
         const size_t area = size_t(piece.across) * size_t(piece.down);
         std::vector<uint16_t>& a = piece.cover;
@@ -524,14 +544,26 @@ void LineRenderer::softenLayers(FrameJob& job, int part)
 
 // The softened pieces' rows in [begin, end), in their order (the shadow's lines, then the
 // glow's), each in its colour over what is there.
-void LineRenderer::laySoftRows(const FrameJob& job, int begin, int end)
+void LineRenderer::laySoftRows(const FrameJob& job, int begin, int end, int part)
 {
     const size_t count = softLayerCount(job) * job.lines.published();
+    std::vector<uint16_t>& row = m_softScratch[part].row;
     for (size_t i = 0; i < count; ++i) {
         const SoftPiece& piece = m_soft[i];
-        const int from = std::max(begin, piece.top), to = std::min(end, piece.top + piece.down);
-        gfx::layCoverage(job.target, piece.left, piece.top, piece.across, piece.cover.data(), from - piece.top,
-                         to - piece.top, piece.rgb, piece.gain);
+        if (!piece.half) {
+            const int from = std::max(begin, piece.top), to = std::min(end, piece.top + piece.down);
+            gfx::layCoverage(job.target, piece.left, piece.top, piece.across, piece.cover.data(), from - piece.top,
+                             to - piece.top, piece.rgb, piece.gain);
+            continue;
+        }
+        // Each whole row from the half rows either side, as wide as the piece is whole.
+        const int left = 2 * piece.left, across = 2 * piece.across;
+        const int from = std::max(begin, 2 * piece.top), to = std::min(end, 2 * (piece.top + piece.down));
+        row.resize(size_t(across));
+        for (int y = from; y < to; ++y) {
+            gfx::wholeRow(piece.cover.data(), piece.across, piece.down, y - 2 * piece.top, row.data());
+            gfx::layCoverage(job.target, left, y, across, row.data(), 0, 1, piece.rgb, piece.gain);
+        }
     }
 }
 
@@ -556,7 +588,7 @@ void LineRenderer::fillBands(FrameJob& job, int part)
     const size_t lineCount = job.lines.published();
     while (const auto b = job.bands.take()) {
         const int begin = *b == 0 ? 0 : m_bandEnds[*b - 1];
-        laySoftRows(job, begin, m_bandEnds[*b]);
+        laySoftRows(job, begin, m_bandEnds[*b], part);
         for (size_t k = 0; k < lineCount; ++k) {
             if (m_lines[k].outlined)
                 m_rasterizers[part].fillEvenOdd(m_lines[k].outlineEdges, job.target, job.settings.outline->rgb, begin,

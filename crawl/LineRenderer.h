@@ -201,12 +201,13 @@ private:
     // (softenLayers), then laid on band by band before the band's letters (laySoftRows).
     size_t softLayerCount(const FrameJob& job) const;
     void softenLayers(FrameJob& job, int part);
-    void laySoftRows(const FrameJob& job, int begin, int end);
+    void laySoftRows(const FrameJob& job, int begin, int end, int part);
     void noteDrawnArea(FrameJob& job);
     void buildLineEdges(LineWork& work, std::vector<gfx::PointF>& mapped, int width, int height);
-    // `glyphs` carried by the line's warp, moved by `shift` in the plane first.
+    // `glyphs` carried by the line's warp, moved by `shift` in the plane first; on the
+    // frame, then times `scale`.
     static void addGlyphEdges(const LineWork& work, const LineLayout& glyphs, std::vector<gfx::PointF>& mapped,
-                              gfx::EdgeList& edges, gfx::PointF shift = {0, 0});
+                              gfx::EdgeList& edges, gfx::PointF shift = {0, 0}, float scale = 1);
 
     FontUse m_fontUse;
     gfx::FontSpec m_ownAsked;  // with FontUse::Own, the face last asked for and our copy of it
@@ -221,8 +222,12 @@ private:
     std::vector<double> m_rowCost;
     // A line's shadow or glow, softened: its coverage (0 to 255) over its box, and how it
     // is laid on.
+    // A wide softening is made at half the frame's resolution (its 2 x 2 pixels' mean, which
+    // the blur leaves no trace of) and laid on from there: `half`, and `left`, `top`,
+    // `across` and `down` count half pixels then.
     struct SoftPiece {
         int left = 0, top = 0, across = 0, down = 0;
+        bool half = false;
         std::vector<uint16_t> cover;
         uint32_t rgb = 0;
         float gain = 0;  // coverage times this, at most whole
@@ -235,6 +240,7 @@ private:
         gfx::EdgeList edges;
         std::vector<uint16_t> spare;
         std::vector<int> sums;
+        std::vector<uint16_t> row;  // a half-resolution piece's row, made whole
     };
     SoftScratch m_softScratch[2];
     std::vector<int> m_bandEnds;  // one past the last row of each band

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
 
 namespace {
@@ -87,6 +91,29 @@ void soften(uint16_t* cover, int across, int down, int reach, std::vector<uint16
     boxPassDown(b, cover, across, down, reach, sums);
 }
 
+void wholeRow(const uint16_t* cover, int across, int down, int y, uint16_t* out)
+{
+    // A whole pixel's centre lies a quarter of a half pixel from the nearest half pixel's
+    // centre: row y draws three quarters from half row y/2 and a quarter from the one
+    // before (y even) or after (y odd).
+    const int near = y / 2, far = y % 2 == 0 ? near - 1 : near + 1;
+    const uint16_t* a = cover + size_t(near) * size_t(across);
+    const uint16_t* b = far >= 0 && far < down ? cover + size_t(far) * size_t(across) : nullptr;
+    // Each half column mixed down first (in fourths), then across.
+    const auto column = [&](int x) -> uint32_t {
+        if (x < 0 || x >= across)
+            return 0;
+        return 3u * a[x] + (b ? b[x] : 0u);
+    };
+    uint32_t previous = column(-1), here = column(0);
+    for (int x = 0; x < across; ++x) {
+        const uint32_t next = column(x + 1);
+        out[2 * x] = uint16_t((3 * here + previous + 8) >> 4);
+        out[2 * x + 1] = uint16_t((3 * here + next + 8) >> 4);
+        previous = here, here = next;
+    }
+}
+
 void layCoverage(const PixelSpan& target, int left, int top, int across, const uint16_t* cover, int fromRow, int toRow,
                  uint32_t rgb, float gain)
 {
@@ -97,10 +124,47 @@ void layCoverage(const PixelSpan& target, int left, int top, int across, const u
     // Only what lies on the target.
     const int firstX = std::max(0, -left), lastX = std::min(across, target.width - left);
     fromRow = std::max(fromRow, -top), toRow = std::min(toRow, target.height - top);
+#if defined(__SSE2__)
+    // Four pixels at a time, by the same sums in 16-bit lanes (none passes 65,407); a
+    // value of no coverage leaves its pixel as it is there too (p·255 / 255 is p).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i scale16 = _mm_set1_epi16(short(scale));
+    const __m128i half = _mm_set1_epi32(128);
+    const __m128i top255 = _mm_set1_epi16(255);
+    const __m128i round = _mm_set1_epi16(128);
+    const __m128i source = _mm_set_epi16(0, short(sr), short(sg), short(sb), 0, short(sr), short(sg), short(sb));
+    const __m128i kept = _mm_set1_epi32(int(0xFF000000u));
+#endif
     for (int y = fromRow; y < toRow; ++y) {
         uint32_t* out = target.row(top + y) + left;
         const uint16_t* row = cover + size_t(y) * size_t(across);
-        for (int x = firstX; x < lastX; ++x) {
+        int x = firstX;
+#if defined(__SSE2__)
+        for (; x + 4 <= lastX; x += 4) {
+            const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(c, zero)) == 0xFFFF)
+                continue;
+            // alpha = min(255, (c·scale + 128) >> 8), from the product's two halves.
+            const __m128i product = _mm_unpacklo_epi16(_mm_mullo_epi16(c, scale16), _mm_mulhi_epu16(c, scale16));
+            const __m128i a32 = _mm_srli_epi32(_mm_add_epi32(product, half), 8);
+            const __m128i a16 = _mm_min_epi16(_mm_packs_epi32(a32, a32), top255);
+            const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
+            const __m128i alphas[2] = {_mm_unpacklo_epi32(pairs, pairs), _mm_unpackhi_epi32(pairs, pairs)};
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+            const __m128i channels[2] = {_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero)};
+            __m128i mixed[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m128i keep = _mm_sub_epi16(top255, alphas[h]);
+                const __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(channels[h], keep), _mm_mullo_epi16(source, alphas[h])),
+                                                round);
+                mixed[h] = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+            }
+            const __m128i laid = _mm_packus_epi16(mixed[0], mixed[1]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                             _mm_or_si128(_mm_andnot_si128(kept, laid), _mm_and_si128(kept, pixels)));
+        }
+#endif
+        for (; x < lastX; ++x) {
             if (row[x] == 0)
                 continue;
             const uint32_t alpha = std::min(255u, (uint32_t(row[x]) * scale + 128) >> 8);

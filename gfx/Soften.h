@@ -24,4 +24,9 @@ void soften(uint16_t* cover, int across, int down, int reach, std::vector<uint16
 void layCoverage(const PixelSpan& target, int left, int top, int across, const uint16_t* cover, int fromRow, int toRow,
                  uint32_t rgb, float gain);
 
+// Row `y` of coverage at twice the resolution of `cover` (`across` × `down` values, each
+// the mean of 2 × 2 whole pixels): `out` takes 2·`across` values, each mixed from the four
+// nearest half pixels (9, 3, 3 and 1 sixteenths), nothing beyond the piece.
+void wholeRow(const uint16_t* cover, int across, int down, int y, uint16_t* out);
+
 } // namespace gfx

@@ -7,6 +7,7 @@
 #include "gfx/Path.h"
 #include "gfx/Perspective.h"
 #include "gfx/Rasterizer.h"
+#include "gfx/Soften.h"
 
 #include <gtest/gtest.h>
 
@@ -371,5 +372,69 @@ TEST(ImageWarp, SamplesAsQtsSmoothDrawingDoes)
             }
         }
         EXPECT_LE(worst, p.tolerance);
+    }
+}
+
+// Softened coverage laid on in a colour: each channel p·(255 − a) + colour·a over 255,
+// rounded, with a = coverage × gain; the top byte kept. Widths of every remainder of
+// four, and a piece that hangs over the target's edges.
+TEST(LayCoverage, MixesEachPixelByItsCoverage)
+{
+    std::mt19937 random(7);
+    for (const float gain : {1.0f, 0.37f, 2.5f}) {
+        for (const int across : {1, 3, 4, 7, 37}) {
+            const int width = 40, height = 6, down = 5, left = -2, top = 2;
+            std::vector<uint32_t> pixels(size_t(width * height)), before;
+            for (uint32_t& p : pixels)
+                p = uint32_t(random());
+            std::vector<uint16_t> cover(size_t(across * down));
+            for (uint16_t& c : cover)
+                c = random() % 3 == 0 ? 0 : uint16_t(random() % 256);
+            before = pixels;
+            const uint32_t rgb = 0x30C0F7;
+            gfx::layCoverage({pixels.data(), width, height, width}, left, top, across, cover.data(), 0, down, rgb, gain);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int cx = x - left, cy = y - top;
+                    const bool covered = cx >= 0 && cx < across && cy >= 0 && cy < down;
+                    const uint32_t c = covered ? cover[size_t(cy * across + cx)] : 0;
+                    const uint32_t a = std::min<uint32_t>(255, uint32_t(std::lround(c * std::lround(gain * 256) / 256.0 + 1e-9)));
+                    const uint32_t p = before[size_t(y * width + x)];
+                    uint32_t expected = p & 0xFF000000u;
+                    for (int shift : {0, 8, 16}) {
+                        const double mixed = (((p >> shift) & 0xFF) * (255.0 - a) + ((rgb >> shift) & 0xFF) * a) / 255.0;
+                        expected |= uint32_t(std::floor(mixed + 0.5)) << shift;
+                    }
+                    ASSERT_EQ(pixels[size_t(y * width + x)], expected) << "gain " << gain << ", " << across << " across, at " << x
+                                                                       << "," << y << ", coverage " << c;
+                }
+            }
+        }
+    }
+}
+
+// Half-resolution coverage made whole again: each whole pixel sampled between the four
+// half pixels nearest its centre, by the distances (bilinear), nothing beyond the piece.
+TEST(WholeRow, SamplesTheHalfPixelsBilinearly)
+{
+    std::mt19937 random(11);
+    const int across = 9, down = 5;
+    std::vector<uint16_t> cover(size_t(across * down));
+    for (uint16_t& c : cover)
+        c = uint16_t(random() % 256);
+    const auto at = [&](int x, int y) -> double {
+        return x < 0 || y < 0 || x >= across || y >= down ? 0.0 : cover[size_t(y * across + x)];
+    };
+    std::vector<uint16_t> row(size_t(2 * across));
+    for (int y = 0; y < 2 * down; ++y) {
+        gfx::wholeRow(cover.data(), across, down, y, row.data());
+        for (int x = 0; x < 2 * across; ++x) {
+            const double u = (x + 0.5) / 2 - 0.5, v = (y + 0.5) / 2 - 0.5;
+            const int x0 = int(std::floor(u)), y0 = int(std::floor(v));
+            const double fx = u - x0, fy = v - y0;
+            const double expected = (1 - fy) * ((1 - fx) * at(x0, y0) + fx * at(x0 + 1, y0)) +
+                                    fy * ((1 - fx) * at(x0, y0 + 1) + fx * at(x0 + 1, y0 + 1));
+            ASSERT_EQ(row[size_t(x)], uint16_t(std::floor(expected + 0.5))) << x << "," << y;
+        }
     }
 }
