@@ -35,6 +35,14 @@ QString seconds(double value)
 
 } // namespace
 
+QString inSentence(const QString& label)
+{
+    // A word for the translations to answer: "no" where nouns keep their capitals.
+    if (label.isEmpty() || (label.size() > 1 && label[1].isUpper()) || tr("LOWER_CASE_LABELS_IN_SENTENCES") == QLatin1String("no"))
+        return label;
+    return label.front().toLower() + label.mid(1);
+}
+
 QString studioWords(const scene::Diagnostic& d)
 {
     using Code = scene::Diagnostic::Code;
@@ -68,7 +76,7 @@ QString studioWords(const scene::Diagnostic& d)
             .arg(label("crawl", "duration"), seconds(at(d, 0)), seconds(at(d, 1)));
     case Code::LongerThanPreset:
         return tr("the opening lasts %1 s, longer than the %2 s it is made for takes: a %3 of %2 s fits it")
-            .arg(seconds(at(d, 0)), seconds(at(d, 1)), label("crawl", "duration").toLower());
+            .arg(seconds(at(d, 0)), seconds(at(d, 1)), inSentence(label("crawl", "duration")));
     case Code::CutToPreset:
         return tr("the opening is cut at %1 s, the longest it is made for takes (it lasts %2 s)")
             .arg(seconds(at(d, 1)), seconds(at(d, 0)));
@@ -116,12 +124,12 @@ QString studioWords(const scene::Diagnostic& d)
             .arg(QLocale().toString(at(d, 1), 'g', 6), QLocale().toString(at(d, 0), 'g', 6))
             .arg(qint64(at(d, 2)))
             .arg(qint64(at(d, 3)))
-            .arg(label("frame", "fps").toLower(), label("crawl", "speed").toLower(), label("crawl", "sizePt"));
+            .arg(inSentence(label("frame", "fps")), inSentence(label("crawl", "speed")), label("crawl", "sizePt"));
     case Code::TooManyFrames:
         return tr("the opening would take more than %1 frames to preview: a higher %2, a shorter text or a lower "
                   "frame rate shortens it")
             .arg(qint64(at(d, 0)))
-            .arg(label("crawl", "speed").toLower());
+            .arg(inSentence(label("crawl", "speed")));
     }
     return {};
 }

@@ -16,6 +16,11 @@ QString studioWords(const scene::Diagnostic& diagnostic);
 // studio's controls; `shaped`: fallback faces were looked in (else only the chosen face).
 QString missingCharactersWords(const std::u32string& missing, bool shaped);
 
+// A control's label as it stands within a sentence ("a duration"): its first letter made
+// small, unless its second is a capital too (an abbreviation) or the language keeps its
+// nouns' capitals (German; each translation says).
+QString inSentence(const QString& label);
+
 // The concern of the settings panel it stands under: "text", "intro", "title" or "sound".
 QString concernOf(const scene::Diagnostic& diagnostic);
 

@@ -1,6 +1,8 @@
 // The studio's scene: options, text, file and changes.
 #include "studio/Document.h"
 
+#include "studio/Diagnostics.h"
+
 #include "io/InputFile.h"
 #include "scene/TextPrep.h"
 
@@ -147,10 +149,7 @@ QString Document::settingName(const scene::Setting& setting)
     const std::string_view group = setting.group;
     if (group == "frame" || group == "text" || group == "crawl" || group == "background")
         return label;
-    QString named = label;
-    if (!named.isEmpty() && !(named.size() > 1 && named[1].isUpper()))
-        named[0] = named[0].toLower();
-    return QCoreApplication::translate("settings", scene::groupLabel(group)) + QLatin1Char(' ') + named;
+    return QCoreApplication::translate("settings", scene::groupLabel(group)) + QLatin1Char(' ') + inSentence(label);
 }
 
 namespace {

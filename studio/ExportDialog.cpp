@@ -13,6 +13,7 @@
 #include "studio/Document.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QLocale>
 #include <QDesktopServices>
@@ -102,20 +103,20 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     m_format = new QComboBox;
     m_format->setObjectName("format");
     for (const Format& format : kFormats)
-        m_format->addItem(tr(format.name));
+        m_format->addItem(QCoreApplication::translate("studio", format.name));
     form->addRow(tr("Format"), m_format);
     m_madeFor = new QComboBox;
     m_madeFor->setObjectName("preset");
     m_madeFor->addItem(tr("Anywhere"));
     for (const scene::Preset& preset : scene::presets())
-        m_madeFor->addItem(QString::fromUtf8(preset.label));
+        m_madeFor->addItem(QCoreApplication::translate("presets", preset.label));
     m_madeFor->setToolTip(tr("Where the opening goes: its size, frame rate and quality, its longest length, and the "
                              "parts of the frame its buttons and captions cover, which the text keeps out of"));
     form->addRow(tr("Made for"), m_madeFor);
     m_size = new QComboBox;
     m_size->setObjectName("size");
     for (const SizePreset& size : kSizes)
-        m_size->addItem(tr(size.name));
+        m_size->addItem(QCoreApplication::translate("studio", size.name));
     form->addRow(tr("Size"), m_size);
     m_width = new QSpinBox;
     m_width->setObjectName("width");
@@ -426,7 +427,7 @@ void ExportDialog::browse()
             chosen = QDir(chosen).filePath(QStringLiteral("frames/"));
     } else {
         chosen = QFileDialog::getSaveFileName(this, tr("Export as"), m_out->text(),
-                                              tr("%1 (*%2)").arg(tr(format.name), QLatin1String(format.extension)),
+                                              tr("%1 (*%2)").arg(QCoreApplication::translate("studio", format.name), QLatin1String(format.extension)),
                                               nullptr, QFileDialog::DontConfirmOverwrite);
     }
     if (!chosen.isEmpty())

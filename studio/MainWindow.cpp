@@ -198,14 +198,16 @@ MainWindow::MainWindow() : m_document(new Document(this))
     dock->setObjectName("settingsDock");
     dock->setWidget(scroll);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    // Beside the preview, on the side the reading ends: the dock areas do not mirror with
+    // the layout, so a right-to-left language has it on the left.
+    addDockWidget(layoutDirection() == Qt::RightToLeft ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, dock);
 
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loadingText)
             return;
         m_document->setText(m_editor->toPlainText(), m_textStep);
-        // The greeting about the built-in story holds no longer.
-        if (statusBar()->currentMessage() == builtInStoryMessage())
+        // The greeting about the sample text or the built-in story holds no longer.
+        if (statusBar()->currentMessage() == builtInStoryMessage() || statusBar()->currentMessage() == greeting())
             statusBar()->clearMessage();
     });
     connect(m_document, &Document::changed, this, [this](bool textChanged) {
@@ -502,15 +504,25 @@ void MainWindow::pasteText()
     m_textStep.clear();
 }
 
+void MainWindow::startWithSample()
+{
+    const Starter first = starters().front();
+    m_document->reset(&first);
+    m_editor->setFocus();
+    m_editor->selectAll();
+    statusBar()->showMessage(greeting());
+}
+
 void MainWindow::newScene()
 {
     if (!maybeSave())
         return;
     const int chosen = askStarter();
-    if (chosen < 0 || size_t(chosen) >= starters().size())
+    const std::vector<Starter> all = starters();
+    if (chosen < 0 || size_t(chosen) >= all.size())
         return;
     const auto presets = scene::presets();
-    m_document->reset(&starters()[size_t(chosen)],
+    m_document->reset(&all[size_t(chosen)],
                       m_newPreset >= 0 && size_t(m_newPreset) < presets.size() ? &presets[size_t(m_newPreset)] : nullptr);
     m_newPreset = -1;
     // The sample text selected, so that typing replaces it.
@@ -530,17 +542,18 @@ int MainWindow::chooseStarter()
     auto* about = new QLabel;
     about->setWordWrap(true);
     about->setMinimumHeight(about->fontMetrics().lineSpacing() * 3);
-    for (const Starter& starter : starters())
+    const std::vector<Starter> all = starters();
+    for (const Starter& starter : all)
         list->addItem(starter.name);
     connect(list, &QListWidget::currentRowChanged, about,
-            [about](int row) { about->setText(row >= 0 ? starters()[size_t(row)].description : QString()); });
-    list->setCurrentRow(std::clamp(QSettings().value("new/starter", 0).toInt(), 0, int(starters().size()) - 1));
+            [about, all](int row) { about->setText(row >= 0 ? all[size_t(row)].description : QString()); });
+    list->setCurrentRow(std::clamp(QSettings().value("new/starter", 0).toInt(), 0, int(all.size()) - 1));
     // Where it goes: the starter's own frame, or a platform's.
     auto* madeFor = new QComboBox;
     madeFor->setObjectName("newPreset");
     madeFor->addItem(tr("The starter's own frame"));
     for (const scene::Preset& preset : scene::presets())
-        madeFor->addItem(tr("%1 (%2 × %3)").arg(QString::fromUtf8(preset.label)).arg(preset.width).arg(preset.height));
+        madeFor->addItem(tr("%1 (%2 × %3)").arg(QCoreApplication::translate("presets", preset.label)).arg(preset.width).arg(preset.height));
     madeFor->setCurrentIndex(std::clamp(QSettings().value("new/preset", 0).toInt(), 0, madeFor->count() - 1));
     auto* madeForRow = new QFormLayout;
     madeForRow->addRow(tr("Made for"), madeFor);
@@ -755,9 +768,9 @@ void MainWindow::openFile(const QString& path)
     const std::optional<QString> text = textOfFile(path);
     if (!text)
         return;
-    // (Asked where the text is the user's own: the built-in story, or nothing, is simply replaced.)
+    // (Asked where the text is the user's own: a sample text, or nothing, is simply replaced.)
     const QString now = m_editor->toPlainText();
-    if (!now.trimmed().isEmpty() && now != builtInStory() && now != *text && !askReplaceText(info.fileName()))
+    if (!now.trimmed().isEmpty() && !isSampleText(now) && now != *text && !askReplaceText(info.fileName()))
         return;
     QTextCursor all(m_editor->document());
     all.select(QTextCursor::Document);

@@ -61,6 +61,10 @@ public:
 
     QStringList recentFiles() const;
 
+    // What the studio starts with when no scene is named: the first starter, in the
+    // language of the translations installed, its text selected for the user to write over.
+    void startWithSample();
+
 public slots:
     void newScene();
     void openDialog();
@@ -78,6 +82,10 @@ private:
     QString builtInStoryMessage() const
     {
         return tr("The built-in story: type your own text on the left, or drop a file here.");
+    }
+    QString greeting() const
+    {
+        return tr("A sample opening: type your own text on the left, or drop a file here.");
     }
     void buildMenus();
     // A text file's words as the crawl takes them, or nothing (said) where it cannot.

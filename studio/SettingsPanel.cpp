@@ -174,7 +174,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     madeFor->setObjectName("madeFor");
     madeFor->addItem(tr("Anywhere"));
     for (const scene::Preset& preset : scene::presets())
-        madeFor->addItem(QString::fromUtf8(preset.label));
+        madeFor->addItem(QCoreApplication::translate("presets", preset.label));
     connect(madeFor, &QComboBox::activated, this, [=, this](int index) {
         editAs("frame", "preset", [&](scene::Scene& o) {
             if (index == 0)
@@ -213,7 +213,7 @@ SettingsPanel::SettingsPanel(Document& document, QWidget* parent) : QWidget(pare
     auto* align = new QComboBox;
     align->setObjectName("align");
     for (const auto& [name, value] : kAligns)
-        align->addItem(tr(name), int(value));
+        align->addItem(QCoreApplication::translate("studio", name), int(value));
     connect(align, &QComboBox::currentIndexChanged, this, [=, this](int index) {
         edit([&](scene::Scene& o) { o.align = kAligns[index].second; });
     });
@@ -816,8 +816,10 @@ void SettingsPanel::showNotes(const std::vector<std::pair<QString, QString>>& no
         QString sentence = text;
         if (!sentence.isEmpty())
             sentence[0] = sentence[0].toUpper();
-        if (!sentence.endsWith(QLatin1Char('.')))
-            sentence += QLatin1Char('.');
+        // The language's own full stop ("。"), where the sentence has none.
+        const QString stop = tr(".");
+        if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(stop))
+            sentence += stop;
         said[m_notes.count(where) ? where : QStringLiteral("text")] << sentence;
     }
     for (const auto& [concern, label] : m_notes) {

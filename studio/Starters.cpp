@@ -1,6 +1,8 @@
 // The starting scenes, in the order the New dialog lists them.
 #include "studio/Starters.h"
 
+#include "studio/Document.h"
+
 #include <QCoreApplication>
 
 namespace studio {
@@ -54,9 +56,9 @@ void builtIn(scene::Scene&, QString&) {}
 
 } // namespace
 
-const std::vector<Starter>& starters()
+std::vector<Starter> starters()
 {
-    static const std::vector<Starter> all = {
+    return {
         {tr("Opening, 16:9"), tr("An intro line, a title that recedes, a chapter heading and the text, "
                                  "over the starfield: a video's opening."),
          opening},
@@ -68,7 +70,20 @@ const std::vector<Starter>& starters()
          overlay},
         {tr("The built-in story"), tr("The crawl the demo plays: its story, its picture and its look."), builtIn},
     };
-    return all;
+}
+
+bool isSampleText(const QString& text)
+{
+    if (text == builtInStory())
+        return true;
+    for (const Starter& starter : starters()) {
+        scene::Scene scene;
+        QString sample;
+        starter.make(scene, sample);
+        if (!sample.isEmpty() && text == sample)
+            return true;
+    }
+    return false;
 }
 
 } // namespace studio

@@ -18,6 +18,11 @@ struct Starter {
     void (*make)(scene::Scene& scene, QString& text);
 };
 
-const std::vector<Starter>& starters();
+// In the language of the translations installed now.
+std::vector<Starter> starters();
+
+// Whether `text` is a starter's own sample text, or the built-in story: nothing of the
+// user's that would be lost if it were replaced.
+bool isSampleText(const QString& text);
 
 } // namespace studio

@@ -72,6 +72,8 @@ int main(int argc, char** argv)
         files << QString::fromLocal8Bit(argv[i]);
 
     studio::MainWindow window;
+    if (files.isEmpty())
+        window.startWithSample();
     window.show();
     for (const QString& file : files)
         window.openFile(file);

@@ -1,6 +1,9 @@
 // Writes the reference of every setting from the table of settings, as Markdown: by the
 // scene file's keys ("scene") or by the renderer's options ("options"). The build writes
-// both; a test holds the committed copies in docs/ to them.
+// both; a test holds the committed copies in docs/ to them. "strings" lists the words of
+// the table the studio shows (labels, help, units, groups, and the presets' names), a
+// line each after their context and a tab, for the translations.
+#include "scene/Presets.h"
 #include "scene/Settings.h"
 
 #include <cstdio>
@@ -66,11 +69,50 @@ std::string shown(const scene::SettingValue& value, bool json)
 
 } // namespace
 
+// One word of the table to be translated, escaped as a C string.
+void printWords(const char* context, const char* words, std::vector<std::string>& said)
+{
+    if (words == nullptr || *words == '\0')
+        return;
+    bool letters = false;
+    for (const char* c = words; *c; ++c)
+        letters = letters || (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
+    if (!letters)
+        return;  // "°", "%": the same in every language
+    for (const std::string& before : said)
+        if (before == std::string(context) + '\t' + words)
+            return;
+    said.emplace_back(std::string(context) + '\t' + words);
+    std::string line = std::string(context) + '\t';
+    for (const char* c = words; *c; ++c) {
+        if (*c == '\\' || *c == '"')
+            line += '\\';
+        if (*c == '\n')
+            line += "\\n";
+        else
+            line += *c;
+    }
+    std::printf("%s\n", line.c_str());
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "strings") == 0) {
+        std::vector<std::string> said;
+        for (const char* group : {"frame", "text", "crawl", "background", "sound", "intro", "title", "headings"})
+            printWords("settings", scene::groupLabel(group), said);
+        for (const scene::Setting& s : scene::settings()) {
+            printWords("settings", s.label, said);
+            printWords("settings", s.help, said);
+            printWords("settings", s.unit, said);
+        }
+        for (const scene::Preset& preset : scene::presets())
+            printWords("presets", preset.label, said);
+        return 0;
+    }
     const bool json = argc == 2 && std::strcmp(argv[1], "scene") == 0;
     if (argc != 2 || (!json && std::strcmp(argv[1], "options") != 0)) {
-        std::fprintf(stderr, "usage: trelvin-settings-doc scene|options\n");
+        std::fprintf(stderr, "usage: trelvin-settings-doc scene|options|strings\n");
         return 2;
     }
     const scene::Scene defaults;

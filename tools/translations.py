@@ -1,113 +1,163 @@
 #!/usr/bin/env python3
-"""Writes studio/translations/trelvin_studio_LANG.ts, Qt Linguist's files, from the table of
-translations below: the studio's menus, its groups of settings and its export dialog, in
-German, French, Spanish, Russian, Arabic and Japanese. Strings left out stay English.
-Run from the project's root after changing the table; CMake makes the .qm files."""
+"""The studio's Qt Linguist files, studio/translations/trelvin_studio_LANG.ts, kept in step
+with the sources. The .ts files are where the translations live; this finds the words to
+translate (every tr(), QT_TR_NOOP, QT_TRANSLATE_NOOP and translate() in studio/, and the
+table of settings' labels, help and units and the presets' names, as `trelvin-settings-doc strings` lists them) and:
+
+  translations.py update SETTINGS_STRINGS [--merge LANG=FILE.json ...]
+      rewrites each .ts with the words in the order the sources have them, keeping every
+      translation it had; one a merge file gives (a JSON list of {"context", "source",
+      "translation"}) is taken in. A word with none is left unfinished.
+  translations.py check SETTINGS_STRINGS
+      exits 1, saying why, when a .ts is not what `update` would write, when a word has no
+      translation in some language, or when a translation loses a %1, %2 ... of its word.
+  translations.py list SETTINGS_STRINGS
+      prints the words that some language lacks, as JSON, for a translator.
+
+Qt's own lupdate names a namespaced class's context by the class alone, which is not the
+context tr() asks for at run time ("studio::MainWindow"), hence this."""
 import html
+import json
 import pathlib
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
 
 LANGUAGES = ["de", "fr", "es", "ru", "ar", "ja"]
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+FOLDER = ROOT / "studio" / "translations"
 
-# (context, source): one translation a language, in the order of LANGUAGES.
-TABLE = {
-    ("QGuiApplication", "QT_LAYOUT_DIRECTION"): ["LTR", "LTR", "LTR", "LTR", "RTL", "LTR"],
-    ("studio::MainWindow", "&File"): ["&Datei", "&Fichier", "&Archivo", "&Файл", "&ملف", "ファイル(&F)"],
-    ("studio::MainWindow", "&New"): ["&Neu", "&Nouveau", "&Nuevo", "&Создать", "&جديد", "新規(&N)"],
-    ("studio::MainWindow", "&Open…"): ["Ö&ffnen…", "&Ouvrir…", "&Abrir…", "&Открыть…", "&فتح…", "開く(&O)…"],
-    ("studio::MainWindow", "Open &Recent"): ["&Zuletzt geöffnet", "Ouvrir un fichier &récent", "Abrir &reciente",
-                                             "&Недавние", "فتح &الأخيرة", "最近使ったファイル(&R)"],
-    ("studio::MainWindow", "&Save"): ["&Speichern", "&Enregistrer", "&Guardar", "&Сохранить", "&حفظ", "保存(&S)"],
-    ("studio::MainWindow", "Save &As…"): ["Speichern &unter…", "Enregistrer &sous…", "Guardar &como…",
-                                          "Сохранить &как…", "حفظ &باسم…", "名前を付けて保存(&A)…"],
-    ("studio::MainWindow", "Re&vert to Saved"): ["Auf Gespeichertes &zurücksetzen", "Re&venir à la version enregistrée",
-                                                 "&Volver a lo guardado", "&Вернуть сохранённое", "ال&عودة إلى المحفوظ",
-                                                 "保存した状態に戻す(&V)"],
-    ("studio::MainWindow", "&Export…"): ["&Exportieren…", "&Exporter…", "&Exportar…", "&Экспорт…", "&تصدير…", "書き出し(&E)…"],
-    ("studio::MainWindow", "&Close"): ["Schl&ießen", "&Fermer", "&Cerrar", "&Закрыть", "إ&غلاق", "閉じる(&C)"],
-    ("studio::MainWindow", "&Quit"): ["&Beenden", "&Quitter", "&Salir", "В&ыход", "&خروج", "終了(&Q)"],
-    ("studio::MainWindow", "&Edit"): ["&Bearbeiten", "É&dition", "&Editar", "&Правка", "&تحرير", "編集(&E)"],
-    ("studio::MainWindow", "&Undo"): ["&Rückgängig", "&Annuler", "&Deshacer", "&Отменить", "&تراجع", "元に戻す(&U)"],
-    ("studio::MainWindow", "&Redo"): ["&Wiederholen", "&Rétablir", "&Rehacer", "&Повторить", "إ&عادة", "やり直し(&R)"],
-    ("studio::MainWindow", "Cu&t"): ["&Ausschneiden", "Cou&per", "Cor&tar", "&Вырезать", "&قص", "切り取り(&T)"],
-    ("studio::MainWindow", "&Copy"): ["&Kopieren", "&Copier", "&Copiar", "&Копировать", "&نسخ", "コピー(&C)"],
-    ("studio::MainWindow", "&Paste"): ["E&infügen", "Co&ller", "&Pegar", "В&ставить", "&لصق", "貼り付け(&P)"],
-    ("studio::MainWindow", "Select &All"): ["&Alles auswählen", "&Tout sélectionner", "Seleccionar &todo",
-                                            "Выделить &всё", "تحديد ال&كل", "すべて選択(&A)"],
-    ("studio::MainWindow", "&Play"): ["&Wiedergabe", "&Lecture", "&Reproducir", "&Воспроизведение", "&تشغيل", "再生(&P)"],
-    ("studio::MainWindow", "Play / &Pause"): ["Abspielen / &Pause", "Lecture / &Pause", "Reproducir / &Pausa",
-                                              "Воспроизвести / &Пауза", "تشغيل / إي&قاف مؤقت", "再生 / 一時停止(&P)"],
-    ("studio::MainWindow", "From the &Start"): ["Vom &Anfang", "Depuis le &début", "Desde el &principio",
-                                                "С &начала", "من ال&بداية", "最初から(&S)"],
-    ("studio::MainWindow", "To the &End"): ["Zum &Ende", "Jusqu'à la &fin", "Hasta el &final", "В &конец",
-                                            "إلى الن&هاية", "最後へ(&E)"],
-    ("studio::MainWindow", "&Next Frame"): ["&Nächstes Bild", "Image &suivante", "Fotograma &siguiente",
-                                            "&Следующий кадр", "الإطار ال&تالي", "次のフレーム(&N)"],
-    ("studio::MainWindow", "P&revious Frame"): ["&Vorheriges Bild", "Image &précédente", "Fotograma &anterior",
-                                                "&Предыдущий кадр", "الإطار ال&سابق", "前のフレーム(&R)"],
-    ("studio::MainWindow", "&View"): ["&Ansicht", "&Affichage", "&Ver", "&Вид", "&عرض", "表示(&V)"],
-    ("studio::MainWindow", "&Safe Area Guides"): ["&Hilfslinien für sichere Bereiche", "&Repères des zones sûres",
-                                                  "&Guías de zonas seguras", "&Направляющие безопасных зон",
-                                                  "أدلة المناطق ال&آمنة", "セーフエリアのガイド(&S)"],
-    ("studio::MainWindow", "&Full Screen Preview"): ["&Vorschau im Vollbild", "Aperçu en &plein écran",
-                                                     "Vista previa a pantalla &completa", "Просмотр во весь &экран",
-                                                     "معاينة بملء ال&شاشة", "全画面プレビュー(&F)"],
-    ("studio::MainWindow", "&Help"): ["&Hilfe", "&Aide", "A&yuda", "&Справка", "م&ساعدة", "ヘルプ(&H)"],
-    ("studio::MainWindow", "&About Trelvin Studio"): ["&Über Trelvin Studio", "À &propos de Trelvin Studio",
-                                                      "&Acerca de Trelvin Studio", "&О программе Trelvin Studio",
-                                                      "&حول Trelvin Studio", "Trelvin Studio について(&A)"],
-    ("studio::MainWindow", "Untitled"): ["Unbenannt", "Sans titre", "Sin título", "Без названия", "بلا عنوان", "無題"],
-    ("studio::MainWindow", "Settings"): ["Einstellungen", "Réglages", "Ajustes", "Настройки", "الإعدادات", "設定"],
-    ("studio::MainWindow", "Preview"): ["Vorschau", "Aperçu", "Vista previa", "Просмотр", "معاينة", "プレビュー"],
-    ("studio::MainWindow", "The crawl's text"): ["Der Text des Lauftexts", "Le texte du défilement", "El texto del desfile",
-                                                 "Текст титров", "نص الشريط", "クロールの文章"],
-    ("studio::SettingsPanel", "Text"): ["Text", "Texte", "Texto", "Текст", "النص", "テキスト"],
-    ("studio::SettingsPanel", "Look"): ["Aussehen", "Apparence", "Aspecto", "Вид", "المظهر", "見た目"],
-    ("studio::SettingsPanel", "Motion"): ["Bewegung", "Mouvement", "Movimiento", "Движение", "الحركة", "動き"],
-    ("studio::SettingsPanel", "Background"): ["Hintergrund", "Arrière-plan", "Fondo", "Фон", "الخلفية", "背景"],
-    ("studio::SettingsPanel", "Intro"): ["Einleitung", "Introduction", "Introducción", "Вступление", "المقدمة", "イントロ"],
-    ("studio::SettingsPanel", "Title"): ["Titel", "Titre", "Título", "Заголовок", "العنوان", "タイトル"],
-    ("studio::SettingsPanel", "Headings"): ["Überschriften", "Intertitres", "Encabezados", "Подзаголовки", "العناوين الفرعية", "見出し"],
-    ("studio::SettingsPanel", "Sound"): ["Ton", "Son", "Sonido", "Звук", "الصوت", "サウンド"],
-    ("studio::SettingsPanel", "As the text"): ["Wie der Text", "Comme le texte", "Como el texto", "Как у текста", "مثل النص", "テキストと同じ"],
-    ("studio::ExportDialog", "Export"): ["Exportieren", "Exporter", "Exportar", "Экспорт", "تصدير", "書き出し"],
-    ("studio::ExportDialog", "Format"): ["Format", "Format", "Formato", "Формат", "الصيغة", "形式"],
-    ("studio::ExportDialog", "Made for"): ["Gemacht für", "Destiné à", "Hecho para", "Для", "مصمم لـ", "用途"],
-    ("studio::ExportDialog", "Anywhere"): ["Überall", "Partout", "Cualquier sitio", "Куда угодно", "أي مكان", "どこでも"],
-    ("studio::ExportDialog", "Size"): ["Größe", "Taille", "Tamaño", "Размер", "الحجم", "サイズ"],
-    ("studio::ExportDialog", "Frame rate"): ["Bildrate", "Fréquence d'images", "Fotogramas por segundo", "Частота кадров",
-                                             "معدل الإطارات", "フレームレート"],
-    ("studio::ExportDialog", "Quality"): ["Qualität", "Qualité", "Calidad", "Качество", "الجودة", "画質"],
-    ("studio::ExportDialog", "File size"): ["Dateigröße", "Taille du fichier", "Tamaño del archivo", "Размер файла",
-                                            "حجم الملف", "ファイルサイズ"],
-    ("studio::ExportDialog", "Captions"): ["Untertitel", "Sous-titres", "Subtítulos", "Субтитры", "الترجمة المصاحبة", "字幕"],
-    ("studio::ExportDialog", "Threads"): ["Threads", "Fils d'exécution", "Hilos", "Потоки", "المسارات", "スレッド"],
-    ("studio::ExportDialog", "Save as"): ["Speichern unter", "Enregistrer sous", "Guardar como", "Сохранить как",
-                                          "حفظ باسم", "保存先"],
-    ("studio::ExportDialog", "Browse…"): ["Durchsuchen…", "Parcourir…", "Examinar…", "Обзор…", "استعراض…", "参照…"],
-    ("studio::ExportDialog", "Close"): ["Schließen", "Fermer", "Cerrar", "Закрыть", "إغلاق", "閉じる"],
-    ("studio::ExportDialog", "Play"): ["Abspielen", "Lire", "Reproducir", "Воспроизвести", "تشغيل", "再生"],
-    ("studio::ExportDialog", "Show in Folder"): ["Im Ordner zeigen", "Afficher dans le dossier", "Mostrar en la carpeta",
-                                                 "Показать в папке", "إظهار في المجلد", "フォルダーに表示"],
-}
+# The direction of each language's layout, as Qt reads it from its translation.
+DIRECTION = ("QGuiApplication", "QT_LAYOUT_DIRECTION")
+RIGHT_TO_LEFT = {"ar"}
+
+LITERAL = r'"(?:[^"\\\n]|\\.)*"'
+LITERALS = rf"((?:{LITERAL}\s*)+)"
+CALLS = [
+    # (pattern, group of the context or None for the file's own, group of the words)
+    (re.compile(rf"(?<![\w:.>])tr\(\s*{LITERALS}"), None, 1),
+    (re.compile(rf"QObject::tr\(\s*{LITERALS}"), "QObject", 1),
+    (re.compile(rf"(?<![\w])QT_TR_NOOP\(\s*{LITERALS}"), None, 1),
+    (re.compile(rf"QT_TRANSLATE_NOOP\(\s*\"([^\"]+)\"\s*,\s*{LITERALS}"), 1, 2),
+    (re.compile(rf"QCoreApplication::translate\(\s*\"([^\"]+)\"\s*,\s*{LITERALS}"), 1, 2),
+]
+OWN_TR = re.compile(r'QString tr\(const char\* text\)\s*\{\s*return QCoreApplication::translate\("([^"]+)"')
+ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'"}
 
 
-def write(language, index, out):
+def unquote(literals):
+    words = ""
+    for literal in re.findall(LITERAL, literals):
+        words += re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(0)), literal[1:-1])
+    return words
+
+
+def from_sources(settings_strings):
+    """Every (context, source) in the order met, each once."""
+    found = {DIRECTION: None}
+    for path in sorted([*(ROOT / "studio").glob("*.h"), *(ROOT / "studio").glob("*.cpp")], key=lambda p: (p.stem, p.suffix)):
+        text = path.read_text(encoding="utf-8")
+        text = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), text)  # comments say no words
+        own = OWN_TR.search(text)
+        context = own.group(1) if own else "studio::" + path.stem
+        hits = []
+        for pattern, context_group, words_group in CALLS:
+            for match in pattern.finditer(text):
+                if own and pattern is CALLS[0][0] and text[match.start() - 8:match.start()] == "QString ":
+                    continue
+                named = context if context_group is None else (
+                    context_group if isinstance(context_group, str) else match.group(context_group))
+                hits.append((match.start(), named, unquote(match.group(words_group))))
+        for _, named, words in sorted(hits):
+            found.setdefault((named, words), None)
+    for line in pathlib.Path(settings_strings).read_text(encoding="utf-8").splitlines():
+        if line:
+            context, _, words = line.partition("\t")
+            found.setdefault((context, unquote('"' + words + '"')), None)
+    return list(found)
+
+
+def read(language):
+    path = FOLDER / f"trelvin_studio_{language}.ts"
+    known = {}
+    if path.exists():
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is not None and translation.get("type") != "unfinished" and translation.text:
+                    known[(name, message.findtext("source"))] = translation.text
+    return known
+
+
+def written(language, words, known):
     contexts = {}
-    for (context, source), words in TABLE.items():
-        contexts.setdefault(context, []).append((source, words[index]))
-    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
-             f'<TS version="2.1" language="{language}">']
+    for context, source in words:
+        contexts.setdefault(context, []).append(source)
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", f'<TS version="2.1" language="{language}">']
     for context in sorted(contexts):
         lines += ["<context>", f"    <name>{html.escape(context, quote=False)}</name>"]
-        for source, translation in contexts[context]:
-            lines += ["    <message>", f"        <source>{html.escape(source, quote=False)}</source>",
-                      f"        <translation>{html.escape(translation, quote=False)}</translation>", "    </message>"]
+        for source in contexts[context]:
+            translation = known.get((context, source))
+            if (context, source) == DIRECTION:
+                translation = "RTL" if language in RIGHT_TO_LEFT else "LTR"
+            lines += ["    <message>", f"        <source>{html.escape(source, quote=False)}</source>"]
+            if translation is None:
+                lines.append('        <translation type="unfinished"></translation>')
+            else:
+                lines.append(f"        <translation>{html.escape(translation, quote=False)}</translation>")
+            lines.append("    </message>")
         lines.append("</context>")
     lines.append("</TS>")
-    out.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    return "\n".join(lines) + "\n"
 
 
-folder = pathlib.Path(__file__).resolve().parent.parent / "studio" / "translations"
-folder.mkdir(exist_ok=True)
-for i, language in enumerate(LANGUAGES):
-    write(language, i, folder / f"trelvin_studio_{language}.ts")
+def placeholders(words):
+    return sorted(set(re.findall(r"%\d", words)))
+
+
+def main(argv):
+    if len(argv) < 3 or argv[1] not in ("update", "check", "list"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    words = from_sources(argv[2])
+    merges = {}
+    for item in argv[3:]:
+        if item == "--merge":
+            continue
+        language, _, file = item.partition("=")
+        for entry in json.loads(pathlib.Path(file).read_text(encoding="utf-8")):
+            if entry.get("translation"):
+                merges.setdefault(language, {})[(entry["context"], entry["source"])] = entry["translation"]
+    faults = []
+    lacking = {}
+    for language in LANGUAGES:
+        known = read(language)
+        known.update(merges.get(language, {}))
+        text = written(language, words, known)
+        path = FOLDER / f"trelvin_studio_{language}.ts"
+        if argv[1] == "update":
+            path.write_text(text, encoding="utf-8")
+        elif not path.exists() or path.read_text(encoding="utf-8") != text:
+            faults.append(f"{path.relative_to(ROOT)} is not in step with the sources: run tools/translations.py update")
+        for context, source in words:
+            translation = known.get((context, source))
+            if (context, source) == DIRECTION:
+                continue
+            if translation is None:
+                lacking.setdefault((context, source), []).append(language)
+            elif placeholders(translation) != placeholders(source):
+                faults.append(f"{language}: {source!r} is translated without its {' '.join(placeholders(source))}")
+    if argv[1] == "list":
+        print(json.dumps([{"context": c, "source": s, "lacking": l} for (c, s), l in lacking.items()],
+                         ensure_ascii=False, indent=1))
+        return 0
+    for (context, source), languages in lacking.items():
+        faults.append(f"{' '.join(languages)}: no translation of {source!r} ({context})")
+    if argv[1] == "check":
+        for fault in faults:
+            print(fault, file=sys.stderr)
+    return 1 if faults and argv[1] == "check" else 0
+
+
+sys.exit(main(sys.argv))

@@ -4,7 +4,9 @@
 #include "studio/Exporter.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,11 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Trelvin tests"));
     QApplication::setApplicationName(QStringLiteral("trelvin-studio-tests"));
     QStandardPaths::setTestModeEnabled(true);
+    // Settings of this run's own: tests that run beside each other never see what the
+    // other remembers (the guides shown, an export's last folder).
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     kit::installResources(programResources());
     studio::Exporter::setRendererPath(QStringLiteral(TRELVIN_RENDER_PATH));
     ::testing::InitGoogleTest(&argc, argv);

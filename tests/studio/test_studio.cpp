@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QRegularExpression>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFile>
@@ -39,6 +41,7 @@
 #include <QUrl>
 #include <QMenuBar>
 #include <QTextBlock>
+#include <QTranslator>
 #include <QTextCursor>
 #include <QDropEvent>
 #include <QMimeData>
@@ -365,10 +368,10 @@ TEST(Studio, UnsavedChangesAreAskedAbout)
     answer = QMessageBox::Save;
     window.askSavePath = [] { return QString(); };
     EXPECT_FALSE(window.close()) << "no place chosen to save: still open";
-    const auto builtIn = std::find_if(studio::starters().begin(), studio::starters().end(),
-                                      [](const studio::Starter& s) { return s.name.contains("built-in"); });
-    ASSERT_NE(builtIn, studio::starters().end());
-    window.askStarter = [&] { return int(builtIn - studio::starters().begin()); };
+    const auto all = studio::starters();
+    const auto builtIn = std::find_if(all.begin(), all.end(), [](const studio::Starter& s) { return s.name.contains("built-in"); });
+    ASSERT_NE(builtIn, all.end());
+    window.askStarter = [&] { return int(builtIn - all.begin()); };
     window.newScene();
     EXPECT_EQ(window.document().text(), "something new") << "new asks too";
     answer = QMessageBox::Discard;
@@ -1075,7 +1078,7 @@ TEST(Studio, NewScenesStartFromSomethingUseful)
                                      Expected{"Vertical short, 9:16", 1080, 1920, true},
                                      Expected{"Transparent overlay", 1920, 1080, false}}) {
         SCOPED_TRACE(expected.name);
-        const auto& all = studio::starters();
+        const auto all = studio::starters();
         const auto found = std::find_if(all.begin(), all.end(), [&](const auto& s) { return s.name == expected.name; });
         ASSERT_NE(found, all.end());
         window.askStarter = [&] { return int(found - all.begin()); };
@@ -1446,12 +1449,84 @@ TEST(Studio, EveryControlHasAnAccessibleName)
     dialog->close();
 }
 
-// The window in German and in Arabic, from the translations the build makes: its title
-// and its menus in the language; in Arabic the layout mirrored, a colour's value kept in
-// its own order. The editor sets each paragraph by its own direction, in any language.
+// The words a window shows, in the order of its widgets: labels, buttons, groups, the
+// items of its lists, its menus, and every tooltip (fonts' names left out).
+QStringList shownWords(QWidget& window)
+{
+    QStringList words;
+    const auto add = [&](const QString& text) {
+        if (!text.isEmpty())
+            words << text;
+    };
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (qobject_cast<QFontComboBox*>(w) || qobject_cast<QFontComboBox*>(w->parentWidget()))
+            continue;
+        add(w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w))
+            add(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            add(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            add(group->title());
+        else if (auto* box = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < box->count(); ++i)
+                add(box->itemText(i));
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            add(spin->property("suffix").toString());
+    }
+    for (QAction* action : window.findChildren<QAction*>())
+        add(action->text());
+    return words;
+}
+
+// The English left in `shown` where `english` has the same: names and codes aside, a word
+// of three letters or more, unless the language's translation says the same on purpose
+// ("Text" in German).
+QStringList leftInEnglish(const QStringList& english, const QStringList& shown, const QTranslator& translation)
+{
+    const auto onPurpose = [&](const QString& text) {
+        QString lower = text;
+        lower[0] = lower[0].toLower();
+        for (const char* context : {"settings", "presets", "studio", "QObject", "studio::MainWindow", "studio::SettingsPanel",
+                                    "studio::ExportDialog", "studio::Starters"})
+            for (const QString& source : {text, lower})
+                if (const QString said = translation.translate(context, source.toUtf8().constData());
+                    !said.isEmpty() && (said == source || said == text))
+                    return true;
+        return false;
+    };
+    static const QRegularExpression kept(QStringLiteral(
+        "--[a-z-]+|#[0-9A-F]{6}|[^ ]+\\.trelvin\\.json|\\b(Trelvin|Studio|YouTube|TikTok|Instagram|Reels|Shorts|DCI|GIF|PNG|MP4|WebM|MOV|ProRes|SRT|WebVTT|"
+        "VP9|H\\.264|fps|Roboto|Black|MIT|Apache|License|Noto|Sans|Bold|Arial|Qt|kana|Hangul|Han|hans|hant|dpi|"
+        "json|trelvin)\\b"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    QStringList left;
+    for (qsizetype i = 0; i < std::min(english.size(), shown.size()); ++i)
+        if (english[i] == shown[i] && QString(shown[i]).remove(kept).contains(word) && !onPurpose(shown[i]))
+            left << shown[i];
+    left.removeDuplicates();
+    return left;
+}
+
+// The window in German and in Arabic, from the translations the build makes: its title,
+// menus, settings, tooltips and export dialog in the language, and the first start's
+// sample opening too; in Arabic the layout mirrored, a colour's value kept in its own
+// order. The editor sets each paragraph by its own direction, in any language.
 TEST(Studio, TheWindowSpeaksGermanAndArabic)
 {
     const QStringList folders{QStringLiteral(TRELVIN_TRANSLATIONS_DIR)};
+    studio::installTranslations(QLocale(QStringLiteral("en_GB")), folders);
+    QStringList english;
+    QStringList englishExport;
+    QString englishSample;
+    {
+        studio::MainWindow window;
+        window.startWithSample();
+        english = shownWords(window);
+        englishSample = window.editor().toPlainText();
+        englishExport = shownWords(*window.exportDialog());
+        window.exportDialog()->close();
+    }
     struct Language {
         const char* locale;
         const char* untitled;
@@ -1467,8 +1542,30 @@ TEST(Studio, TheWindowSpeaksGermanAndArabic)
         EXPECT_TRUE(window.windowTitle().startsWith(QString::fromUtf8(language.untitled))) << window.windowTitle().toStdString();
         EXPECT_EQ(window.menuBar()->actions().value(0)->text(), QString::fromUtf8(language.file));
         EXPECT_EQ(window.layoutDirection(), language.direction);
-        const auto* colour = child<QPushButton>(window.settings(), "The text's colour");
+        // Mirrored as a whole: the text, the preview and the settings in the reading order.
+        const int text = window.editor().mapTo(&window, QPoint(0, 0)).x();
+        const int preview = window.preview().mapTo(&window, QPoint(0, 0)).x();
+        const int settings = window.settings().mapTo(&window, QPoint(0, 0)).x();
+        if (language.direction == Qt::RightToLeft)
+            EXPECT_TRUE(text > preview && preview > settings) << text << " " << preview << " " << settings;
+        else
+            EXPECT_TRUE(text < preview && preview < settings) << text << " " << preview << " " << settings;
+        // (A colour button is named by its title, in the language.)
+        const auto* colour = window.settings().findChild<QPushButton*>(
+            QCoreApplication::translate("studio::SettingsPanel", "The text's colour"));
+        ASSERT_NE(colour, nullptr);
         EXPECT_TRUE(colour->text().startsWith(QChar(0x2066))) << "isolated, so that # stays in front";
+        window.startWithSample();
+        EXPECT_NE(window.editor().toPlainText(), englishSample) << "the sample opening in the language";
+        EXPECT_EQ(window.editor().toPlainText(), window.document().text());
+        QTranslator translation;
+        ASSERT_TRUE(translation.load(QLocale(QString::fromLatin1(language.locale)), QStringLiteral("trelvin_studio"),
+                                     QStringLiteral("_"), folders.front()));
+        const QStringList left = leftInEnglish(english, shownWords(window), translation);
+        EXPECT_TRUE(left.isEmpty()) << "left in English:\n" << left.join('\n').toStdString();
+        const QStringList leftThere = leftInEnglish(englishExport, shownWords(*window.exportDialog()), translation);
+        EXPECT_TRUE(leftThere.isEmpty()) << "left in English in the export dialog:\n" << leftThere.join('\n').toStdString();
+        window.exportDialog()->close();
     }
     ASSERT_FALSE(studio::installTranslations(QLocale(QStringLiteral("en_GB")), folders)) << "English needs none";
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
@@ -1528,9 +1625,10 @@ TEST(Studio, TabVisitsEveryControlOnceInTheOrderDrawn)
         EXPECT_EQ(once.size(), forth.size()) << "no control twice";
         for (QWidget* w : window.findChildren<QWidget*>()) {
             if (w->isVisibleTo(&window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr &&
-                controlOf(w) == w && !qobject_cast<QScrollBar*>(w) && !w->inherits("QLineEdit"))
+                controlOf(w) == w && !qobject_cast<QScrollBar*>(w) && !w->inherits("QLineEdit")) {
                 EXPECT_TRUE(once.count(w)) << "not reached: " << w->metaObject()->className() << " "
                                            << w->objectName().toStdString() << " " << w->accessibleName().toStdString();
+            }
         }
 
         // In the order drawn: the text, the preview's column, the settings; down the
