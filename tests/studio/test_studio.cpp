@@ -1657,3 +1657,46 @@ TEST(Studio, TabVisitsEveryControlOnceInTheOrderDrawn)
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
+
+// A menu's shortcut with a modifier (or a function key) works from every kind of field:
+// none of them claims it for itself first. (The text's own Cut, Copy, Paste and Select
+// All, and the keys without a modifier, which typing needs, are the fields'.) These are
+// the key bindings of the offscreen platform; X11's own (a number field's Ctrl+E for the
+// end of its line) are met by the real-window test of the keys.
+TEST(Studio, MenuShortcutsWorkFromEveryField)
+{
+    studio::MainWindow window;
+    window.show();
+    std::vector<QWidget*> fields{&window.editor()};
+    for (const char* name : {"speed", "frameWidth", "align", "headings", "font"}) {
+        auto* field = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        fields.push_back(field);
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(field))
+            fields.push_back(box->findChild<QLineEdit*>());
+        if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
+            fields.push_back(box->lineEdit());
+    }
+    int checked = 0;
+    for (QAction* menu : window.menuBar()->actions()) {
+        for (QAction* action : menu->menu()->actions()) {
+            for (const QKeySequence& keys : action->shortcuts()) {
+                const QKeyCombination key = keys[0];
+                const bool modified = key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier);
+                const bool function = key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35;
+                if (action->shortcutContext() == Qt::WidgetShortcut || !(modified || function))
+                    continue;
+                for (QWidget* field : fields) {
+                    QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+                    override.ignore();
+                    QApplication::sendEvent(field, &override);
+                    EXPECT_FALSE(override.isAccepted()) << field->metaObject()->className() << " " << field->objectName().toStdString()
+                                                        << " takes " << keys.toString().toStdString() << " ("
+                                                        << action->text().toStdString() << ") for itself";
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40) << "the menus' shortcuts were found";
+}
