@@ -57,6 +57,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <set>
 #include <ctime>
 #include <unistd.h>
@@ -1590,9 +1591,61 @@ QWidget* controlOf(QWidget* focused)
     return focused;
 }
 
+// Walks `window` by Tab from the control with the focus until it comes back, then back by
+// Shift+Tab, and checks that every control that takes the keyboard's focus is visited
+// once, the same way back, in the order drawn: by `region` first (the parts of the window
+// in the reading order), then down the rows, and along a row in the reading direction.
+void expectTabWalksAsDrawn(QWidget& window, const std::function<int(QWidget*)>& region)
+{
+    QWidget* first = controlOf(QApplication::focusWidget());
+    ASSERT_NE(first, nullptr);
+    std::vector<QWidget*> forth;
+    for (int i = 0; i < 400 && (forth.empty() || controlOf(QApplication::focusWidget()) != first); ++i) {
+        forth.push_back(controlOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(controlOf(QApplication::focusWidget()), first) << "Tab comes back to where it began";
+    EXPECT_GT(forth.size(), 8u) << "Tab went round the controls";
+    std::vector<QWidget*> back;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.push_back(controlOf(QApplication::focusWidget()));
+    } while (back.size() < forth.size() + 2 && back.back() != first);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, forth) << "Shift+Tab walks the same controls back";
+
+    std::set<QWidget*> once(forth.begin(), forth.end());
+    EXPECT_EQ(once.size(), forth.size()) << "no control twice";
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isVisibleTo(&window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr &&
+            controlOf(w) == w && !qobject_cast<QScrollBar*>(w) && !w->inherits("QLineEdit")) {
+            EXPECT_TRUE(once.count(w)) << "not reached: " << w->metaObject()->className() << " " << w->objectName().toStdString()
+                                       << " " << w->accessibleName().toStdString();
+        }
+    }
+
+    const bool rtl = window.layoutDirection() == Qt::RightToLeft;
+    for (size_t i = 1; i < forth.size(); ++i) {
+        QWidget* a = forth[i - 1];
+        QWidget* b = forth[i];
+        SCOPED_TRACE(a->objectName().toStdString() + " then " + b->objectName().toStdString());
+        const QRect ra(a->mapTo(&window, QPoint(0, 0)), a->size());
+        const QRect rb(b->mapTo(&window, QPoint(0, 0)), b->size());
+        ASSERT_LE(region(a), region(b));
+        if (region(a) != region(b) || a->isAncestorOf(b))
+            continue;  // a scroll area, then what it holds
+        const bool sameRow = rb.top() < ra.bottom() && ra.top() < rb.bottom();
+        if (sameRow)
+            EXPECT_TRUE(rtl ? rb.right() <= ra.left() : rb.left() >= ra.right()) << "along the row";
+        else
+            EXPECT_GE(rb.top(), ra.bottom()) << "down the rows";
+    }
+}
+
 // Tab visits every control of the window once, in the order they are drawn (the text, the
 // preview and its controls, then the settings from the top, each row from its start), and
-// comes back to the text; Shift+Tab walks the same way back; neither edits anything.
+// comes back to the text; Shift+Tab walks the same way back; neither edits anything. The
+// export dialog the same, from its top down to its buttons.
 TEST(Studio, TabVisitsEveryControlOnceInTheOrderDrawn)
 {
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -1605,55 +1658,21 @@ TEST(Studio, TabVisitsEveryControlOnceInTheOrderDrawn)
         window.preview().setPlaying(false);
         window.editor().setFocus();
         QApplication::processEvents();
-        std::vector<QWidget*> forth;
-        for (int i = 0; i < 400 && (forth.empty() || controlOf(QApplication::focusWidget()) != forth.front()); ++i) {
-            forth.push_back(controlOf(QApplication::focusWidget()));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        ASSERT_EQ(controlOf(QApplication::focusWidget()), &window.editor()) << "Tab comes back to the text";
-        std::vector<QWidget*> back;
-        do {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            back.push_back(controlOf(QApplication::focusWidget()));
-        } while (back.size() < forth.size() + 2 && back.back() != &window.editor());
-        std::reverse(back.begin(), back.end());
-        EXPECT_EQ(back, forth) << "Shift+Tab walks the same controls back";
-        EXPECT_FALSE(window.document().isModified()) << "and nothing was edited on the way";
-
-        // Every control that takes the focus from the keyboard, once.
-        std::set<QWidget*> once(forth.begin(), forth.end());
-        EXPECT_EQ(once.size(), forth.size()) << "no control twice";
-        for (QWidget* w : window.findChildren<QWidget*>()) {
-            if (w->isVisibleTo(&window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr &&
-                controlOf(w) == w && !qobject_cast<QScrollBar*>(w) && !w->inherits("QLineEdit")) {
-                EXPECT_TRUE(once.count(w)) << "not reached: " << w->metaObject()->className() << " "
-                                           << w->objectName().toStdString() << " " << w->accessibleName().toStdString();
-            }
-        }
-
-        // In the order drawn: the text, the preview's column, the settings; down the
-        // settings row by row, and along a row in the reading direction.
-        const bool rtl = direction == Qt::RightToLeft;
-        const auto region = [&](QWidget* w) {
+        expectTabWalksAsDrawn(window, [&](QWidget* w) {
             if (w == &window.editor())
                 return 0;
             return window.settings().isAncestorOf(w) || qobject_cast<QScrollArea*>(w) ? 2 : 1;
-        };
-        for (size_t i = 1; i < forth.size(); ++i) {
-            QWidget* a = forth[i - 1];
-            QWidget* b = forth[i];
-            SCOPED_TRACE(a->objectName().toStdString() + " then " + b->objectName().toStdString());
-            const QRect ra(a->mapTo(&window, QPoint(0, 0)), a->size());
-            const QRect rb(b->mapTo(&window, QPoint(0, 0)), b->size());
-            ASSERT_LE(region(a), region(b));
-            if (region(a) != region(b) || a->isAncestorOf(b))
-                continue;  // the settings' scroll area, then what it holds
-            const bool sameRow = rb.top() < ra.bottom() && ra.top() < rb.bottom();
-            if (sameRow)
-                EXPECT_TRUE(rtl ? rb.right() <= ra.left() : rb.left() >= ra.right()) << "along the row";
-            else
-                EXPECT_GE(rb.top(), ra.bottom()) << "down the rows";
-        }
+        });
+        EXPECT_FALSE(window.document().isModified()) << "nothing was edited on the way";
+
+        studio::ExportDialog* dialog = window.exportDialog();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        dialog->activateWindow();
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget()->window(), dialog) << "the dialog takes the focus";
+        expectTabWalksAsDrawn(*dialog, [](QWidget*) { return 0; });
+        dialog->close();
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
