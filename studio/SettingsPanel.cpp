@@ -55,8 +55,10 @@ QString colourWords(uint32_t rgb)
         if (d < best)
             best = d, nearest = name;
     }
-    return best == 0 ? SettingsPanel::tr("%1, %2").arg(nearest, hexOf(rgb))
-                     : SettingsPanel::tr("close to %1, %2").arg(nearest, hexOf(rgb));
+    // Said in the language: "gold" as its speakers name it.
+    const QString said = QCoreApplication::translate("colours", nearest.toLatin1().constData());
+    return best == 0 ? SettingsPanel::tr("%1, %2").arg(said, hexOf(rgb))
+                     : SettingsPanel::tr("close to %1, %2").arg(said, hexOf(rgb));
 }
 
 void showColor(QPushButton* button, uint32_t rgb, const QString& title)

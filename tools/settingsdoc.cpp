@@ -1,10 +1,12 @@
 // Writes the reference of every setting from the table of settings, as Markdown: by the
 // scene file's keys ("scene") or by the renderer's options ("options"). The build writes
-// both; a test holds the committed copies in docs/ to them. "strings" lists the words of
-// the table the studio shows (labels, help, units, groups, and the presets' names), a
-// line each after their context and a tab, for the translations.
+// both; a test holds the committed copies in docs/ to them. "strings" lists the words the
+// studio shows from the table and beside it (labels, help, units, groups, the presets' and
+// the colours' names), a line each after their context and a tab, for the translations.
 #include "scene/Presets.h"
 #include "scene/Settings.h"
+
+#include <QColor>
 
 #include <cstdio>
 #include <cstring>
@@ -108,6 +110,9 @@ int main(int argc, char** argv)
         }
         for (const scene::Preset& preset : scene::presets())
             printWords("presets", preset.label, said);
+        // The colours' names, which the studio's colour buttons read out.
+        for (const QString& name : QColor::colorNames())
+            printWords("colours", name.toLatin1().constData(), said);
         return 0;
     }
     const bool json = argc == 2 && std::strcmp(argv[1], "scene") == 0;

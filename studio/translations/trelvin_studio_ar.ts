@@ -32,6 +32,601 @@
     </message>
 </context>
 <context>
+    <name>colours</name>
+    <message>
+        <source>aliceblue</source>
+        <translation>أزرق فاتح جدًا</translation>
+    </message>
+    <message>
+        <source>antiquewhite</source>
+        <translation>أبيض عتيق</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>aquamarine</source>
+        <translation>زبرجدي</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>سماوي فاتح جدًا</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>بيج</translation>
+    </message>
+    <message>
+        <source>bisque</source>
+        <translation>قشدي مشمشي</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>blanchedalmond</source>
+        <translation>لوزي فاتح</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>blueviolet</source>
+        <translation>بنفسجي مزرق</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>بني</translation>
+    </message>
+    <message>
+        <source>burlywood</source>
+        <translation>خشبي فاتح</translation>
+    </message>
+    <message>
+        <source>cadetblue</source>
+        <translation>أزرق رمادي مخضر</translation>
+    </message>
+    <message>
+        <source>chartreuse</source>
+        <translation>أخضر مصفر زاهٍ</translation>
+    </message>
+    <message>
+        <source>chocolate</source>
+        <translation>شوكولاتي</translation>
+    </message>
+    <message>
+        <source>coral</source>
+        <translation>مرجاني</translation>
+    </message>
+    <message>
+        <source>cornflowerblue</source>
+        <translation>أزرق زهرة الذرة</translation>
+    </message>
+    <message>
+        <source>cornsilk</source>
+        <translation>أصفر قشدي فاتح</translation>
+    </message>
+    <message>
+        <source>crimson</source>
+        <translation>قرمزي</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>darkblue</source>
+        <translation>أزرق داكن</translation>
+    </message>
+    <message>
+        <source>darkcyan</source>
+        <translation>سماوي داكن</translation>
+    </message>
+    <message>
+        <source>darkgoldenrod</source>
+        <translation>أصفر ذهبي داكن</translation>
+    </message>
+    <message>
+        <source>darkgray</source>
+        <translation>رمادي داكن</translation>
+    </message>
+    <message>
+        <source>darkgreen</source>
+        <translation>أخضر داكن</translation>
+    </message>
+    <message>
+        <source>darkgrey</source>
+        <translation>رمادي داكن</translation>
+    </message>
+    <message>
+        <source>darkkhaki</source>
+        <translation>كاكي داكن</translation>
+    </message>
+    <message>
+        <source>darkmagenta</source>
+        <translation>فوشيا داكن</translation>
+    </message>
+    <message>
+        <source>darkolivegreen</source>
+        <translation>أخضر زيتوني داكن</translation>
+    </message>
+    <message>
+        <source>darkorange</source>
+        <translation>برتقالي داكن</translation>
+    </message>
+    <message>
+        <source>darkorchid</source>
+        <translation>أوركيدي داكن</translation>
+    </message>
+    <message>
+        <source>darkred</source>
+        <translation>أحمر داكن</translation>
+    </message>
+    <message>
+        <source>darksalmon</source>
+        <translation>سلموني داكن</translation>
+    </message>
+    <message>
+        <source>darkseagreen</source>
+        <translation>أخضر بحري داكن</translation>
+    </message>
+    <message>
+        <source>darkslateblue</source>
+        <translation>أزرق أردوازي داكن</translation>
+    </message>
+    <message>
+        <source>darkslategray</source>
+        <translation>رمادي أردوازي داكن</translation>
+    </message>
+    <message>
+        <source>darkslategrey</source>
+        <translation>رمادي أردوازي داكن</translation>
+    </message>
+    <message>
+        <source>darkturquoise</source>
+        <translation>فيروزي داكن</translation>
+    </message>
+    <message>
+        <source>darkviolet</source>
+        <translation>بنفسجي داكن</translation>
+    </message>
+    <message>
+        <source>deeppink</source>
+        <translation>وردي عميق</translation>
+    </message>
+    <message>
+        <source>deepskyblue</source>
+        <translation>أزرق سماوي عميق</translation>
+    </message>
+    <message>
+        <source>dimgray</source>
+        <translation>رمادي خافت</translation>
+    </message>
+    <message>
+        <source>dimgrey</source>
+        <translation>رمادي خافت</translation>
+    </message>
+    <message>
+        <source>dodgerblue</source>
+        <translation>أزرق زاهٍ</translation>
+    </message>
+    <message>
+        <source>firebrick</source>
+        <translation>أحمر طوبي</translation>
+    </message>
+    <message>
+        <source>floralwhite</source>
+        <translation>أبيض دافئ</translation>
+    </message>
+    <message>
+        <source>forestgreen</source>
+        <translation>أخضر الغابات</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>فوشيا</translation>
+    </message>
+    <message>
+        <source>gainsboro</source>
+        <translation>رمادي فاتح جدًا</translation>
+    </message>
+    <message>
+        <source>ghostwhite</source>
+        <translation>أبيض مزرق</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>ذهبي</translation>
+    </message>
+    <message>
+        <source>goldenrod</source>
+        <translation>أصفر ذهبي</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>greenyellow</source>
+        <translation>أصفر مخضر</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>honeydew</source>
+        <translation>أخضر باهت جدًا</translation>
+    </message>
+    <message>
+        <source>hotpink</source>
+        <translation>وردي زاهٍ</translation>
+    </message>
+    <message>
+        <source>indianred</source>
+        <translation>أحمر هندي</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>نيلي</translation>
+    </message>
+    <message>
+        <source>ivory</source>
+        <translation>عاجي</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>كاكي</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>خزامي</translation>
+    </message>
+    <message>
+        <source>lavenderblush</source>
+        <translation>وردي فاتح جدًا</translation>
+    </message>
+    <message>
+        <source>lawngreen</source>
+        <translation>أخضر عشبي</translation>
+    </message>
+    <message>
+        <source>lemonchiffon</source>
+        <translation>ليموني فاتح</translation>
+    </message>
+    <message>
+        <source>lightblue</source>
+        <translation>أزرق فاتح</translation>
+    </message>
+    <message>
+        <source>lightcoral</source>
+        <translation>مرجاني فاتح</translation>
+    </message>
+    <message>
+        <source>lightcyan</source>
+        <translation>سماوي فاتح</translation>
+    </message>
+    <message>
+        <source>lightgoldenrodyellow</source>
+        <translation>أصفر ذهبي فاتح</translation>
+    </message>
+    <message>
+        <source>lightgray</source>
+        <translation>رمادي فاتح</translation>
+    </message>
+    <message>
+        <source>lightgreen</source>
+        <translation>أخضر فاتح</translation>
+    </message>
+    <message>
+        <source>lightgrey</source>
+        <translation>رمادي فاتح</translation>
+    </message>
+    <message>
+        <source>lightpink</source>
+        <translation>وردي فاتح</translation>
+    </message>
+    <message>
+        <source>lightsalmon</source>
+        <translation>سلموني فاتح</translation>
+    </message>
+    <message>
+        <source>lightseagreen</source>
+        <translation>أخضر بحري فاتح</translation>
+    </message>
+    <message>
+        <source>lightskyblue</source>
+        <translation>أزرق سماوي فاتح</translation>
+    </message>
+    <message>
+        <source>lightslategray</source>
+        <translation>رمادي أردوازي فاتح</translation>
+    </message>
+    <message>
+        <source>lightslategrey</source>
+        <translation>رمادي أردوازي فاتح</translation>
+    </message>
+    <message>
+        <source>lightsteelblue</source>
+        <translation>أزرق فولاذي فاتح</translation>
+    </message>
+    <message>
+        <source>lightyellow</source>
+        <translation>أصفر فاتح</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>أخضر فاقع</translation>
+    </message>
+    <message>
+        <source>limegreen</source>
+        <translation>أخضر ليموني</translation>
+    </message>
+    <message>
+        <source>linen</source>
+        <translation>كتاني</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>فوشيا</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>كستنائي</translation>
+    </message>
+    <message>
+        <source>mediumaquamarine</source>
+        <translation>زبرجدي متوسط</translation>
+    </message>
+    <message>
+        <source>mediumblue</source>
+        <translation>أزرق متوسط</translation>
+    </message>
+    <message>
+        <source>mediumorchid</source>
+        <translation>أوركيدي متوسط</translation>
+    </message>
+    <message>
+        <source>mediumpurple</source>
+        <translation>أرجواني متوسط</translation>
+    </message>
+    <message>
+        <source>mediumseagreen</source>
+        <translation>أخضر بحري متوسط</translation>
+    </message>
+    <message>
+        <source>mediumslateblue</source>
+        <translation>أزرق أردوازي متوسط</translation>
+    </message>
+    <message>
+        <source>mediumspringgreen</source>
+        <translation>أخضر ربيعي متوسط</translation>
+    </message>
+    <message>
+        <source>mediumturquoise</source>
+        <translation>فيروزي متوسط</translation>
+    </message>
+    <message>
+        <source>mediumvioletred</source>
+        <translation>أحمر بنفسجي متوسط</translation>
+    </message>
+    <message>
+        <source>midnightblue</source>
+        <translation>أزرق منتصف الليل</translation>
+    </message>
+    <message>
+        <source>mintcream</source>
+        <translation>قشدي نعناعي</translation>
+    </message>
+    <message>
+        <source>mistyrose</source>
+        <translation>وردي ضبابي</translation>
+    </message>
+    <message>
+        <source>moccasin</source>
+        <translation>بيج مصفر فاتح</translation>
+    </message>
+    <message>
+        <source>navajowhite</source>
+        <translation>أبيض رملي</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>كحلي</translation>
+    </message>
+    <message>
+        <source>oldlace</source>
+        <translation>أبيض دانتيلي قديم</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>زيتوني</translation>
+    </message>
+    <message>
+        <source>olivedrab</source>
+        <translation>زيتوني كامد</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>orangered</source>
+        <translation>أحمر برتقالي</translation>
+    </message>
+    <message>
+        <source>orchid</source>
+        <translation>أوركيدي</translation>
+    </message>
+    <message>
+        <source>palegoldenrod</source>
+        <translation>أصفر ذهبي باهت</translation>
+    </message>
+    <message>
+        <source>palegreen</source>
+        <translation>أخضر باهت</translation>
+    </message>
+    <message>
+        <source>paleturquoise</source>
+        <translation>فيروزي باهت</translation>
+    </message>
+    <message>
+        <source>palevioletred</source>
+        <translation>أحمر بنفسجي باهت</translation>
+    </message>
+    <message>
+        <source>papayawhip</source>
+        <translation>قشدي بابايا باهت</translation>
+    </message>
+    <message>
+        <source>peachpuff</source>
+        <translation>خوخي فاتح</translation>
+    </message>
+    <message>
+        <source>peru</source>
+        <translation>بني نحاسي</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>plum</source>
+        <translation>برقوقي</translation>
+    </message>
+    <message>
+        <source>powderblue</source>
+        <translation>أزرق بودري</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>أرجواني</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>rosybrown</source>
+        <translation>بني وردي</translation>
+    </message>
+    <message>
+        <source>royalblue</source>
+        <translation>أزرق ملكي</translation>
+    </message>
+    <message>
+        <source>saddlebrown</source>
+        <translation>بني جلدي</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>سلموني</translation>
+    </message>
+    <message>
+        <source>sandybrown</source>
+        <translation>بني رملي</translation>
+    </message>
+    <message>
+        <source>seagreen</source>
+        <translation>أخضر بحري</translation>
+    </message>
+    <message>
+        <source>seashell</source>
+        <translation>صدفي</translation>
+    </message>
+    <message>
+        <source>sienna</source>
+        <translation>بني محمر</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>فضي</translation>
+    </message>
+    <message>
+        <source>skyblue</source>
+        <translation>أزرق سماوي</translation>
+    </message>
+    <message>
+        <source>slateblue</source>
+        <translation>أزرق أردوازي</translation>
+    </message>
+    <message>
+        <source>slategray</source>
+        <translation>رمادي أردوازي</translation>
+    </message>
+    <message>
+        <source>slategrey</source>
+        <translation>رمادي أردوازي</translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation>ثلجي</translation>
+    </message>
+    <message>
+        <source>springgreen</source>
+        <translation>أخضر ربيعي</translation>
+    </message>
+    <message>
+        <source>steelblue</source>
+        <translation>أزرق فولاذي</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>أسمر فاتح</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>أزرق مخضر</translation>
+    </message>
+    <message>
+        <source>thistle</source>
+        <translation>بنفسجي باهت</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>أحمر طماطمي</translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <translation>شفاف</translation>
+    </message>
+    <message>
+        <source>turquoise</source>
+        <translation>فيروزي</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>wheat</source>
+        <translation>قمحي</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>whitesmoke</source>
+        <translation>أبيض دخاني</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>yellowgreen</source>
+        <translation>أخضر مصفر</translation>
+    </message>
+</context>
+<context>
     <name>presets</name>
     <message>
         <source>YouTube 1080p</source>

@@ -1556,6 +1556,8 @@ TEST(Studio, TheWindowSpeaksGermanAndArabic)
             QCoreApplication::translate("studio::SettingsPanel", "The text's colour"));
         ASSERT_NE(colour, nullptr);
         EXPECT_TRUE(colour->text().startsWith(QChar(0x2066))) << "isolated, so that # stays in front";
+        EXPECT_FALSE(colour->accessibleName().contains(QStringLiteral("yellow"))) << "its name said in the language";
+        EXPECT_TRUE(colour->accessibleName().contains(QStringLiteral("#FFFF00")));
         window.startWithSample();
         EXPECT_NE(window.editor().toPlainText(), englishSample) << "the sample opening in the language";
         EXPECT_EQ(window.editor().toPlainText(), window.document().text());
