@@ -345,8 +345,13 @@ void LineRenderer::noteDrawnArea(FrameJob& job)
                             work.outlineEdges.bottom()});
         for (size_t layer = 0; layer < softLayerCount(job); ++layer) {
             const SoftPiece& piece = m_soft[layer * job.lines.published() + k];
-            if (piece.across > 0)
-                m_drawn.addBox({piece.left, piece.top, piece.left + piece.across, piece.top + piece.down});
+            if (piece.across > 0) {
+                // A half-resolution piece covers twice its count of whole pixels.
+                const int scale = piece.half ? 2 : 1;
+                m_drawn.addBox({scale * piece.left, scale * piece.top,
+                                std::min(job.target.width, scale * (piece.left + piece.across)),
+                                std::min(job.target.height, scale * (piece.top + piece.down))});
+            }
         }
         if (work.colours == nullptr)
             continue;

@@ -95,15 +95,15 @@ void wholeRow(const uint16_t* cover, int across, int down, int y, uint16_t* out)
 {
     // A whole pixel's centre lies a quarter of a half pixel from the nearest half pixel's
     // centre: row y draws three quarters from half row y/2 and a quarter from the one
-    // before (y even) or after (y odd).
-    const int near = y / 2, far = y % 2 == 0 ? near - 1 : near + 1;
+    // before (y even) or after (y odd). Past the piece its edge is held: a piece cut by
+    // the frame's edge goes on beyond it, and one that is not ends in nothing anyway.
+    const int near = std::min(y / 2, down - 1), far = std::clamp(y % 2 == 0 ? near - 1 : near + 1, 0, down - 1);
     const uint16_t* a = cover + size_t(near) * size_t(across);
-    const uint16_t* b = far >= 0 && far < down ? cover + size_t(far) * size_t(across) : nullptr;
+    const uint16_t* b = cover + size_t(far) * size_t(across);
     // Each half column mixed down first (in fourths), then across.
     const auto column = [&](int x) -> uint32_t {
-        if (x < 0 || x >= across)
-            return 0;
-        return 3u * a[x] + (b ? b[x] : 0u);
+        x = std::clamp(x, 0, across - 1);
+        return 3u * a[x] + b[x];
     };
     uint32_t previous = column(-1), here = column(0);
     for (int x = 0; x < across; ++x) {

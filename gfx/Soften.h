@@ -26,7 +26,7 @@ void layCoverage(const PixelSpan& target, int left, int top, int across, const u
 
 // Row `y` of coverage at twice the resolution of `cover` (`across` × `down` values, each
 // the mean of 2 × 2 whole pixels): `out` takes 2·`across` values, each mixed from the four
-// nearest half pixels (9, 3, 3 and 1 sixteenths), nothing beyond the piece.
+// nearest half pixels (9, 3, 3 and 1 sixteenths), the piece's edge held beyond it.
 void wholeRow(const uint16_t* cover, int across, int down, int y, uint16_t* out);
 
 } // namespace gfx

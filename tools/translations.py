@@ -34,9 +34,11 @@ RIGHT_TO_LEFT = {"ar"}
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 LITERALS = rf"((?:{LITERAL}\s*)+)"
 CALLS = [
-    # (pattern, group of the context or None for the file's own, group of the words)
+    # (pattern, group of the context or None for the file's own, group of the words;
+    # a context starting with "studio::" takes a class's name from the match)
     (re.compile(rf"(?<![\w:.>])tr\(\s*{LITERALS}"), None, 1),
     (re.compile(rf"QObject::tr\(\s*{LITERALS}"), "QObject", 1),
+    (re.compile(rf"(?<![\w:])(?!QObject::)(\w+)::tr\(\s*{LITERALS}"), "studio::", 2),
     (re.compile(rf"(?<![\w])QT_TR_NOOP\(\s*{LITERALS}"), None, 1),
     (re.compile(rf"QT_TRANSLATE_NOOP\(\s*\"([^\"]+)\"\s*,\s*{LITERALS}"), 1, 2),
     (re.compile(rf"QCoreApplication::translate\(\s*\"([^\"]+)\"\s*,\s*{LITERALS}"), 1, 2),
@@ -57,7 +59,11 @@ def from_sources(settings_strings):
     found = {DIRECTION: None}
     for path in sorted([*(ROOT / "studio").glob("*.h"), *(ROOT / "studio").glob("*.cpp")], key=lambda p: (p.stem, p.suffix)):
         text = path.read_text(encoding="utf-8")
-        text = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), text)  # comments say no words
+        # Comments say no words; a literal or a character is passed over whole, so that a
+        # "//" inside one is not taken for a comment.
+        text = re.sub(rf"{LITERAL}|'(?:[^'\\\n]|\\.)*'|//[^\n]*|/\*.*?\*/",
+                      lambda m: m.group(0) if m.group(0)[0] in "\"'" else re.sub(r"[^\n]", " ", m.group(0)), text,
+                      flags=re.DOTALL)
         own = OWN_TR.search(text)
         context = own.group(1) if own else "studio::" + path.stem
         hits = []
@@ -65,8 +71,14 @@ def from_sources(settings_strings):
             for match in pattern.finditer(text):
                 if own and pattern is CALLS[0][0] and text[match.start() - 8:match.start()] == "QString ":
                     continue
-                named = context if context_group is None else (
-                    context_group if isinstance(context_group, str) else match.group(context_group))
+                if context_group is None:
+                    named = context
+                elif context_group == "studio::":
+                    named = "studio::" + match.group(1)
+                elif isinstance(context_group, str):
+                    named = context_group
+                else:
+                    named = match.group(context_group)
                 hits.append((match.start(), named, unquote(match.group(words_group))))
         for _, named, words in sorted(hits):
             found.setdefault((named, words), None)

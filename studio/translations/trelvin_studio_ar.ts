@@ -2228,6 +2228,18 @@ The preview shows the rest without them. Look for them in a folder?</source>
 <context>
     <name>studio::SettingsPanel</name>
     <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>close to %1, %2</source>
+        <translation>قريب من %1، %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Frame</source>
         <translation>الإطار</translation>
     </message>

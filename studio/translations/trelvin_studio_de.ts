@@ -2228,6 +2228,18 @@ Die Vorschau zeigt den Rest ohne sie. In einem Ordner danach suchen?</translatio
 <context>
     <name>studio::SettingsPanel</name>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>close to %1, %2</source>
+        <translation>fast %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Frame</source>
         <translation>Bild</translation>
     </message>

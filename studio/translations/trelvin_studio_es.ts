@@ -2228,6 +2228,18 @@ La vista previa muestra el resto sin ellos. ¿Quiere buscarlos en una carpeta?</
 <context>
     <name>studio::SettingsPanel</name>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>close to %1, %2</source>
+        <translation>cercano a %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Frame</source>
         <translation>Encuadre</translation>
     </message>

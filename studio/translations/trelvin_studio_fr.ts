@@ -2228,6 +2228,18 @@ L'aperçu affiche le reste sans eux. Les chercher dans un dossier ?</translatio
 <context>
     <name>studio::SettingsPanel</name>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>close to %1, %2</source>
+        <translation>proche de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>Frame</source>
         <translation>Cadre</translation>
     </message>

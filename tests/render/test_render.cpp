@@ -624,12 +624,19 @@ TEST(RenderFrames, TransparentFramesInTurnAreEachMadeAfresh)
 }
 
 // What the composer says it changed: outside it, every composed frame of an opening
-// (intro, title, headings, text) is the backdrop alone, byte for byte.
+// (intro, title, headings, text) is the backdrop alone, byte for byte; with a wide glow
+// and a soft shadow too, which are softened at half the resolution.
 TEST(RenderFrames, WhatIsNotSaidToChangeIsTheBackdrop)
 {
+    for (const int look : {0, 1, 2})
     for (const bool picture : {true, false}) {
         SCOPED_TRACE(picture ? "over a picture" : "over a plain fill");
+        SCOPED_TRACE(look == 0 ? "plain" : look == 1 ? "a wide glow" : "a soft shadow");
         render::ComposerSettings settings;
+        if (look == 1)
+            settings.glowEms = 0.4f;
+        if (look == 2)
+            settings.shadowXEms = 0.1f, settings.shadowYEms = 0.15f, settings.shadowBlurEms = 0.2f, settings.shadowRgb = 0xFFFFFF;
         settings.width = 320;
         settings.height = 180;
         settings.family = crawl::demo::kFont.face;

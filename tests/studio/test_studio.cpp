@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QProcess>
@@ -1450,8 +1451,8 @@ TEST(Studio, EveryControlHasAnAccessibleName)
     dialog->close();
 }
 
-// The words a window shows, in the order of its widgets: labels, buttons, groups, the
-// items of its lists, its menus, and every tooltip (fonts' names left out).
+// The words a window shows: labels, buttons, groups, the items of its lists, its menus,
+// every tooltip, and what a screen reader is told (fonts' names left out).
 QStringList shownWords(QWidget& window)
 {
     QStringList words;
@@ -1463,6 +1464,8 @@ QStringList shownWords(QWidget& window)
         if (qobject_cast<QFontComboBox*>(w) || qobject_cast<QFontComboBox*>(w->parentWidget()))
             continue;
         add(w->toolTip());
+        add(w->accessibleName());
+        add(w->accessibleDescription());
         if (auto* label = qobject_cast<QLabel*>(w))
             add(label->text());
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -1480,9 +1483,9 @@ QStringList shownWords(QWidget& window)
     return words;
 }
 
-// The English left in `shown` where `english` has the same: names and codes aside, a word
-// of three letters or more, unless the language's translation says the same on purpose
-// ("Text" in German).
+// The English left in `shown`: what the English window shows too, anywhere, with a word
+// of three letters or more (names and codes aside), unless the language's translation
+// says the same on purpose ("Text" in German).
 QStringList leftInEnglish(const QStringList& english, const QStringList& shown, const QTranslator& translation)
 {
     const auto onPurpose = [&](const QString& text) {
@@ -1501,10 +1504,11 @@ QStringList leftInEnglish(const QStringList& english, const QStringList& shown, 
         "VP9|H\\.264|fps|Roboto|Black|MIT|Apache|License|Noto|Sans|Bold|Arial|Qt|kana|Hangul|Han|hans|hant|dpi|"
         "json|trelvin)\\b"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    const QSet<QString> inEnglish(english.begin(), english.end());
     QStringList left;
-    for (qsizetype i = 0; i < std::min(english.size(), shown.size()); ++i)
-        if (english[i] == shown[i] && QString(shown[i]).remove(kept).contains(word) && !onPurpose(shown[i]))
-            left << shown[i];
+    for (const QString& said : shown)
+        if (inEnglish.contains(said) && QString(said).remove(kept).contains(word) && !onPurpose(said))
+            left << said;
     left.removeDuplicates();
     return left;
 }
@@ -1520,9 +1524,14 @@ TEST(Studio, TheWindowSpeaksGermanAndArabic)
     QStringList english;
     QStringList englishExport;
     QString englishSample;
+    // A colour with no name of its own, so that a button reads "close to ...".
+    const auto offYellow = [](studio::MainWindow& window) {
+        window.document().edit([](scene::Scene& o) { o.colorRgb = 0xFFFF01; });
+    };
     {
         studio::MainWindow window;
         window.startWithSample();
+        offYellow(window);
         english = shownWords(window);
         englishSample = window.editor().toPlainText();
         englishExport = shownWords(*window.exportDialog());
@@ -1561,6 +1570,9 @@ TEST(Studio, TheWindowSpeaksGermanAndArabic)
         window.startWithSample();
         EXPECT_NE(window.editor().toPlainText(), englishSample) << "the sample opening in the language";
         EXPECT_EQ(window.editor().toPlainText(), window.document().text());
+        offYellow(window);
+        // (Said by pieces, which the comparison below cannot see whole.)
+        EXPECT_FALSE(colour->accessibleName().contains(QStringLiteral("close to"))) << colour->accessibleName().toStdString();
         QTranslator translation;
         ASSERT_TRUE(translation.load(QLocale(QString::fromLatin1(language.locale)), QStringLiteral("trelvin_studio"),
                                      QStringLiteral("_"), folders.front()));
@@ -1650,6 +1662,10 @@ void expectTabWalksAsDrawn(QWidget& window, const std::function<int(QWidget*)>& 
 // export dialog the same, from its top down to its buttons.
 TEST(Studio, TabVisitsEveryControlOnceInTheOrderDrawn)
 {
+    // Left to right again after the test, however it ends.
+    struct Direction {
+        ~Direction() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } restored;
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
         QApplication::setLayoutDirection(direction);
@@ -1676,7 +1692,6 @@ TEST(Studio, TabVisitsEveryControlOnceInTheOrderDrawn)
         expectTabWalksAsDrawn(*dialog, [](QWidget*) { return 0; });
         dialog->close();
     }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 // A menu's shortcut with a modifier (or a function key) works from every kind of field:

@@ -382,8 +382,10 @@ TEST(LayCoverage, MixesEachPixelByItsCoverage)
 {
     std::mt19937 random(7);
     for (const float gain : {1.0f, 0.37f, 2.5f}) {
-        for (const int across : {1, 3, 4, 7, 37}) {
-            const int width = 40, height = 6, down = 5, left = -2, top = 2;
+        for (const auto& [across, left] : std::initializer_list<std::pair<int, int>>{
+                 {1, -2}, {3, -2}, {4, -2}, {7, -2}, {37, -2}, {9, 34}, {12, 31}, {44, -3}}) {
+            // (The last three hang over the right edge, the last over both.)
+            const int width = 40, height = 6, down = 5, top = 2;
             std::vector<uint32_t> pixels(size_t(width * height)), before;
             for (uint32_t& p : pixels)
                 p = uint32_t(random());
@@ -414,7 +416,8 @@ TEST(LayCoverage, MixesEachPixelByItsCoverage)
 }
 
 // Half-resolution coverage made whole again: each whole pixel sampled between the four
-// half pixels nearest its centre, by the distances (bilinear), nothing beyond the piece.
+// half pixels nearest its centre, by the distances (bilinear), the edge held beyond the
+// piece (where the frame's edge cut it, the coverage goes on).
 TEST(WholeRow, SamplesTheHalfPixelsBilinearly)
 {
     std::mt19937 random(11);
@@ -423,7 +426,7 @@ TEST(WholeRow, SamplesTheHalfPixelsBilinearly)
     for (uint16_t& c : cover)
         c = uint16_t(random() % 256);
     const auto at = [&](int x, int y) -> double {
-        return x < 0 || y < 0 || x >= across || y >= down ? 0.0 : cover[size_t(y * across + x)];
+        return cover[size_t(std::clamp(y, 0, down - 1) * across + std::clamp(x, 0, across - 1))];
     };
     std::vector<uint16_t> row(size_t(2 * across));
     for (int y = 0; y < 2 * down; ++y) {
