@@ -180,6 +180,7 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     form->addRow(tr("Threads"), m_threads);
     m_out = new QLineEdit;
     m_out->setObjectName("out");
+    m_out->setLayoutDirection(Qt::LeftToRight);  // a path reads from its root, in any language
     m_out->setAccessibleName(tr("Save as"));
     auto* browse = new QPushButton(tr("Browse…"));
     browse->setObjectName("browse");
@@ -317,6 +318,18 @@ void ExportDialog::sayWhatItMakes()
                             ? tr("About %1 MB for %2 s").arg(QLocale().toString(std::max(0.1, megabytes), 'f', megabytes < 10 ? 1 : 0),
                                                             QLocale().toString(seconds, 'f', 1))
                             : tr("Depends on the frames"));
+    // A note shown now is given the room its lines take.
+    growToFit();
+}
+
+void ExportDialog::growToFit()
+{
+    if (layout() == nullptr)
+        return;
+    layout()->activate();
+    const int wanted = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (wanted > height())
+        resize(width(), wanted);
 }
 
 void ExportDialog::presetChosen(int index)
@@ -382,6 +395,7 @@ void ExportDialog::sayEvenSides()
                             .arg(width != s.width && height != s.height ? tr("last column and row")
                                  : width != s.width                    ? tr("last column")
                                                                        : tr("last row")));
+    growToFit();
 }
 
 void ExportDialog::setOutput(const QString& path)

@@ -43,6 +43,7 @@ public:
     std::function<double()> openingSeconds = [] { return 0.0; };
     // Says how large the export will be, and what rate a GIF can give; done as anything
     // it depends on changes.
+    void growToFit();
     void sayWhatItMakes();
 
 public slots:

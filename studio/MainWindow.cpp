@@ -78,13 +78,13 @@ public:
     }
 };
 
+// Minutes, seconds and tenths, in the locale's digits and decimal sign.
 QString clock(double seconds)
 {
     const int tenths = int(seconds * 10 + 0.5);
-    return QStringLiteral("%1:%2.%3")
-        .arg(tenths / 600)
-        .arg(tenths / 10 % 60, 2, 10, QLatin1Char('0'))
-        .arg(tenths % 10);
+    const QLocale here;
+    return QStringLiteral("%1:%2").arg(here.toString(tenths / 600),
+                                       here.toString(tenths % 600 / 10.0, 'f', 1).rightJustified(4, here.zeroDigit().front()));
 }
 
 } // namespace
@@ -193,6 +193,9 @@ MainWindow::MainWindow() : m_document(new Document(this))
     scroll->setWidget(m_settings);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No stop of its own for Tab, where it would show no mark: it follows the control
+    // that has the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setMinimumWidth(m_settings->sizeHint().width() + 24);
     auto* dock = new QDockWidget(tr("Settings"));
     dock->setObjectName("settingsDock");
@@ -377,6 +380,14 @@ void MainWindow::buildMenus()
     fullScreen->setCheckable(true);
     fullScreen->setShortcuts({QKeySequence(Qt::Key_F11)});
     connect(fullScreen, &QAction::toggled, this, [this](bool on) { setPreviewFullScreen(on); });
+    // F10 opens the menu bar, as on other desktops.
+    auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menus, &QShortcut::activated, this, [this] {
+        if (menuBar()->isVisible() && !menuBar()->actions().isEmpty()) {
+            menuBar()->setFocus(Qt::MenuBarFocusReason);
+            menuBar()->setActiveAction(menuBar()->actions().front());
+        }
+    });
     auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(leave, &QShortcut::activated, fullScreen, [fullScreen] { fullScreen->setChecked(false); });
     QMenu* help = menuBar()->addMenu(tr("&Help"));

@@ -67,8 +67,12 @@ void showColor(QPushButton* button, uint32_t rgb, const QString& title)
     // Kept in its own order in a right-to-left layout ("#FFFF00", not "FFFF00#").
     button->setText(QChar(0x2066) + hexOf(rgb) + QChar(0x2069));
     button->setAccessibleName(SettingsPanel::tr("%1: %2").arg(title, colourWords(rgb)));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
-                              .arg(color.name(), qGray(color.rgb()) > 140 ? QStringLiteral("black") : QStringLiteral("white")));
+    // Greyed while it does nothing (no outline, no shadow), as the other controls are.
+    const QColor greyed = QColor::fromRgbF(0.3f * color.redF() + 0.35f, 0.3f * color.greenF() + 0.35f, 0.3f * color.blueF() + 0.35f);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; } "
+                                         "QPushButton:disabled { background: %3; color: %4; border: 1px dashed palette(mid); }")
+                              .arg(color.name(), qGray(color.rgb()) > 140 ? QStringLiteral("black") : QStringLiteral("white"),
+                                   greyed.name(), qGray(greyed.rgb()) > 140 ? QStringLiteral("#505050") : QStringLiteral("#C0C0C0")));
 }
 
 // A form row of a control that takes the room and a smaller one beside it.

@@ -448,6 +448,15 @@ TEST(Studio, TheExportDialogEstimatesAndRemembers)
     child<QDoubleSpinBox>(*dialog, "fps")->setValue(30);
     EXPECT_FALSE(child<QLabel>(*dialog, "rateNote")->isHidden());
     EXPECT_TRUE(child<QLabel>(*dialog, "rateNote")->text().contains("33.33")) << child<QLabel>(*dialog, "rateNote")->text().toStdString();
+    {
+        // Given the room its lines take, in a narrow dialog too.
+        dialog->resize(420, dialog->height());
+        child<QDoubleSpinBox>(*dialog, "fps")->setValue(29);
+        QApplication::processEvents();
+        const QLabel* note = child<QLabel>(*dialog, "rateNote");
+        EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note is cut";
+        child<QDoubleSpinBox>(*dialog, "fps")->setValue(30);
+    }
     child<QDoubleSpinBox>(*dialog, "fps")->setValue(25);
     EXPECT_TRUE(child<QLabel>(*dialog, "rateNote")->isHidden()) << "25 a second is 4/100 s each: nothing to say";
     child<QComboBox>(*dialog, "dither")->setCurrentIndex(2);
@@ -1735,4 +1744,34 @@ TEST(Studio, MenuShortcutsWorkFromEveryField)
         }
     }
     EXPECT_GT(checked, 40) << "the menus' shortcuts were found";
+
+    // F10 opens the menu bar, from the text as from anywhere.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.editor().setFocus();
+    QTest::keyClick(&window.editor(), Qt::Key_F10);
+    EXPECT_EQ(window.menuBar()->activeAction(), window.menuBar()->actions().value(0));
+    QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+}
+
+// A colour button whose colour does nothing now (no outline drawn) looks greyed, as the
+// other controls do, not as bright as one that counts.
+TEST(Studio, AnIdleColourButtonLooksGreyed)
+{
+    studio::MainWindow window;
+    window.show();
+    auto* colour = window.settings().findChild<QPushButton*>(QStringLiteral("The outline's colour"));
+    ASSERT_NE(colour, nullptr);
+    window.document().edit([](scene::Scene& o) { o.outlineRgb = 0xFF2000; });
+    ASSERT_FALSE(colour->isEnabled()) << "no outline: its colour does nothing";
+    QApplication::processEvents();
+    const QRgb idle = colour->grab().toImage().pixel(colour->width() / 8, colour->height() / 2);
+    window.document().edit([](scene::Scene& o) { o.outlinePct = 5; });
+    ASSERT_TRUE(colour->isEnabled());
+    QApplication::processEvents();
+    const QRgb counting = colour->grab().toImage().pixel(colour->width() / 8, colour->height() / 2);
+    // How far its channels stand apart: nothing for a grey.
+    const auto spread = [](QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}); };
+    EXPECT_GT(qRed(counting), 2 * qGreen(counting)) << "red, where it counts";
+    EXPECT_LT(spread(idle), spread(counting) * 0.7) << "greyer while idle";
 }
