@@ -67,9 +67,12 @@ const SizePreset kSizes[] = {
     {QT_TRANSLATE_NOOP("studio", "Custom"), 0, 0},
 };
 
-// Where an export of the scene at `path` keeps what was chosen for it.
+// Where an export of the scene at `path` keeps what was chosen for it; one place for
+// every scene not saved yet.
 QString sceneKey(const QString& path)
 {
+    if (path.isEmpty())
+        return QStringLiteral("export/scenes/untitled");
     return QStringLiteral("export/scenes/") +
            QString::fromLatin1(QCryptographicHash::hash(QFileInfo(path).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex());
 }
@@ -270,8 +273,8 @@ ExportDialog::ExportDialog(Document& document, const QString& folder, QWidget* p
     for (size_t i = 0; i < scene::presets().size(); ++i)
         if (document.scene().preset == scene::presets()[i].name)
             m_madeFor->setCurrentIndex(int(i) + 1);
-    // What was chosen the last time this scene was exported.
-    if (!document.path().isEmpty()) {
+    // What was chosen the last time this scene was exported, or its dialog closed.
+    {
         QSettings remembered;
         remembered.beginGroup(sceneKey(document.path()));
         if (remembered.contains("format"))
@@ -480,13 +483,7 @@ void ExportDialog::startExport()
     QSettings().setValue("export/captions", m_captions->currentIndex());
     QSettings().setValue("export/threads", m_threads->value());
     QSettings().setValue("export/gifDither", m_dither->currentIndex());
-    if (!m_document.path().isEmpty()) {
-        QSettings remembered;
-        remembered.beginGroup(sceneKey(m_document.path()));
-        remembered.setValue("format", m_format->currentIndex());
-        remembered.setValue("quality", m_quality->currentIndex());
-        remembered.setValue("out", s.out);
-    }
+    remember();
     QString error;
     if (!m_exporter.start(m_document.sceneToRender(), m_document.text(), s, error)) {
         showError(error);
@@ -554,7 +551,17 @@ void ExportDialog::reject()
         m_exporter.cancel();
         return;
     }
+    remember();
     QDialog::reject();
+}
+
+void ExportDialog::remember()
+{
+    QSettings remembered;
+    remembered.beginGroup(sceneKey(m_document.path()));
+    remembered.setValue("format", m_format->currentIndex());
+    remembered.setValue("quality", m_quality->currentIndex());
+    remembered.setValue("out", m_out->text());
 }
 
 } // namespace studio

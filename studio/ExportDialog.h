@@ -44,6 +44,8 @@ public:
     // Says how large the export will be, and what rate a GIF can give; done as anything
     // it depends on changes.
     void growToFit();
+    // The format, quality and file chosen, for the scene's next export.
+    void remember();
     void sayWhatItMakes();
 
 public slots:

@@ -433,7 +433,8 @@ TEST(Studio, TheExportDialogSaysWhatAnOddSizeBecomes)
 }
 
 // The export dialog says the file's size before it starts and the rate a GIF can give,
-// and remembers the scene's format, quality and file for its next export.
+// and remembers the scene's format, quality and file for its next export, or once it is
+// closed; a scene not saved yet too.
 TEST(Studio, TheExportDialogEstimatesAndRemembers)
 {
     QTemporaryDir dir;
@@ -475,6 +476,18 @@ TEST(Studio, TheExportDialogEstimatesAndRemembers)
     EXPECT_EQ(child<QComboBox>(*again, "quality")->currentIndex(), 2);
     EXPECT_EQ(child<QLineEdit>(*again, "out")->text(), dir.filePath("kept.gif"));
     again->close();
+
+    // Chosen and closed without an export, a scene not saved yet keeps them too.
+    studio::MainWindow unsaved;
+    makeQuick(unsaved.document());
+    studio::ExportDialog* first = unsaved.exportDialog();
+    child<QComboBox>(*first, "format")->setCurrentIndex(1);  // WebM
+    first->setOutput(dir.filePath("chosen.webm"));
+    first->close();  // as Escape or Close does
+    studio::ExportDialog* reopened = unsaved.exportDialog();
+    EXPECT_EQ(child<QComboBox>(*reopened, "format")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>(*reopened, "out")->text(), dir.filePath("chosen.webm"));
+    reopened->close();
 }
 
 TEST(Studio, AnExportRunsToTheEndAndACancelLeavesNothing)
