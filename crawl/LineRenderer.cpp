@@ -510,9 +510,12 @@ void LineRenderer::softenLayers(FrameJob& job, int part)
         const int w = piece.half ? (width + 1) / 2 : width, h = piece.half ? (height + 1) / 2 : height;
         if (piece.half)
             sigma = std::sqrt(std::max(0.0, sigma * sigma - kHalfSpreadVariance)) / 2;
-        // A glow in place at the frame's resolution fills the line's own edges again.
+        // A glow in place fills the line's own edges again (halved for half the resolution).
         const gfx::EdgeList* shape = work.outlined ? &work.outlineEdges : &work.edges;
-        if (piece.half || shift.x != 0 || shift.y != 0) {
+        if (shift.x == 0 && shift.y == 0 && piece.half) {
+            scratch.edges.scaledFrom(*shape, 0.5f, w, h);
+            shape = &scratch.edges;
+        } else if (shift.x != 0 || shift.y != 0) {
             scratch.edges.reset(w, h);
             addGlyphEdges(work, work.outlined ? *work.outlined : *work.glyphs, mapped, scratch.edges, shift,
                           piece.half ? 0.5f : 1);

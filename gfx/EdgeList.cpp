@@ -15,6 +15,14 @@ void EdgeList::reset(int width, int height)
     m_maxX = m_maxY = 0;
 }
 
+void EdgeList::scaledFrom(const EdgeList& from, float scale, int width, int height)
+{
+    reset(width, height);
+    m_edges.reserve(from.m_edges.size());
+    for (const Edge& e : from.m_edges)
+        pushEdge(e.x0 * scale, e.y0 * scale, e.x1 * scale, e.y1 * scale);
+}
+
 void EdgeList::addContours(const PointF* points, const std::vector<uint32_t>& contourEnds)
 {
     uint32_t start = 0;

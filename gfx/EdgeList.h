@@ -28,6 +28,10 @@ public:
     // last point of contour i.
     void addContours(const PointF* points, const std::vector<uint32_t>& contourEnds);
 
+    // Starts anew with `from`'s edges times `scale` (at most 1), on a surface of `width` ×
+    // `height` pixels that holds them.
+    void scaledFrom(const EdgeList& from, float scale, int width, int height);
+
     bool isEmpty() const { return m_edges.empty(); }
     const std::vector<Edge>& edges() const { return m_edges; }
     int surfaceWidth() const { return m_width; }

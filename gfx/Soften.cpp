@@ -105,13 +105,32 @@ void wholeRow(const uint16_t* cover, int across, int down, int y, uint16_t* out)
         x = std::clamp(x, 0, across - 1);
         return 3u * a[x] + b[x];
     };
-    uint32_t previous = column(-1), here = column(0);
-    for (int x = 0; x < across; ++x) {
-        const uint32_t next = column(x + 1);
-        out[2 * x] = uint16_t((3 * here + previous + 8) >> 4);
-        out[2 * x + 1] = uint16_t((3 * here + next + 8) >> 4);
-        previous = here, here = next;
+    const auto one = [&](int x) {
+        const uint32_t here = column(x);
+        out[2 * x] = uint16_t((3 * here + column(x - 1) + 8) >> 4);
+        out[2 * x + 1] = uint16_t((3 * here + column(x + 1) + 8) >> 4);
+    };
+    int x = 0;
+    if (across > 0)
+        one(x++);
+#if defined(__SSE2__)
+    // Eight half pixels at a time between the ends, in 16-bit lanes (at most 16·255).
+    const __m128i three = _mm_set1_epi16(3), eight = _mm_set1_epi16(8);
+    const auto columns = [&](int from) {
+        const __m128i near8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + from));
+        const __m128i far8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + from));
+        return _mm_add_epi16(_mm_mullo_epi16(near8, three), far8);
+    };
+    for (; x + 9 <= across; x += 8) {
+        const __m128i here = _mm_mullo_epi16(columns(x), three);
+        const __m128i even = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(here, columns(x - 1)), eight), 4);
+        const __m128i odd = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(here, columns(x + 1)), eight), 4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x), _mm_unpacklo_epi16(even, odd));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x + 8), _mm_unpackhi_epi16(even, odd));
     }
+#endif
+    for (; x < across; ++x)
+        one(x);
 }
 
 void layCoverage(const PixelSpan& target, int left, int top, int across, const uint16_t* cover, int fromRow, int toRow,

@@ -421,7 +421,8 @@ TEST(LayCoverage, MixesEachPixelByItsCoverage)
 TEST(WholeRow, SamplesTheHalfPixelsBilinearly)
 {
     std::mt19937 random(11);
-    const int across = 9, down = 5;
+    for (const int across : {1, 2, 9, 10, 17, 37})
+    for (const int down : {1, 5}) {
     std::vector<uint16_t> cover(size_t(across * down));
     for (uint16_t& c : cover)
         c = uint16_t(random() % 256);
@@ -437,7 +438,8 @@ TEST(WholeRow, SamplesTheHalfPixelsBilinearly)
             const double fx = u - x0, fy = v - y0;
             const double expected = (1 - fy) * ((1 - fx) * at(x0, y0) + fx * at(x0 + 1, y0)) +
                                     fy * ((1 - fx) * at(x0, y0 + 1) + fx * at(x0 + 1, y0 + 1));
-            ASSERT_EQ(row[size_t(x)], uint16_t(std::floor(expected + 0.5))) << x << "," << y;
+            ASSERT_EQ(row[size_t(x)], uint16_t(std::floor(expected + 0.5))) << x << "," << y << " of " << across << " x " << down;
         }
+    }
     }
 }
