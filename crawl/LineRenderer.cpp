@@ -345,13 +345,8 @@ void LineRenderer::noteDrawnArea(FrameJob& job)
                             work.outlineEdges.bottom()});
         for (size_t layer = 0; layer < softLayerCount(job); ++layer) {
             const SoftPiece& piece = m_soft[layer * job.lines.published() + k];
-            if (piece.across > 0) {
-                // A half-resolution piece covers twice its count of whole pixels.
-                const int scale = piece.half ? 2 : 1;
-                m_drawn.addBox({scale * piece.left, scale * piece.top,
-                                std::min(job.target.width, scale * (piece.left + piece.across)),
-                                std::min(job.target.height, scale * (piece.top + piece.down))});
-            }
+            if (piece.across > 0)
+                m_drawn.addBox(piece.whole(job.target.width, job.target.height));
         }
         if (work.colours == nullptr)
             continue;
@@ -510,15 +505,16 @@ void LineRenderer::softenLayers(FrameJob& job, int part)
         const int w = piece.half ? (width + 1) / 2 : width, h = piece.half ? (height + 1) / 2 : height;
         if (piece.half)
             sigma = std::sqrt(std::max(0.0, sigma * sigma - kHalfSpreadVariance)) / 2;
-        // A glow in place fills the line's own edges again (halved for half the resolution).
+        // A glow in place fills the line's own edges again (halved for half the resolution);
+        // a shadow maps its letters moved in the plane.
         const gfx::EdgeList* shape = work.outlined ? &work.outlineEdges : &work.edges;
-        if (shift.x == 0 && shift.y == 0 && piece.half) {
-            scratch.edges.scaledFrom(*shape, 0.5f, w, h);
-            shape = &scratch.edges;
-        } else if (shift.x != 0 || shift.y != 0) {
+        if (shift.x != 0 || shift.y != 0) {
             scratch.edges.reset(w, h);
             addGlyphEdges(work, work.outlined ? *work.outlined : *work.glyphs, mapped, scratch.edges, shift,
                           piece.half ? 0.5f : 1);
+            shape = &scratch.edges;
+        } else if (piece.half) {
+            scratch.edges.scaledFrom(*shape, 0.5f, w, h);
             shape = &scratch.edges;
         }
         const gfx::EdgeList& edges = *shape;
@@ -565,12 +561,11 @@ void LineRenderer::laySoftRows(const FrameJob& job, int begin, int end, int part
             continue;
         }
         // Each whole row from the half rows either side, as wide as the piece is whole.
-        const int left = 2 * piece.left, across = 2 * piece.across;
-        const int from = std::max(begin, 2 * piece.top), to = std::min(end, 2 * (piece.top + piece.down));
-        row.resize(size_t(across));
-        for (int y = from; y < to; ++y) {
-            gfx::wholeRow(piece.cover.data(), piece.across, piece.down, y - 2 * piece.top, row.data());
-            gfx::layCoverage(job.target, left, y, across, row.data(), 0, 1, piece.rgb, piece.gain);
+        const gfx::RectI whole = piece.whole(job.target.width, job.target.height);
+        row.resize(2 * size_t(piece.across));
+        for (int y = std::max(begin, whole.top); y < std::min(end, whole.bottom); ++y) {
+            gfx::wholeRow(piece.cover.data(), piece.across, piece.down, y - whole.top, row.data());
+            gfx::layCoverage(job.target, whole.left, y, int(row.size()), row.data(), 0, 1, piece.rgb, piece.gain);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "gfx/WorkerPair.h"
 #include "kit/Cp1251.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -229,6 +230,13 @@ private:
         int left = 0, top = 0, across = 0, down = 0;
         bool half = false;
         std::vector<uint16_t> cover;
+        // The whole pixels it lies on (a half-resolution one, twice its count of half
+        // pixels), not past a `width` × `height` frame.
+        gfx::RectI whole(int width, int height) const
+        {
+            const int scale = half ? 2 : 1;
+            return {scale * left, scale * top, std::min(width, scale * (left + across)), std::min(height, scale * (top + down))};
+        }
         uint32_t rgb = 0;
         float gain = 0;  // coverage times this, at most whole
     };
